@@ -1,0 +1,11 @@
+# What QUARVEL calls besides JUCE: Rubber Band stretches, TagLib tags and LAME encodes MP3.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(RUBBERBAND REQUIRED IMPORTED_TARGET rubberband>=3)
+pkg_check_modules(TAGLIB REQUIRED IMPORTED_TARGET taglib)
+
+find_path(LAME_INCLUDE_DIR lame/lame.h REQUIRED)
+find_library(LAME_LIBRARY mp3lame REQUIRED)
+
+target_include_directories(quarvel SYSTEM PUBLIC "${LAME_INCLUDE_DIR}")
+target_link_libraries(quarvel PUBLIC PkgConfig::RUBBERBAND PkgConfig::TAGLIB "${LAME_LIBRARY}")

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace quarvel::test
+{
+
+inline constexpr double defaultRate = 48000.0;
+
+/** Stereo audio in which every sample has one value, so gains and timing can be read straight off the output. */
+juce::AudioBuffer<float> constant (float value, double seconds, double sampleRate = defaultRate);
+
+/** A stereo sine at half of full scale. */
+juce::AudioBuffer<float> sine (double frequency, double seconds, double sampleRate = defaultRate);
+
+/** Writes audio in the format that the extension names (WAV, AIFF, FLAC or Ogg) and returns the file. */
+juce::File writeAudio (const juce::File&, const juce::AudioBuffer<float>&, double sampleRate = defaultRate);
+
+/** Decodes a whole file; empty when it cannot be read. */
+juce::AudioBuffer<float> readAudio (const juce::File&);
+
+/** The pitch of a pure tone in the first channel, from the zero crossings of its middle half. */
+double frequencyOf (const juce::AudioBuffer<float>&, double sampleRate = defaultRate);
+
+} // namespace quarvel::test
