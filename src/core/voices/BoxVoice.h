@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/voices/SampleSlot.h"
+
+namespace quarvel
+{
+/** How loud a voice is, and on which stereo output. */
+struct VoiceMix
+{
+    float leftGain = 1.0f;
+    float rightGain = 1.0f;
+    int outputPair = 0;
+
+    /** From a box's volume in percent and its pan from -100 to 100, which only ever turns the far side down. */
+    static VoiceMix fromBox (int volume, int pan, int outputPair) noexcept
+    {
+        const auto gain = static_cast<float> (volume) / 100.0f;
+        const auto balance = static_cast<float> (pan) / 100.0f;
+        return { gain * juce::jlimit (0.0f, 1.0f, 1.0f - balance), gain * juce::jlimit (0.0f, 1.0f, 1.0f + balance),
+                 outputPair };
+    }
+};
+
+/** One run through a slot's audio. Positions count samples of the slot. */
+struct Playback
+{
+    int position = 0;
+    int endPosition = 0;
+    int rampStart = 0; ///< From here on the gain falls, so that the end does not click.
+    float gain = 1.0f;
+};
+
+/** The sample, mix and playback state of one voice id. It lives in the SampleBank, under the sample lock. */
+struct BoxVoice
+{
+    int voiceId = 0;
+    SampleSlotPtr slot; ///< Null where there is no voice.
+    VoiceMix mix;
+
+    bool playing = false;
+    bool fading = false; ///< An earlier playback is dying away, perhaps under a new one.
+    bool loops = false;
+    Playback playback;
+    Playback fade;
+
+    bool isSounding() const noexcept { return playing || fading; }
+    void silence() noexcept { playing = fading = false; }
+    int sampleLength() const noexcept { return slot != nullptr ? slot->playableLength() : 0; }
+};
+} // namespace quarvel
