@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/voices/BoxVoice.h"
+
+// The arithmetic of a single playback. Nothing here locks or allocates.
+namespace quarvel
+{
+/** Samples over which a playback falls silent, both before its end and after it is stopped. */
+inline constexpr int fadeLength = 1000;
+
+/** Where a voice is heard, with the gain of each side. On a mono output both sides are the same channel. */
+struct MixTarget
+{
+    float* left = nullptr;
+    float* right = nullptr;
+    float leftGain = 1.0f;
+    float rightGain = 1.0f;
+    int outputPair = 0;
+};
+
+/** A playback from start to end. One shorter than the fade still begins at its full gain, and keeps its attack. */
+Playback makePlayback (int start, int end, float gain) noexcept;
+
+/** The fade-out that takes over from a playback at its present position and loudness. */
+Playback makeFadeOut (const Playback& playback) noexcept;
+
+/** Adds the playback's next samples to the target from `offset` on, moves it forward and returns how many there were.
+    Fewer than `numSamples` means that it has ended.
+*/
+int mixPlayback (Playback& playback, const SampleSlot& slot, const MixTarget& target, int offset,
+                 int numSamples) noexcept;
+
+bool hasEnded (const Playback& playback, const SampleSlot& slot) noexcept;
+} // namespace quarvel
