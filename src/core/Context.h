@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/events/LaunchpadEvent.h"
+#include "core/events/ModalTypes.h"
+#include "core/model/BoxModel.h"
+#include "core/model/GridSelection.h"
+#include "core/model/PadGridModel.h"
+#include "core/model/UndoHistory.h"
+#include "core/settings/ConfigFile.h"
+#include "core/settings/Settings.h"
+#include "core/voices/SampleBank.h"
+
+namespace quarvel
+{
+
+/** Everything that the parts of one instance share. Each member names the threads that may use it; the plain ones and
+    the functions here belong to the message thread. */
+class Context
+{
+public:
+    /** Longer audio files are refused. */
+    static constexpr double maxSampleSeconds = 32.0;
+
+    Context();
+    ~Context();
+
+    /** The folder of the project file, against which relative box paths are resolved; no file when there is none. */
+    juce::File getDocFolder() const;
+
+    /** The file that a box's path names. */
+    juce::File toAbsolutePath (const juce::String& storedPath) const;
+    juce::File fileOf (const Box& box) const { return toAbsolutePath (box.filePath()); }
+
+    /** The path to store in a box: relative to the project's folder while "relativePaths" is on, else absolute. */
+    juce::String toRelativePath (const juce::File&) const;
+
+    /** Changes the project's folder and how paths are stored. Every box keeps its file, also in the undo history. */
+    void rebaseBoxPaths (const juce::File& docFolder, bool relativePaths);
+
+    /** The ids of the selected boxes, column by column. */
+    std::vector<int> selectedBoxIds() const { return selection.boxIds (settings.get (setting::pageNo)); }
+
+    /** Boxes with an error do not count. */
+    bool selectionHasBoxOfType (BoxKind) const;
+
+    /** Drops the voices of boxes that play no file any more, and with them the audio that nothing else holds. */
+    void releaseUnusedSamples();
+
+    void appendReportLine (const juce::String& line);
+
+    ConfigFile config;
+    Settings settings;
+    ModalEvents modalEvents;
+    LaunchpadEvents launchpadEvents;
+
+    BoxModel boxes;
+    UndoHistory undoHistory { boxes, modalEvents, launchpadEvents };
+    PadGridModel padGridModel { boxes, settings };
+    SampleBank samples;
+
+    /** Empty while nothing is selected. */
+    GridSelection selection;
+
+    /** Whether "docFolder" and "fileName" name a file that this project was opened from or saved to. */
+    bool projectHasFile = false;
+
+    /** While set, the audio callback is silent and runs no player. */
+    std::atomic<bool> engineBusy { false };
+
+    /** The latest diagnostic lines. */
+    juce::StringArray debugLog;
+
+private:
+    void storeInConfig (SettingKey);
+
+    Subscription configSubscription;
+
+    JUCE_DECLARE_NON_COPYABLE (Context)
+};
+
+} // namespace quarvel

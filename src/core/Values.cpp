@@ -1,0 +1,100 @@
+#include "core/Values.h"
+
+namespace quarvel
+{
+namespace
+{
+constexpr int maxJsonDepth = 64;
+
+bool isScalar (const juce::var& value)
+{
+    return value.isInt() || value.isInt64() || value.isDouble() || value.isBool() || value.isString();
+}
+
+bool nestsTooDeeply (std::string_view json)
+{
+    int depth = 0;
+    char openQuote = 0;
+
+    for (size_t i = 0; i < json.size(); ++i)
+    {
+        const auto c = json[i];
+
+        if (openQuote != 0)
+        {
+            if (c == '\\')
+                ++i;
+            else if (c == openQuote)
+                openQuote = 0;
+        }
+        else if (c == '"' || c == '\'')
+            openQuote = c;
+        else if (c == ']' || c == '}')
+            --depth;
+        else if ((c == '[' || c == '{') && ++depth > maxJsonDepth)
+            return true;
+    }
+
+    return false;
+}
+} // namespace
+
+std::optional<double> readNumber (const juce::var& value)
+{
+    if (isScalar (value))
+        if (const auto number = static_cast<double> (value); std::isfinite (number))
+            return number;
+
+    return {};
+}
+
+double readDouble (const juce::var& value, double fallback, double min, double max)
+{
+    const auto number = readNumber (value);
+    return number ? std::clamp (*number, min, max) : fallback;
+}
+
+int readInt (const juce::var& value, int fallback, int min, int max)
+{
+    return static_cast<int> (readDouble (value, fallback, min, max));
+}
+
+bool readBool (const juce::var& value, bool fallback)
+{
+    if (value.isString() && value.toString().trim().equalsIgnoreCase ("true"))
+        return true;
+
+    const auto number = readNumber (value);
+    return number ? *number != 0.0 : fallback;
+}
+
+juce::String readText (const juce::var& value, const juce::String& fallback)
+{
+    return isScalar (value) ? value.toString() : fallback;
+}
+
+const juce::var& elementAt (const juce::var& array, int index)
+{
+    static const juce::var none;
+    const auto* elements = array.getArray();
+
+    return elements != nullptr && juce::isPositiveAndBelow (index, elements->size()) ? elements->getReference (index)
+                                                                                     : none;
+}
+
+juce::var makeRecord (std::initializer_list<juce::NamedValueSet::NamedValue> properties)
+{
+    auto* record = new juce::DynamicObject();
+
+    for (const auto& property : properties)
+        record->setProperty (property.name, property.value);
+
+    return record;
+}
+
+juce::var parseJson (const juce::String& text)
+{
+    return nestsTooDeeply (text.toRawUTF8()) ? juce::var() : juce::JSON::parse (text);
+}
+
+} // namespace quarvel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
+// Reading juce::var values that came from outside. Each reader gives its fallback for a value that is missing, null,
+// not finite or no scalar, and never converts a number that its type cannot hold.
+namespace quarvel
+{
+
+std::optional<double> readNumber (const juce::var&);
+
+double readDouble (const juce::var&, double fallback, double min = std::numeric_limits<double>::lowest(),
+                   double max = std::numeric_limits<double>::max());
+
+/** Drops any fraction. */
+int readInt (const juce::var&, int fallback, int min = std::numeric_limits<int>::min(),
+             int max = std::numeric_limits<int>::max());
+
+bool readBool (const juce::var&, bool fallback);
+juce::String readText (const juce::var&, const juce::String& fallback = {});
+
+/** The element of an array; void for an index outside it, and for anything that is no array. */
+const juce::var& elementAt (const juce::var& array, int index);
+
+/** True for a JSON object. `juce::var::isObject` is true for arrays too. */
+inline bool isRecord (const juce::var& value)
+{
+    return value.getDynamicObject() != nullptr;
+}
+
+juce::var makeRecord (std::initializer_list<juce::NamedValueSet::NamedValue> properties = {});
+
+/** Void for text that is no JSON, or that nests deeply enough to exhaust the parser's stack. */
+juce::var parseJson (const juce::String&);
+
+} // namespace quarvel

@@ -1,0 +1,65 @@
+#include "core/files/Folders.h"
+
+#include "core/files/FilesystemPath.h"
+
+#include <set>
+
+namespace quarvel
+{
+
+void sortNaturally (juce::Array<juce::File>& files)
+{
+    std::stable_sort (files.begin(), files.end(),
+                      [] (const juce::File& a, const juce::File& b)
+                      { return a.getFullPathName().compareNatural (b.getFullPathName()) < 0; });
+}
+
+bool walkFolder (const juce::File& root, bool recursive, const std::function<bool (const juce::File&)>& visit)
+{
+    constexpr int visibleEntries = juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles;
+
+    std::set<std::filesystem::path> entered;
+    std::vector<juce::File> waiting { root };
+
+    while (! waiting.empty())
+    {
+        const auto folder = waiting.back();
+        waiting.pop_back();
+
+        std::error_code error;
+        const auto realPath = std::filesystem::canonical (toFilesystemPath (folder), error);
+
+        if (error || ! entered.insert (realPath).second)
+            continue;
+
+        for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", visibleEntries))
+        {
+            if (! entry.isDirectory() && ! visit (entry.getFile()))
+                return false;
+
+            if (entry.isDirectory() && recursive)
+                waiting.push_back (entry.getFile());
+        }
+    }
+
+    return true;
+}
+
+juce::Array<juce::File> findFiles (const juce::File& folder, const juce::String& extensions, bool recursive)
+{
+    juce::Array<juce::File> files;
+
+    walkFolder (folder, recursive,
+                [&] (const juce::File& file)
+                {
+                    if (file.hasFileExtension (extensions))
+                        files.add (file);
+
+                    return true;
+                });
+
+    sortNaturally (files);
+    return files;
+}
+
+} // namespace quarvel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+// How QUARVEL writes files: into a temporary file beside the target, which takes the target's place in one step once
+// it is complete and on disk. A failure, a full disk or a killed process leaves the old file whole. Any thread but the
+// audio thread.
+namespace quarvel
+{
+
+/** `produce` creates the temporary file it is given, and may read it back to check it. The temporary file is a hidden
+    one with the target's extension unless the caller names it. */
+juce::Result replaceFile (const juce::File& target,
+                          const std::function<juce::Result (const juce::File& temporary)>& produce,
+                          const juce::File& temporary = {});
+
+/** Fails when any write to the stream fails, whether or not `write` noticed. */
+juce::Result writeFile (const juce::File& target, const std::function<juce::Result (juce::OutputStream&)>& write);
+
+juce::Result writeFile (const juce::File& target, const void* data, size_t numBytes);
+
+/** Writes a file that does not exist yet, with every write checked: the usual way to fill `replaceFile`'s temporary. */
+juce::Result writeNewFile (const juce::File&, const std::function<juce::Result (juce::OutputStream&)>& write);
+
+/** A stream that forwards to another, for writers that insist on owning theirs. */
+std::unique_ptr<juce::OutputStream> borrowStream (juce::OutputStream&);
+
+} // namespace quarvel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Paths as projects store them: absolute or relative to the project's folder, read with either separator and written
+// with "/". None of these functions looks at the disk.
+namespace quarvel
+{
+
+/** True also for a path of another platform, such as C:\Loops\a.wav, which must survive a save here unchanged. */
+bool isAbsoluteStoredPath (const juce::String& path);
+
+/** The file that a stored path names; no file for an empty path, or for a relative one without a folder. */
+juce::File resolveStoredPath (const juce::String& path, const juce::File& folder = {});
+
+juce::String toStoredPath (const juce::File&);
+juce::String toStoredPath (const juce::File&, const juce::File& relativeToFolder);
+
+/** The last component of a stored path. */
+juce::String storedFileName (const juce::String& path);
+
+/** Rewrite the path of every sample and loop box in a box model. Without a folder they do nothing and return false. */
+bool makeBoxPathsRelative (juce::var& launchpadData, const juce::File& folder);
+bool makeBoxPathsAbsolute (juce::var& launchpadData, const juce::File& folder);
+
+} // namespace quarvel

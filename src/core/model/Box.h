@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/Values.h"
+#include "core/model/BoxIds.h"
+#include "core/model/BoxKeys.h"
+#include "core/model/BoxKind.h"
+
+#include <vector>
+
+namespace quarvel
+{
+
+/** The typed reader of a box record: whatever the record holds, every value comes back within its range.
+
+    It shares the record it was made from. A Box of the live model belongs to the message thread, and should not be
+    kept across edits; workers get a `clone()`.
+*/
+class Box
+{
+public:
+    static constexpr int maxVolume = 200;
+    static constexpr int maxPan = 100;
+    static constexpr int maxBpm = 999;
+    static constexpr int maxBars = 999;
+    static constexpr int minCutoff = 20;
+    static constexpr int maxCutoff = 20000;
+
+    Box() = default;
+    Box (juce::var boxRecord, int boxId) : properties (std::move (boxRecord)), position (boxId) {}
+
+    /** A record with nothing but its kind. */
+    static juce::var makeRecord (BoxKind kind = BoxKind::empty);
+
+    Box clone() const { return { properties.clone(), position }; }
+    const juce::var& record() const { return properties; }
+    const juce::var& operator[] (const juce::Identifier& key) const { return properties[key]; }
+
+    /** False for a key that is missing or null. */
+    bool has (const juce::Identifier& key) const { return ! properties[key].isVoid(); }
+
+    /** Where the box lies, whatever "id" its record claims. It is also the id of the box's voice. */
+    int id() const { return position; }
+    int page() const { return pageOfBox (position); }
+    int pad() const { return padOfBox (position); }
+
+    /** An unknown type reads as empty. */
+    BoxKind kind() const;
+    bool isEmpty() const { return kind() == BoxKind::empty; }
+    bool hasError() const { return readBool (properties[boxKey::error], false); }
+    juce::String name() const { return readText (properties[boxKey::name]); }
+
+    /** A position in the controller palette; one outside it reads as 0. */
+    int color() const;
+
+    /** As stored, since a stop box's 0 means every group: test it with `isGroup`. A loop without one is in group 1. */
+    int group() const { return readInt (properties[boxKey::group], kind() == BoxKind::loop ? 1 : 0); }
+
+    int note() const { return readInt (properties[boxKey::no], 0, 0, 127); }
+    bool hasNoteIcon() const { return readBool (properties[boxKey::iconPresent], false); }
+    int noteIcon() const { return readInt (properties[boxKey::iconNo], 0, 0); }
+
+    /** True for a sample or loop box that names a file. */
+    bool hasFile() const { return playsAudioFile (kind()) && filePath().isNotEmpty(); }
+
+    /** As stored; `Context::fileOf` resolves it. */
+    juce::String filePath() const { return readText (properties[boxKey::filePath]); }
+
+    int icon() const { return readInt (properties[boxKey::icon], 0, 0); }
+    int volume() const { return readInt (properties[boxKey::vol], 0, 0, maxVolume); }
+    int pan() const { return readInt (properties[boxKey::pan], 0, -maxPan, maxPan); }
+    int outputPair() const { return readInt (properties[boxKey::out], 0, 0, numOutputPairs - 1); }
+    bool stopsOnRelease() const { return readBool (properties[boxKey::off], false); }
+    bool followsVelocity() const { return readBool (properties[boxKey::enableVel], true); }
+    int instrument() const { return readInt (properties[boxKey::instrument], 0, 0); }
+    int key() const { return readInt (properties[boxKey::key], 0, 0); }
+
+    /** The boxes that this one silences when it starts, without any entry that is no box id. */
+    std::vector<int> choke() const;
+
+    std::optional<int> lowPass() const { return cutoff (boxKey::lpf); }
+    std::optional<int> highPass() const { return cutoff (boxKey::hpf); }
+
+    /** Finite, but not limited: a conversion refuses what it cannot do rather than play something else. */
+    double transpose() const { return readDouble (properties[boxKey::transpose], 0.0); }
+    double tempoRatio() const { return readDouble (properties[boxKey::tempoRatio], 1.0); }
+
+    /** The fallback stands in for a tempo that is missing or below 1. */
+    int bpm (int fallback) const;
+    double originalBpm (double fallback) const;
+
+    int lengthBars() const { return readInt (properties[boxKey::length], 0, 0, maxBars); }
+    bool loops() const { return readBool (properties[boxKey::loop], true); }
+
+private:
+    std::optional<int> cutoff (const juce::Identifier& key) const;
+
+    juce::var properties;
+    int position = 0;
+};
+
+} // namespace quarvel

@@ -1,0 +1,162 @@
+#include "core/settings/ConfigFile.h"
+
+#include "core/Values.h"
+#include "core/Version.h"
+#include "core/files/SafeWrite.h"
+#include "core/settings/SettingKeys.h"
+
+namespace quarvel
+{
+namespace
+{
+constexpr int minConvertDelay = 1;
+constexpr int maxConvertDelay = 60;
+constexpr juce::int64 maxIniBytes = 1 << 20;
+
+juce::String unquote (const juce::String& value)
+{
+    return value.startsWithChar ('"') && value.endsWithChar ('"') ? value.substring (1, value.length() - 1) : value;
+}
+
+int readWindowScale (const juce::String& text)
+{
+    const auto& rules = settingsTable()[setting::windowScale.index].rules;
+    const auto scale = readInt (text, 0);
+
+    return scale >= rules.min && scale <= rules.max ? scale : ConfigValues::defaultWindowScale;
+}
+
+void readLine (ConfigValues& values, const juce::String& key, const juce::String& value)
+{
+    if (key == "cacheFolder")
+        values.cacheFolder = juce::File::isAbsolutePath (value) ? juce::File (value) : juce::File();
+    else if (key == "theme")
+        values.theme = value;
+    else if (key == "lastLoopFolder")
+        values.lastLoopFolder = value;
+    else if (key == "lastSampleFolder")
+        values.lastSampleFolder = value;
+    else if (key == "windowScale")
+        values.windowScale = readWindowScale (value);
+    else if (key == "autoConvertTempo")
+        values.autoConvertTempo = value == "1" || value.equalsIgnoreCase ("true");
+    else if (key == "autoConvertDelay")
+        values.autoConvertDelay = readInt (value, minConvertDelay, minConvertDelay, maxConvertDelay);
+    else if (key == "mediaExplorerFolders")
+        values.mediaExplorerFolders = value;
+}
+} // namespace
+
+ConfigValues ConfigValues::parse (const juce::String& text)
+{
+    ConfigValues values;
+
+    for (const auto& line : juce::StringArray::fromLines (text))
+        if (const auto equals = line.indexOfChar ('='); equals > 0)
+            readLine (values, line.substring (0, equals).trim(), unquote (line.substring (equals + 1).trim()));
+
+    return values;
+}
+
+juce::String ConfigValues::toText() const
+{
+    juce::StringArray lines { "cacheFolder=" + cacheFolder.getFullPathName(),
+                              "theme=" + theme,
+                              "lastLoopFolder=" + lastLoopFolder,
+                              "lastSampleFolder=" + lastSampleFolder,
+                              "windowScale=" + juce::String (windowScale),
+                              "autoConvertTempo=" + juce::String (autoConvertTempo ? 1 : 0),
+                              "autoConvertDelay=" + juce::String (autoConvertDelay) };
+
+    if (mediaExplorerFolders)
+        lines.add ("mediaExplorerFolders=" + *mediaExplorerFolders);
+
+    // A line break in a folder's name must not start a setting of its own.
+    for (auto& line : lines)
+        line = line.removeCharacters ("\r\n");
+
+    return lines.joinIntoString ("\r\n");
+}
+
+ConfigFile::ConfigFile()
+    : folder (juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile (productName)),
+      iniFile (folder.getChildFile ("config.ini"))
+{
+    const auto prepared = initConfigFolder();
+    lastError = prepared.getErrorMessage();
+    iniWritable = prepared.wasOk();
+
+    if (iniWritable)
+    {
+        current = readConfigFile();
+        writeConfigFile (current);
+    }
+    else
+    {
+        current.cacheFolder = defaultCacheFolder();
+    }
+}
+
+bool ConfigFile::change (const std::function<void (ConfigValues&)>& edit)
+{
+    edit (current);
+
+    if (! iniWritable)
+        return false;
+
+    auto stored = readConfigFile();
+    edit (stored);
+    return writeConfigFile (stored);
+}
+
+juce::Result ConfigFile::initConfigFolder() const
+{
+    const auto isOrBecomesFolder = [] (const juce::File& file) { return file.createDirectory() && file.isDirectory(); };
+
+    if (const auto appData = folder.getParentDirectory(); ! isOrBecomesFolder (appData))
+        return juce::Result::fail ("App data folder does not exists: " + appData.getFullPathName());
+
+    if (! isOrBecomesFolder (folder))
+        return juce::Result::fail ("Could not create app data folder: " + folder.getFullPathName());
+
+    if (iniFile.create().failed())
+        return juce::Result::fail ("Could not create ini file: " + iniFile.getFullPathName());
+
+    if (! iniFile.hasWriteAccess())
+        return juce::Result::fail ("No write access to ini file: " + iniFile.getFullPathName());
+
+    return juce::Result::ok();
+}
+
+ConfigValues ConfigFile::readConfigFile()
+{
+    auto values = ConfigValues::parse (iniFile.getSize() <= maxIniBytes ? iniFile.loadFileAsString() : juce::String());
+
+    if (! values.cacheFolder.isDirectory())
+        values.cacheFolder = defaultCacheFolder();
+
+    return values;
+}
+
+bool ConfigFile::writeConfigFile (const ConfigValues& values)
+{
+    const auto text = values.toText();
+    const auto written = writeFile (iniFile, text.toRawUTF8(), text.getNumBytesAsUTF8());
+
+    if (written.failed())
+        lastError = written.getErrorMessage();
+
+    return written.wasOk();
+}
+
+juce::File ConfigFile::defaultCacheFolder()
+{
+    const auto cache = folder.getChildFile ("cache");
+
+    if (cache.createDirectory().failed() && lastError.isEmpty())
+        lastError = "Could not create cache folder: " + cache.getFullPathName();
+
+    return cache;
+}
+
+} // namespace quarvel

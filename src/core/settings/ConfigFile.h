@@ -1,0 +1,60 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <optional>
+
+namespace quarvel
+{
+
+/** The choices that outlive every project. */
+struct ConfigValues
+{
+    static constexpr int defaultWindowScale = 10000;
+
+    /** The typed reader of config.ini. It leaves `cacheFolder` empty unless the text names an absolute path. */
+    static ConfigValues parse (const juce::String& text);
+    juce::String toText() const;
+
+    juce::File cacheFolder;
+    juce::String theme;
+    juce::String lastLoopFolder;
+    juce::String lastSampleFolder;
+    int windowScale = defaultWindowScale; ///< in ten-thousandths
+    bool autoConvertTempo = true;
+    int autoConvertDelay = 5; ///< in seconds
+
+    /** Joined with ";". Nothing until the list has been set, which is how the explorer knows to offer its defaults. */
+    std::optional<juce::String> mediaExplorerFolders;
+};
+
+/** The application folder and the config.ini in it, which all instances share. Message thread.
+    No problem here stops an instance: it goes on with the default values. */
+class ConfigFile
+{
+public:
+    ConfigFile();
+
+    const ConfigValues& values() const { return current; }
+
+    /** Applies a change here and to a fresh reading of the file, so that what other instances stored survives.
+        The function is called once for each. False means the file could not be written; `errorText` says why. */
+    bool change (const std::function<void (ConfigValues&)>&);
+
+    const juce::File& appFolder() const { return folder; }
+    const juce::String& errorText() const { return lastError; }
+
+private:
+    juce::Result initConfigFolder() const;
+    ConfigValues readConfigFile();
+    bool writeConfigFile (const ConfigValues&);
+    juce::File defaultCacheFolder();
+
+    const juce::File folder, iniFile;
+    ConfigValues current;
+    juce::String lastError;
+    bool iniWritable = false;
+};
+
+} // namespace quarvel
