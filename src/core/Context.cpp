@@ -1,5 +1,7 @@
 #include "core/Context.h"
 
+#include "core/arrangement/ProjectTimeline.h"
+#include "core/arrangement/SoloMute.h"
 #include "core/files/StoredPaths.h"
 #include "core/settings/DefaultSettings.h"
 
@@ -14,6 +16,9 @@ Context::Context()
 {
     initDefaultSettings (settings, config.values());
     configSubscription = settings.changes.subscribe ([this] (SettingKey key) { storeInConfig (key); });
+    timelineSettingsSubscription = settings.watch (timelineSettings(), [this] { rebuildTimeline(); });
+    timelineBoxesSubscription = boxes.changes.subscribe ([this] (BoxModel::Change) { rebuildTimeline(); });
+    rebuildTimeline();
 }
 
 Context::~Context() = default;
@@ -66,6 +71,13 @@ void Context::releaseUnusedSamples()
             used.push_back (id);
 
     samples.keepOnlyBoxVoices (used);
+}
+
+void Context::rebuildTimeline()
+{
+    auto timeline = resolveProjectTimeline (*this);
+    samples.createMirrorVoices (timeline.mirrorVoiceIds());
+    arrangement.install (std::move (timeline), lanesEnabledBy (settings));
 }
 
 void Context::appendReportLine (const juce::String& line)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/arrangement/Arrangement.h"
+#include "core/arrangement/TimelineDragHooks.h"
 #include "core/events/LaunchpadEvent.h"
 #include "core/events/ModalTypes.h"
+#include "core/model/BoxClipboard.h"
 #include "core/model/BoxModel.h"
 #include "core/model/GridSelection.h"
 #include "core/model/PadGridModel.h"
@@ -46,6 +49,10 @@ public:
     /** Drops the voices of boxes that play no file any more, and with them the audio that nothing else holds. */
     void releaseUnusedSamples();
 
+    /** Resolves the arrangement anew and gives it the mirror voices it needs. It runs by itself after every change of
+        the box model and of a setting that matters; call it after boxes have gained or lost their audio. */
+    void rebuildTimeline();
+
     void appendReportLine (const juce::String& line);
 
     ConfigFile config;
@@ -57,9 +64,12 @@ public:
     UndoHistory undoHistory { boxes, modalEvents, launchpadEvents };
     PadGridModel padGridModel { boxes, settings };
     SampleBank samples;
+    Arrangement arrangement;
 
     /** Empty while nothing is selected. */
     GridSelection selection;
+    BoxClipboard boxClipboard;
+    TimelineDragHooks timelineDrag;
 
     /** Whether "docFolder" and "fileName" name a file that this project was opened from or saved to. */
     bool projectHasFile = false;
@@ -73,7 +83,7 @@ public:
 private:
     void storeInConfig (SettingKey);
 
-    Subscription configSubscription;
+    Subscription configSubscription, timelineSettingsSubscription, timelineBoxesSubscription;
 
     JUCE_DECLARE_NON_COPYABLE (Context)
 };
