@@ -10,21 +10,20 @@ namespace
 {
 struct KeyMapStoreTest : testing::Test
 {
-    KeyMapStoreTest() { store.loadDefaults(); }
-
     void giveGroupOne (const juce::var& mapId)
     {
-        settings["groupKeyMaps"].getArray()->set (0, mapId);
-        store.parseKeyMaps();
+        const auto ids = settings.get (setting::groupKeyMaps);
+        ids.getArray()->set (0, mapId);
+        settings.set (setting::groupKeyMaps, ids);
     }
 
-    juce::ValueTree settings { "settings" };
+    Settings settings;
     KeyMapStore store { settings };
 };
 
 TEST_F (KeyMapStoreTest, NamesGroupsAndNotes)
 {
-    settings.setProperty ("group2name", "Toms", nullptr);
+    settings.set (setting::groupName[1], "Toms");
     giveGroupOne ("no such map");
 
     EXPECT_EQ (store.getGroupKeyMapName (1), "Blank");
@@ -39,7 +38,7 @@ TEST_F (KeyMapStoreTest, NamesGroupsAndNotes)
 TEST_F (KeyMapStoreTest, TranslatesABeatOnlyFromAMapThatTheGroupKnows)
 {
     const auto beat = juce::JSON::parse ("{}");
-    giveGroupOne (settings["keyMaps"].getArray()->getLast()["id"]);
+    giveGroupOne (settings.get (setting::keyMaps).getArray()->getLast()["id"]);
 
     const auto table = store.findMidiMapping (beat, 1);
     ASSERT_TRUE (table.has_value());

@@ -1,15 +1,14 @@
 #include "engine/keymaps/KeyMapStore.h"
 
 #include "assets/EmbeddedJson.h"
+#include "core/Values.h"
 #include "core/beat/BeatKeys.h"
 
 namespace quarvel
 {
 namespace
 {
-const juce::Identifier groupKeyMapsKey { "groupKeyMaps" };
-const juce::Identifier keyMapsKey { "keyMaps" };
-
+// An id that no map has stands for the first map.
 juce::var findKeyMap (const juce::var& keyMaps, const juce::String& id)
 {
     const auto* maps = keyMaps.getArray();
@@ -22,35 +21,39 @@ juce::var findKeyMap (const juce::var& keyMaps, const juce::String& id)
 }
 } // namespace
 
-KeyMapStore::KeyMapStore (juce::ValueTree settingsTree) : settings (std::move (settingsTree)) {}
+KeyMapStore::KeyMapStore (Settings& instanceSettings) : settings (instanceSettings)
+{
+    loadDefaults();
+    parseKeyMaps();
+    settingsSubscription = settings.watch ({ setting::groupKeyMaps, setting::keyMaps }, [this] { parseKeyMaps(); });
+}
 
 void KeyMapStore::loadDefaults()
 {
     const auto defaults = getEmbeddedJson ("key-maps.json");
 
-    for (const auto& [key, value] : defaults.getDynamicObject()->getProperties())
-        settings.setProperty (key, value, nullptr);
-
-    parseKeyMaps();
+    for (const auto key : { setting::groupKeyMaps, setting::mapTypes, setting::keyMapFolders, setting::keyMaps })
+        settings.set (key, defaults[settingsTable()[key.index].id]);
 }
 
 void KeyMapStore::parseKeyMaps()
 {
-    groupMaps.clear();
+    const auto ids = settings.get (setting::groupKeyMaps);
+    const auto keyMaps = settings.get (setting::keyMaps);
 
-    if (const auto* ids = settings[groupKeyMapsKey].getArray())
-        for (const auto& id : *ids)
-            groupMaps.push_back (KeyMap::fromVar (findKeyMap (settings[keyMapsKey], id.toString())));
+    for (size_t i = 0; i < groupMaps.size(); ++i)
+        groupMaps[i] = KeyMap::fromVar (findKeyMap (keyMaps, elementAt (ids, static_cast<int> (i)).toString()));
 }
 
 const KeyMap& KeyMapStore::getGroupKeyMap (int group) const
 {
-    return juce::isPositiveAndBelow (group - 1, groupMaps.size()) ? groupMaps[static_cast<size_t> (group - 1)] : noMap;
+    return isGroup (group) ? groupMaps[static_cast<size_t> (group - 1)] : noMap;
 }
 
 juce::String KeyMapStore::getGroupKeyMapName (int group) const
 {
-    const auto ownName = settings[juce::Identifier ("group" + juce::String (group) + "name")].toString();
+    const auto ownName =
+        isGroup (group) ? settings.get (setting::groupName[static_cast<size_t> (group - 1)]) : juce::String();
     return ownName.isNotEmpty() ? ownName : getGroupKeyMap (group).name;
 }
 
@@ -58,7 +61,7 @@ std::optional<NoteTable> KeyMapStore::findMidiMapping (const juce::var& beat, in
 {
     const auto& mappings = getGroupKeyMap (group).midiMappings;
     const auto found = mappings.find (beat.getProperty (beatKeys::keyMap, beatDefaults::keyMap).toString());
-    return beat.isObject() && found != mappings.end() ? std::optional (found->second) : std::nullopt;
+    return isRecord (beat) && found != mappings.end() ? std::optional (found->second) : std::nullopt;
 }
 
 NoteTable KeyMapStore::randomNoteTable (int group)

@@ -1,24 +1,26 @@
 #pragma once
 
+#include "core/settings/Settings.h"
 #include "engine/keymaps/KeyMap.h"
-
-#include <juce_data_structures/juce_data_structures.h>
 
 #include <optional>
 
 namespace quarvel
 {
-/** The MIDI key map of each group, read from the settings. Groups count from 1. Message thread only. */
+namespace setting
+{
+inline const auto groupKeyMaps = declareSetting ("groupKeyMaps", juce::var()); ///< The id of each group's map.
+inline const auto mapTypes = declareSetting ("mapTypes", juce::var());
+inline const auto keyMapFolders = declareSetting ("keyMapFolders", juce::var());
+inline const auto keyMaps = declareSetting ("keyMaps", juce::var());
+} // namespace setting
+
+/** The MIDI key map of each group, following the settings. Groups count from 1. Message thread only. */
 class KeyMapStore
 {
 public:
-    explicit KeyMapStore (juce::ValueTree settingsTree);
-
-    /** Writes the built-in maps, instrument types, folders and assignments into the settings, and parses them. */
-    void loadDefaults();
-
-    /** Reads the groups' maps from the settings again. An id that no map has stands for the first map. */
-    void parseKeyMaps();
+    /** Writes the built-in maps, instrument types, folders and assignments into the settings. */
+    explicit KeyMapStore (Settings&);
 
     /** For a number that is no group, an empty map called "Undefined". */
     const KeyMap& getGroupKeyMap (int group) const;
@@ -39,9 +41,13 @@ public:
     NoteTable randomSameTypeNoteTable (int group);
 
 private:
-    juce::ValueTree settings;
-    std::vector<KeyMap> groupMaps;
+    void loadDefaults();
+    void parseKeyMaps();
+
+    Settings& settings;
+    std::array<KeyMap, numGroups> groupMaps;
     const KeyMap noMap;
     juce::Random random;
+    Subscription settingsSubscription;
 };
 } // namespace quarvel

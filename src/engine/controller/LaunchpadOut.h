@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/controller/LaunchpadProtocol.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <optional>
+
+namespace quarvel
+{
+/** What one light of the controller shows. */
+struct Led
+{
+    /** The values are the MIDI channels that select the modes. */
+    enum class Mode
+    {
+        off,
+        steady,
+        flashing,
+        pulsing
+    };
+
+    Mode mode = Mode::off;
+    int ledIndex = 0;
+
+    bool operator== (const Led&) const = default;
+};
+
+/** Every light of the controller. */
+struct LedPicture
+{
+    std::array<Led, padsPerPage> pads;
+    std::array<Led, numGroups> topButtons;
+    std::array<Led, numPages> pageButtons;
+};
+
+/** The only writer of MIDI to the pad controller. It knows what the controller shows, and sends only what differs.
+    Audio thread.
+*/
+class LaunchpadOut
+{
+public:
+    /** Puts the controller into programmer mode and switches its pads off, whatever it was doing before. */
+    void reinitialise (juce::MidiBuffer& output);
+
+    void show (const LedPicture& wanted, juce::MidiBuffer& output);
+
+private:
+    LedPicture shown;
+    bool buttonsAreKnown = false;
+};
+} // namespace quarvel

@@ -1,0 +1,194 @@
+#include "engine/voices/SamplePlayerProcessor.h"
+
+#include "core/Context.h"
+#include "engine/voices/PlaybackMixer.h"
+
+namespace quarvel
+{
+namespace
+{
+void fadeOut (BoxVoice& voice) noexcept
+{
+    if (! std::exchange (voice.playing, false))
+        return;
+
+    voice.fade = makeFadeOut (voice.playback);
+    voice.fading = true;
+}
+
+MixTarget makeTarget (const VoiceMix& mix, OutputBus bus, float masterGain, juce::AudioBuffer<float>& buffer) noexcept
+{
+    const auto isMono = bus.numChannels == 1;
+    const auto gain = isMono ? masterGain / 2.0f : masterGain;
+
+    return { .left = buffer.getWritePointer (bus.firstChannel),
+             .right = buffer.getWritePointer (bus.firstChannel + (isMono ? 0 : 1)),
+             .leftGain = mix.leftGain * gain,
+             .rightGain = mix.rightGain * gain,
+             .outputPair = mix.outputPair };
+}
+
+void mixVoice (BoxVoice& voice, const MixTarget& target, int startSample, int numSamples) noexcept
+{
+    const auto& slot = *voice.slot;
+
+    if (voice.fading)
+    {
+        mixPlayback (voice.fade, slot, target, startSample, numSamples);
+        voice.fading = ! hasEnded (voice.fade, slot);
+    }
+
+    for (int done = 0; voice.playing && done < numSamples;)
+    {
+        done += mixPlayback (voice.playback, slot, target, startSample + done, numSamples - done);
+
+        if (voice.loops && hasEnded (voice.playback, slot))
+            voice.playback = makePlayback (0, voice.playback.endPosition, 1.0f);
+
+        voice.playing = ! hasEnded (voice.playback, slot);
+    }
+}
+} // namespace
+
+SamplePlayerProcessor::SamplePlayerProcessor (Context& owner) : context (owner), bank (owner.samples) {}
+
+void SamplePlayerProcessor::prepareToPlay (double newSampleRate, const OutputLayout& layout)
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+    sampleRate = newSampleRate;
+    outputs = layout;
+}
+
+bool SamplePlayerProcessor::play (int voiceId, int velocity, int startPosition, int endPosition, bool loops)
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+    auto* voice = bank.findBoxVoice (voiceId);
+
+    if (voice == nullptr || voice->sampleLength() == 0 || ! isOutputAvailable (voice->mix.outputPair))
+        return false;
+
+    const auto end = endPosition > 0 ? std::min (endPosition, voice->sampleLength()) : voice->sampleLength();
+    const auto gain = static_cast<float> (juce::jlimit (0, maxVelocity, velocity)) / maxVelocity;
+
+    fadeOut (*voice);
+    voice->playback = makePlayback (juce::jlimit (0, end, startPosition), end, gain);
+    voice->loops = loops;
+    voice->playing = true;
+    bank.markSounding (*voice);
+    return true;
+}
+
+void SamplePlayerProcessor::stop (int voiceId)
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+
+    if (auto* voice = bank.findBoxVoice (voiceId))
+        fadeOut (*voice);
+}
+
+void SamplePlayerProcessor::stopAllBoxes()
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+
+    bank.forEachSoundingVoice (
+        [] (BoxVoice& voice)
+        {
+            if (voice.voiceId != previewVoiceId)
+                fadeOut (voice);
+        });
+}
+
+void SamplePlayerProcessor::stopBox (int voiceId)
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+
+    if (auto* voice = bank.findBoxVoice (voiceId))
+        voice->silence();
+}
+
+void SamplePlayerProcessor::endIn (int voiceId, int numSamples)
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+    auto* voice = bank.findBoxVoice (voiceId);
+
+    if (voice == nullptr || numSamples < fadeLength)
+        return;
+
+    if (auto& playback = voice->playback; numSamples < playback.endPosition - playback.position)
+        playback = makePlayback (playback.position, playback.position + numSamples, playback.gain);
+}
+
+bool SamplePlayerProcessor::isBoxPlaying (int voiceId) const
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+    const auto* voice = bank.findBoxVoice (voiceId);
+    return voice != nullptr && voice->playing;
+}
+
+int SamplePlayerProcessor::getBoxPosition (int voiceId) const
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+    const auto* voice = bank.findBoxVoice (voiceId);
+    return voice != nullptr ? voice->playback.position : 0;
+}
+
+int SamplePlayerProcessor::getBoxSampleLength (int voiceId) const
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+    const auto* voice = bank.findBoxVoice (voiceId);
+    return voice != nullptr ? voice->sampleLength() : 0;
+}
+
+double SamplePlayerProcessor::getBoxDuration (int voiceId) const
+{
+    const auto slot = bank.getBoxSlot (voiceId);
+    return slot != nullptr ? slot->seconds : 0.0;
+}
+
+bool SamplePlayerProcessor::isOutputAvailable (int outputPair) const
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+    return busOf (outputPair).numChannels > 0;
+}
+
+OutputBus SamplePlayerProcessor::busOf (int outputPair) const noexcept
+{
+    return juce::isPositiveAndBelow (outputPair, numOutputPairs) ? outputs[static_cast<size_t> (outputPair)]
+                                                                 : OutputBus {};
+}
+
+void SamplePlayerProcessor::processBlock (juce::AudioBuffer<float>& buffer, int startSample, int numSamples)
+{
+    const juce::ScopedNoDenormals noDenormals;
+    const auto masterGain = static_cast<float> (context.settings.get (setting::sampleOverallVol)) / 100.0f;
+    const juce::ScopedLock lock (bank.sampleLock);
+    auto sounded = false;
+
+    bank.forEachSoundingVoice (
+        [&] (BoxVoice& voice)
+        {
+            const auto bus = busOf (voice.mix.outputPair);
+
+            if (bus.numChannels == 0 || bus.firstChannel + bus.numChannels > buffer.getNumChannels())
+                return voice.silence();
+
+            mixVoice (voice, makeTarget (voice.mix, bus, masterGain, buffer), startSample, numSamples);
+            sounded = true;
+        });
+
+    if (sounded)
+        soundedSinceMeasuring = true;
+}
+
+void SamplePlayerProcessor::measureBlock (const juce::AudioBuffer<float>& buffer)
+{
+    if (buffer.getNumSamples() == 0 || buffer.getNumChannels() == 0)
+        return;
+
+    sounding = soundedSinceMeasuring.exchange (false);
+
+    for (size_t side = 0; side < outputLevels.size(); ++side)
+        outputLevels[side] = buffer.getMagnitude (std::min (static_cast<int> (side), buffer.getNumChannels() - 1), 0,
+                                                  buffer.getNumSamples());
+}
+} // namespace quarvel

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/model/BoxIds.h"
+#include "core/voices/SampleSlot.h"
+
+#include <array>
+#include <atomic>
+
+namespace quarvel
+{
+class Context;
+class SampleBank;
+
+inline constexpr int maxVelocity = 127;
+
+/** Where one output pair lies in the host's buffer. Disabled buses are left out of it, so those after them move up. */
+struct OutputBus
+{
+    int firstChannel = 0;
+    int numChannels = 0;
+};
+
+using OutputLayout = std::array<OutputBus, numOutputPairs>;
+
+/** Starts and stops voices, and mixes those that sound into the outputs.
+
+    Any thread may call it; each function takes the sample lock itself. An id without a voice does nothing and reads as
+    false or 0.
+*/
+class SamplePlayerProcessor
+{
+public:
+    explicit SamplePlayerProcessor (Context&);
+
+    void prepareToPlay (double newSampleRate, const OutputLayout&);
+
+    /** Starts a voice, fading out what it was playing. An end position of 0 means the end of the sample.
+        False when the voice has no audio or the host has not enabled its output.
+    */
+    bool play (int voiceId, int velocity, int startPosition = 0, int endPosition = 0, bool loops = false);
+
+    /** Fades a voice out. */
+    void stop (int voiceId);
+
+    /** Fades out everything but the preview. */
+    void stopAllBoxes();
+
+    /** Cuts a voice off, together with any fade. */
+    void stopBox (int voiceId);
+
+    /** Lets a voice reach silence after so many samples. Too few for a fade leave it as it is. */
+    void endIn (int voiceId, int numSamples);
+
+    bool isBoxPlaying (int voiceId) const;
+    int getBoxPosition (int voiceId) const;
+    int getBoxSampleLength (int voiceId) const;
+
+    /** In seconds. Not on the audio thread. */
+    double getBoxDuration (int voiceId) const;
+
+    double getSampleRate() const noexcept { return sampleRate; }
+    bool isOutputAvailable (int outputPair) const;
+
+    /** Adds the next samples of every sounding voice. Voices whose output the buffer does not have are cut off. */
+    void processBlock (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
+
+    /** Takes the readings below from a finished block. */
+    void measureBlock (const juce::AudioBuffer<float>& buffer);
+
+    /** Whether any voice played or faded during the last block. */
+    bool isSounding() const noexcept { return sounding; }
+
+    /** The last block's peak on Output 1: 0 for the left side, 1 for the right. */
+    float getOutputLevel (int side) const noexcept { return outputLevels[side == 0 ? 0 : 1]; }
+
+private:
+    OutputBus busOf (int outputPair) const noexcept;
+
+    const Context& context;
+    SampleBank& bank;
+    OutputLayout outputs { OutputBus { 0, 2 } };
+
+    std::atomic<double> sampleRate { 44100.0 };
+    std::atomic<bool> soundedSinceMeasuring { false };
+    std::atomic<bool> sounding { false };
+    std::array<std::atomic<float>, 2> outputLevels {};
+};
+} // namespace quarvel
