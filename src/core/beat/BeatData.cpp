@@ -1,7 +1,7 @@
 #include "core/beat/BeatData.h"
 
+#include "core/Values.h"
 #include "core/beat/BeatKeys.h"
-#include "core/beat/StoredNumber.h"
 
 namespace quarvel
 {
@@ -13,7 +13,7 @@ constexpr int finestQuantization = 128;
 /** Leaves `field` at its default when the key is absent. */
 void read (const juce::var& object, const juce::Identifier& key, int& field, int lowest, int highest)
 {
-    field = storedNumber (object.getProperty (key, field), lowest, highest);
+    field = readInt (object[key], field, lowest, highest);
 }
 } // namespace
 

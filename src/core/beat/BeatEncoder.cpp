@@ -1,7 +1,7 @@
 #include "core/beat/BeatEncoder.h"
 
+#include "core/Values.h"
 #include "core/beat/BeatKeys.h"
-#include "core/beat/StoredNumber.h"
 
 namespace quarvel
 {
@@ -15,7 +15,7 @@ public:
 
     void text (const juce::Identifier& key, const char* fallback)
     {
-        if (const auto value = source.getProperty (key, fallback).toString(); value != fallback)
+        if (const auto value = readText (source[key], fallback); value != fallback)
             set (key, value);
     }
 
@@ -23,10 +23,7 @@ public:
 
     void number (const juce::Identifier& key, int fallback, int alsoOmitted)
     {
-        using Limits = std::numeric_limits<int>;
-        const auto value = storedNumber (source.getProperty (key, fallback), Limits::min(), Limits::max());
-
-        if (value != fallback && value != alsoOmitted)
+        if (const auto value = readInt (source[key], fallback); value != fallback && value != alsoOmitted)
             set (key, value);
     }
 

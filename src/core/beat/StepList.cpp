@@ -1,6 +1,6 @@
 #include "core/beat/StepList.h"
 
-#include "core/beat/StoredNumber.h"
+#include "core/Values.h"
 
 namespace quarvel
 {
@@ -26,7 +26,7 @@ StepList StepList::fromRunLength (const juce::var& stored)
         if (next >= list.entries.size())
             break;
 
-        const auto value = storedNumber (element, Entry::min(), Entry::max());
+        const auto value = readInt (element, 0, Entry::min(), Entry::max());
 
         if (value > runBase)
             next += static_cast<size_t> (value - runBase);

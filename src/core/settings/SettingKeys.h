@@ -75,6 +75,9 @@ inline const auto autoPlayNote            = declareSetting ("auto_play_note", tr
 inline const auto lastStopGroup           = declareSetting ("lastStopGroup", 1);
 inline const auto lastBoxNo               = declareSetting ("lastBoxNo", 0);
 inline const auto beatGroup               = declareSetting ("beatGroup", 1, { .min = 1, .max = numGroups });
+inline const auto lastCollectionId        = declareSetting ("lastCollectionId", Text ("1"));
+inline const auto lastBeatPresetId        = declareSetting ("lastBeatPresetId", -1);
+inline const auto lastBeatVariantId       = declareSetting ("lastBeatVariantId", -1);
 inline const auto offsetSteps             = declareSetting ("offsetSteps", 16.0);
 inline const auto clickVelocity           = declareSettings<3, int> ("click#", { 100, 127, 70 });
 inline const auto tmp                     = declareSetting ("tmp", juce::var());

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <vector>
+
+namespace quarvel
+{
+class Settings;
+
+/** The beat presets and their collections, which last as long as the instance.
+
+    Presets that share a name are the variants of one preset. What is handed out shares the library's own objects,
+    except where a copy is promised. Message thread.
+*/
+class BeatLibrary
+{
+public:
+    static constexpr int noPreset = -1;
+
+    /** The list index, and the id, that stand for every collection. */
+    static constexpr int allCollections = -1;
+    static constexpr auto allCollectionsId = "-1";
+
+    /** Starts with the built-in presets. The settings remember which collection was chosen last. */
+    explicit BeatLibrary (Settings&);
+
+    /** Gives new presets their ids, adds the collections they name, and sorts both lists by name. */
+    void normalize();
+
+    /** Adds a copy of a beat as a preset of its own. */
+    void addPreset (const juce::var& beat);
+
+    const juce::Array<juce::var>& getDefaultBeats() const { return presets; }
+    juce::var getPreset (int presetId) const;
+    juce::String getPresetLabel (int presetId) const;
+
+    /** The presets of that name, whatever their collection. */
+    std::vector<juce::var> getVariants (const juce::String& name) const;
+
+    /** The variant to offer when none has been chosen yet. */
+    int getMainVariantId (int presetId) const;
+
+    bool hasVariant (const juce::String& name, const juce::String& collectionId, const juce::String& variant) const;
+
+    /** The beat's variant name, numbered on until it is free: "Verse 01" beside "Verse 02" becomes "Verse 03". */
+    juce::String suggestVariantName (const juce::var& beat, const juce::String& name,
+                                     const juce::String& collectionId) const;
+
+    juce::StringArray getCollectionNames() const;
+    juce::String getCollectionId (int index) const;
+    int findCollectionIndex (const juce::String& collectionId) const;
+    int getLastCollectionIndex() const;
+    void setLastCollectionId (int index);
+    std::vector<juce::var> getCollectionPresets (int index) const;
+    std::vector<juce::var> getCollectionPresetsOrAll (const juce::String& collectionId) const;
+
+    /** A copy of a preset that is ready for a beat box and the players. An unknown id gives a beat without tracks. */
+    juce::var buildPattern (int presetId) const;
+
+    /** A copy without the library's own keys, and with every track an object whose steps are a run-length array. */
+    static juce::var decodeTracks (const juce::var& preset);
+
+    static int idOf (const juce::var& preset);
+    static juce::String nameOf (const juce::var& preset);
+    static juce::String variantOf (const juce::var& preset);
+    static juce::String collectionOf (const juce::var& preset);
+
+private:
+    void assignIds();
+    void addMissingCollections();
+
+    Settings& settings;
+    juce::Array<juce::var> collections, presets;
+};
+} // namespace quarvel
