@@ -1,11 +1,145 @@
 #include "plugin/OrvAudioProcessor.h"
 
+#include "plugin/HostState.h"
+#include "themes/ThemeRegistry.h"
+
 namespace quarvel
 {
+namespace
+{
+/** BusesProperties is protected, so only a processor can name it. */
+template <typename BusesProperties>
+BusesProperties withStereoOutputs (BusesProperties buses)
+{
+    for (int pair = 1; pair <= numOutputPairs; ++pair)
+        buses.addBus (false, "Output " + juce::String (pair), juce::AudioChannelSet::stereo());
+
+    return buses;
+}
+} // namespace
 
 OrvAudioProcessor::OrvAudioProcessor()
-    : AudioProcessor (BusesProperties().withOutput ("Output 1", juce::AudioChannelSet::stereo()))
+    : AudioProcessor (withStereoOutputs (BusesProperties())),
+      hostState (std::make_unique<HostState> (context, [this] (const auto& state) { applyProjectState (state); }))
 {
+    settings.set (setting::standalone, isStandalone);
+    applyTheme();
+}
+
+OrvAudioProcessor::~OrvAudioProcessor() = default;
+
+//==============================================================================
+bool OrvAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
+{
+    return layout.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
+}
+
+void OrvAudioProcessor::prepareToPlay (double, int)
+{
+    deviceReady = true;
+}
+
+void OrvAudioProcessor::releaseResources()
+{
+    context.samples.silenceAll();
+}
+
+void OrvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    buffer.clear();
+}
+
+//==============================================================================
+void OrvAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    const auto text = createProjectState();
+    destination.append (text.toRawUTF8(), text.getNumBytesAsUTF8() + 1);
+}
+
+void OrvAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    loadProjectState (juce::String::createStringFromData (data, sizeInBytes));
+}
+
+juce::String OrvAudioProcessor::createProjectState() const
+{
+    return hostState->save().toText();
+}
+
+bool OrvAudioProcessor::loadProjectState (const juce::String& text, const juce::File& source)
+{
+    auto state = ProjectState::fromText (text);
+
+    if (! state)
+        return false;
+
+    // A project is where its file is now, not where it was saved: otherwise saving a copy would replace the original.
+    if (source != juce::File())
+    {
+        state->set (setting::docFolder, source.getParentDirectory().getFullPathName());
+        state->set (setting::fileName, source.getFileName());
+    }
+
+    hostState->restore (*state);
+    return true;
+}
+
+void OrvAudioProcessor::applyProjectState (const ProjectState& state)
+{
+    for (const auto& [index, value] : state.properties)
+        settings.setVar ({ index }, value);
+
+    context.selection = {};
+    context.undoHistory.clear();
+
+    if (! state.launchpadData.isVoid())
+        context.boxes.replace (state.launchpadData.clone());
+
+    const auto fileName = settings.get (setting::fileName);
+    settings.set (setting::newProjectName, fileName.substring (0, fileName.lastIndexOfChar ('.')));
+
+    // A host's state does not say whether the project has a file; only one that was never saved keeps the first name.
+    context.projectHasFile = fileName != juce::String (defaultProjectName) + projectExtension;
+
+    applyTheme();
+    context.modalEvents.publish (ModalTypes::RefreshViews);
+}
+
+//==============================================================================
+void OrvAudioProcessor::showSpinner (const juce::String& title, const juce::String& message)
+{
+    context.modalEvents.publish (ModalTypes::ShowSpinner, SpinnerMessage { title, message }.toVar());
+}
+
+void OrvAudioProcessor::hideSpinnerOnly()
+{
+    context.modalEvents.publish (ModalTypes::HideSpinner);
+}
+
+void OrvAudioProcessor::closeEditors()
+{
+    if (settings.get (setting::pageEdited))
+        context.modalEvents.publish (ModalTypes::ClosePageEditor);
+
+    if (settings.get (setting::boxEdited))
+        context.modalEvents.publish (ModalTypes::CloseBoxEditor);
+}
+
+void OrvAudioProcessor::setTheme (const juce::String& name)
+{
+    settings.set (setting::theme, name);
+    applyTheme();
+    onThemeChanged();
+}
+
+void OrvAudioProcessor::sendLaunchpadMessage (GridCommand command)
+{
+    context.modalEvents.publish (ModalTypes::LaunchpadMessage, makeRecord ({ { "msg", static_cast<int> (command) } }));
+}
+
+void OrvAudioProcessor::applyTheme()
+{
+    kx::ThemeRegistry::getInstance().selectByName (settings.get (setting::theme));
 }
 
 } // namespace quarvel

@@ -1,20 +1,30 @@
 #pragma once
 
+#include "core/Context.h"
+#include "core/Version.h"
+#include "core/events/GridCommand.h"
+#include "plugin/EditorHooks.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace quarvel
 {
+class HostState;
+struct ProjectState;
 
-/** One instance of QUARVEL, as the host sees it. */
-class OrvAudioProcessor : public juce::AudioProcessor
+/** One instance of QUARVEL: what the host talks to, and the owner of the Context and of the modules that work on it.
+    The host's callbacks come on the host's threads; everything else belongs to the message thread. */
+class OrvAudioProcessor : public juce::AudioProcessor, public EditorHooks
 {
 public:
     OrvAudioProcessor();
+    ~OrvAudioProcessor() override;
 
-    const juce::String getName() const override { return "QUARVEL"; }
+    const juce::String getName() const override { return productName; }
     double getTailLengthSeconds() const override { return 0.0; }
     bool acceptsMidi() const override { return true; }
     bool producesMidi() const override { return true; }
+    bool isMidiEffect() const override { return false; }
 
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
@@ -22,15 +32,47 @@ public:
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
 
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) override { buffer.clear(); }
+    bool isBusesLayoutSupported (const BusesLayout&) const override;
+    void prepareToPlay (double sampleRate, int blockSize) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using AudioProcessor::processBlock;
 
     bool hasEditor() const override { return false; }
     juce::AudioProcessorEditor* createEditor() override { return nullptr; }
 
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    void getStateInformation (juce::MemoryBlock&) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** The project's text, as the host's state and project files hold it. Any thread but the audio thread. */
+    juce::String createProjectState() const;
+
+    /** Replaces the project; `source` is the file that the text came from, if any. Returns false, having changed
+        nothing, for a text that is no project. Any thread but the audio thread. */
+    bool loadProjectState (const juce::String& text, const juce::File& source = {});
+
+    void showSpinner (const juce::String& title, const juce::String& message = {});
+    void hideSpinnerOnly();
+    void closeEditors();
+    void setTheme (const juce::String& name);
+    void sendLaunchpadMessage (GridCommand);
+
+    const bool isStandalone = wrapperType == wrapperType_Standalone;
+
+    Context context;
+    Settings& settings = context.settings;
+
+    /** Set by the first prepareToPlay: from then on the rate that samples are loaded at is known. */
+    std::atomic<bool> deviceReady { false };
+
+private:
+    void applyProjectState (const ProjectState&);
+    void applyTheme();
+
+    const std::unique_ptr<HostState> hostState;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (OrvAudioProcessor)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvAudioProcessor)
 };
 
 } // namespace quarvel

@@ -1,0 +1,96 @@
+#include "core/project/ProjectState.h"
+
+#include "core/files/StoredPaths.h"
+#include "core/model/BoxModel.h"
+#include "core/project/XmlAttributes.h"
+#include "core/settings/Settings.h"
+
+namespace quarvel
+{
+namespace
+{
+constexpr auto rootName = "saveData";
+constexpr auto dataAttribute = "data";
+constexpr auto versionAttribute = "version";
+constexpr int formatVersion = 1;
+
+auto projectProperties()
+{
+    return settingsTable() | std::views::filter ([] (const SettingInfo& info) { return info.rules.project; });
+}
+} // namespace
+
+ProjectState ProjectState::capture (const Settings& settings, const BoxModel& boxes)
+{
+    ProjectState state { boxes.copyData() };
+
+    for (const auto& info : projectProperties())
+        state.set (info.key, settings.getVar (info.key));
+
+    return state;
+}
+
+std::optional<ProjectState> ProjectState::fromText (const juce::String& text)
+{
+    const auto attributes = readRootAttributes (text);
+
+    if (! attributes)
+        return {};
+
+    ProjectState state;
+
+    if (const auto data = attributes->find (dataAttribute); data != attributes->end())
+    {
+        state.launchpadData = parseJson (data->second);
+
+        if (! isLaunchpadData (state.launchpadData))
+            return {};
+    }
+
+    // A project without notes must not show those of the project before it.
+    state.set (setting::projectNotes, defaultProjectNotes);
+
+    for (const auto& info : projectProperties())
+        if (const auto stored = attributes->find (info.id.toString()); stored != attributes->end())
+            if (const auto value = info.admit (stored->second))
+                state.set (info.key, info.key == setting::fileName ? juce::var (storedFileName (*value)) : *value);
+
+    return state;
+}
+
+juce::String ProjectState::toText() const
+{
+    auto data = launchpadData.clone();
+    const auto folder = resolveStoredPath (get (setting::docFolder));
+
+    if (get (setting::relativePaths))
+        makeBoxPathsRelative (data, folder);
+    else
+        makeBoxPathsAbsolute (data, folder);
+
+    juce::XmlElement root (rootName);
+    root.setAttribute (dataAttribute, juce::JSON::toString (data));
+    root.setAttribute (versionAttribute, formatVersion);
+
+    for (const auto& [index, value] : properties)
+        root.setAttribute (settingsTable()[index].id, value.toString());
+
+    return root.toString();
+}
+
+void ProjectState::overlay (const ProjectState& other)
+{
+    if (! other.launchpadData.isVoid())
+        launchpadData = other.launchpadData.clone();
+
+    for (const auto& [index, value] : other.properties)
+        properties[index] = value;
+}
+
+juce::var ProjectState::get (SettingKey key) const
+{
+    const auto found = properties.find (key.index);
+    return found != properties.end() ? found->second : juce::var();
+}
+
+} // namespace quarvel

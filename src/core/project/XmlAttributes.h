@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <map>
+#include <optional>
+
+namespace quarvel
+{
+
+using XmlAttributes = std::map<juce::String, juce::String>;
+
+/** The attributes of an XML document's root element; nothing when its start tag is malformed or cut short.
+
+    A project keeps its whole model in one heavily escaped attribute. juce::XmlDocument takes quadratic time over
+    such a value, and would also expand entities that a hostile file defines and recurse into its children.
+*/
+std::optional<XmlAttributes> readRootAttributes (const juce::String& document);
+
+} // namespace quarvel

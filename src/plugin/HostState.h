@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/project/ProjectState.h"
+
+#include <juce_events/juce_events.h>
+
+#include <memory>
+
+namespace quarvel
+{
+class Context;
+
+/** Lets a host save and restore on whatever thread it likes, although the project belongs to the message thread.
+
+    A state restored elsewhere waits here until the message thread has applied all of it. Until then a save returns
+    that state, so the host never gets the old project back, or half of each.
+*/
+class HostState : private juce::AsyncUpdater
+{
+public:
+    /** `apply` is called on the message thread. */
+    HostState (Context&, std::function<void (const ProjectState&)> apply);
+    ~HostState() override;
+
+    ProjectState save() const;
+    void restore (const ProjectState&);
+
+private:
+    void handleAsyncUpdate() override;
+
+    Context& context;
+    const std::function<void (const ProjectState&)> applyState;
+
+    juce::CriticalSection lock;
+    std::shared_ptr<const ProjectState> pending;
+};
+
+} // namespace quarvel

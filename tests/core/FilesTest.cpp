@@ -1,0 +1,107 @@
+#include "core/files/Folders.h"
+#include "core/files/SafeWrite.h"
+#include "core/project/ProjectFile.h"
+#include "support/FullDisk.h"
+#include "support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvel
+{
+namespace
+{
+using test::home;
+
+juce::File writeArchive (const juce::String& entryName, const juce::MemoryBlock& content)
+{
+    juce::ZipFile::Builder builder;
+    builder.addEntry (new juce::MemoryInputStream (content, false), 1, entryName, juce::Time::getCurrentTime());
+
+    const auto file = home().getNonexistentChildFile ("archive", ".qvx");
+    builder.writeToStream (*file.createOutputStream(), nullptr);
+    return file;
+}
+} // namespace
+
+TEST (SafeWrite, AFullDiskLeavesTheOldFileAndNoTemporary)
+{
+    const auto file = home().getChildFile ("Song.qvx");
+    ASSERT_TRUE (writeProjectFile (file, "old").wasOk());
+
+    const auto result = [&]
+    {
+        const test::FullDisk fullDisk (60);
+        return writeProjectFile (file, "new");
+    }();
+
+    EXPECT_TRUE (result.getErrorMessage().contains (file.getFullPathName()));
+    EXPECT_EQ (readProjectFile (file)->text, "old");
+    EXPECT_EQ (home().getNumberOfChildFiles (juce::File::findFiles), 1);
+}
+
+TEST (SafeWrite, WritesThroughALinkAndRefusesAFolder)
+{
+    const auto real = home().getChildFile ("real"), link = home().getChildFile ("link");
+    ASSERT_TRUE (real.replaceWithText ("a longer, older text") && real.createSymbolicLink (link, false));
+
+    EXPECT_TRUE (writeFile (link, "new", 3).wasOk());
+    EXPECT_TRUE (link.isSymbolicLink());
+    EXPECT_EQ (real.loadFileAsString(), "new");
+
+    EXPECT_TRUE (writeFile (home(), "new", 3).failed());
+    EXPECT_TRUE (writeFile (home().getChildFile ("missing/file"), "new", 3).failed());
+}
+
+TEST (Folders, ListNaturallyInAnyCaseAndSurviveALinkCycle)
+{
+    for (const auto* name : { "take 10.wav", "Take 2.WAV", "notes.txt", ".hidden.wav", "z/deep.aif" })
+        ASSERT_TRUE (home().getChildFile (name).create());
+
+    ASSERT_TRUE (home().createSymbolicLink (home().getChildFile ("z/up"), false));
+
+    juce::StringArray found;
+
+    for (const auto& file : findFiles (home(), "wav;aif", true))
+        found.add (file.getRelativePathFrom (home()));
+
+    EXPECT_EQ (found.joinIntoString ("|"), "Take 2.WAV|take 10.wav|z/deep.aif");
+}
+
+TEST (ProjectFile, IsAnArchiveThatOtherToolsAccept)
+{
+    const auto file = home().getChildFile ("Song.qvx");
+    const auto text = juce::String::fromUTF8 ("<saveData name=\"Grüße\"/>\r\n");
+    ASSERT_TRUE (writeProjectFile (file, text).wasOk());
+
+    juce::ChildProcess unzip;
+    ASSERT_TRUE (unzip.start (juce::StringArray { "unzip", "-t", file.getFullPathName() }));
+    EXPECT_TRUE (unzip.readAllProcessOutput().contains ("No errors detected"));
+
+    const auto content = readProjectFile (file);
+    ASSERT_TRUE (content.has_value());
+    EXPECT_EQ (content->text, text);
+    EXPECT_TRUE (content->signatureMatches);
+}
+
+TEST (ProjectFile, OneChangedCharacterFailsTheSignature)
+{
+    const auto tampered = "bpm=121" + computeFileSignature (projectSignatureKey, "bpm=120");
+    const auto content = readProjectFile (writeArchive ("quarvel.file", { tampered.toRawUTF8(), 27 }));
+
+    ASSERT_TRUE (content.has_value());
+    EXPECT_EQ (content->text, "bpm=121");
+    EXPECT_FALSE (content->signatureMatches);
+}
+
+TEST (ProjectFile, RefusesWhatHoldsNoProject)
+{
+    const auto plainText = home().getChildFile ("plain.qvx");
+    ASSERT_TRUE (plainText.replaceWithText ("no archive"));
+
+    EXPECT_FALSE (readProjectFile (home().getChildFile ("missing.qvx")));
+    EXPECT_FALSE (readProjectFile (plainText));
+    EXPECT_FALSE (readProjectFile (writeArchive ("QUARVEL.FILE", { "text", 4 })));
+    EXPECT_FALSE (readProjectFile (writeArchive ("quarvel.file", juce::MemoryBlock ((64 << 20) + 1, true))));
+}
+
+} // namespace quarvel

@@ -1,0 +1,85 @@
+#include "core/Context.h"
+#include "support/MessageLoop.h"
+#include "support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvel
+{
+
+TEST (Settings, AChangeFromTheAudioThreadHoldsAtOnceAndIsAnnouncedLater)
+{
+    Settings settings;
+    int announcements = 0;
+    const auto watch = settings.watch ({ setting::pageNo }, [&] { ++announcements; });
+
+    settings.setFromAudioThread (setting::pageNo, 3);
+    EXPECT_EQ (settings.get (setting::pageNo), 3);
+    EXPECT_EQ (announcements, 0);
+    EXPECT_TRUE (test::waitUntil ([&] { return announcements == 1; }));
+
+    settings.set (setting::pageNo, 3);
+    settings.set (setting::bpm, 90);
+    EXPECT_EQ (announcements, 1);
+}
+
+TEST (Settings, TemplatesAreSharedWithNobody)
+{
+    Context context;
+    context.settings.get (setting::lastNote).getDynamicObject()->setProperty (boxKey::no, 1);
+
+    EXPECT_EQ (context.settings.get (setting::lastNote)[boxKey::no], juce::var (49));
+}
+
+TEST (ConfigFile, TheFirstStartCreatesTheFoldersAndTheFile)
+{
+    const ConfigFile config;
+    const auto cache = config.appFolder().getChildFile ("cache");
+
+    EXPECT_TRUE (config.appFolder().isAChildOf (test::home()));
+    EXPECT_TRUE (cache.isDirectory());
+    EXPECT_EQ (config.appFolder().getChildFile ("config.ini").loadFileAsString(),
+               "cacheFolder=" + cache.getFullPathName()
+                   + "\r\ntheme=\r\nlastLoopFolder=\r\nlastSampleFolder=\r\nwindowScale=10000\r\nautoConvertTempo=1"
+                     "\r\nautoConvertDelay=5");
+}
+
+TEST (ConfigFile, ReadsLooseAndHostileLines)
+{
+    const auto values = ConfigValues::parse (" theme = \"Light\" \n=Dark\rnonsense\r\nwindowScale=12\nautoConvertTempo=yes\n"
+                                             "autoConvertDelay=600\ncacheFolder=relative\nmediaExplorerFolders=");
+
+    EXPECT_EQ (values.theme, "Light");
+    EXPECT_EQ (values.windowScale, 10000);
+    EXPECT_FALSE (values.autoConvertTempo);
+    EXPECT_EQ (values.autoConvertDelay, 60);
+    EXPECT_EQ (values.cacheFolder, juce::File());
+    EXPECT_EQ (values.mediaExplorerFolders, juce::String());
+}
+
+TEST (ConfigFile, InstancesKeepEachOthersChanges)
+{
+    Context first, second;
+    first.settings.set (setting::theme, "Purple");
+    second.settings.set (setting::windowScale, 15000);
+
+    const Context third;
+    EXPECT_EQ (third.settings.get (setting::theme), "Purple");
+    EXPECT_EQ (third.settings.get (setting::windowScale), 15000);
+}
+
+TEST (ConfigFile, AFailedWriteIsReportedAndTheInstanceGoesOn)
+{
+    ConfigFile config;
+    ASSERT_TRUE (config.appFolder().deleteRecursively() && config.appFolder().create());
+
+    EXPECT_FALSE (config.change ([] (ConfigValues& values) { values.theme = "Light"; }));
+    EXPECT_TRUE (config.errorText().isNotEmpty());
+    EXPECT_EQ (config.values().theme, "Light");
+
+    const ConfigFile blocked;
+    EXPECT_TRUE (blocked.errorText().startsWith ("Could not create app data folder: "));
+    EXPECT_NE (blocked.values().cacheFolder, juce::File());
+}
+
+} // namespace quarvel

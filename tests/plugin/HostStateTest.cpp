@@ -1,0 +1,150 @@
+#include "support/Rig.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace quarvel
+{
+namespace
+{
+using test::Rig;
+
+std::unique_ptr<juce::XmlElement> savedXml (Rig& rig)
+{
+    return juce::parseXML (rig.saveState().toString());
+}
+
+void restore (Rig& rig, const juce::String& text)
+{
+    rig.restoreState ({ text.toRawUTF8(), text.getNumBytesAsUTF8() });
+}
+
+void editProject (Rig& rig)
+{
+    rig.settings.set (setting::bpm, 133.5);
+    rig.settings.set (setting::fileName, "a.b.qvx");
+    rig.settings.set (setting::projectNotes, juce::String::fromUTF8 ("<\"Grüße\" & '𝄞'>\r\n\tsecond line"));
+    rig.settings.set (setting::soloSample[3], true);
+    rig.setBox (512, R"({ "type": 1, "name": "say \"hi\"", "no": 60 })");
+}
+} // namespace
+
+TEST (HostState, FreshStateHasDataVersionAndTheProjectProperties)
+{
+    Rig rig;
+    const auto xml = savedXml (rig);
+
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getTagName(), "saveData");
+    EXPECT_EQ (xml->getNumAttributes(), 2 + 44);
+
+    for (const auto& [index, name] : { std::pair { 0, "data" }, { 1, "version" }, { 2, "fileName" }, { 45, "soloSample4" } })
+        EXPECT_EQ (xml->getAttributeName (index), name);
+
+    EXPECT_EQ (xml->getStringAttribute ("bpm"), "100.0");
+    EXPECT_EQ (xml->getStringAttribute ("latencyCom"), "1");
+    EXPECT_EQ (rig.saveState().end()[-1], 0);
+}
+
+TEST (HostState, ASecondInstanceSavesWhatItRestored)
+{
+    Rig first, second;
+    editProject (first);
+    second.context.undoHistory.push();
+
+    second.restoreState (first.saveState());
+
+    EXPECT_EQ (second.saveState(), first.saveState());
+    EXPECT_EQ (second.context.boxes.pads()->box (512).note, 60);
+    EXPECT_EQ (second.settings.get (setting::newProjectName), "a.b");
+    EXPECT_FALSE (second.context.undoHistory.canUndo());
+    EXPECT_EQ (second.settings.get (setting::instanceId), first.settings.get (setting::instanceId) + 1);
+}
+
+TEST (HostState, GarbageChangesNothing)
+{
+    Rig rig;
+    editProject (rig);
+    const auto before = rig.saveState();
+
+    const juce::String garbage[] {
+        "",
+        "not xml",
+        before.toString().dropLastCharacters (40),
+        R"(<saveData bpm="77" data="{ broken"/>)",
+        R"(<saveData bpm="77" data='{"pages": [[], []]}'/>)",
+        R"(<saveData bpm="77" data=")" + juce::String::repeatedString ("[", 500'000) + R"("/>)",
+        R"(<!DOCTYPE a [<!ENTITY b "77">]><saveData bpm="&b;"/>)",
+    };
+
+    for (const auto& text : garbage)
+    {
+        EXPECT_FALSE (rig.processor.loadProjectState (text)) << text.substring (0, 60);
+        EXPECT_EQ (rig.saveState(), before);
+    }
+}
+
+TEST (HostState, StoredValuesAreKeptInRange)
+{
+    Rig rig;
+    editProject (rig);
+
+    restore (rig, R"(<other pageNo="99" timelineEnd="1e300" timelineStart="-4" bpm="-1" timeSigNumerator="0"
+                            fileName="..\..\x/../evil.qvx"><child/></other>)");
+
+    EXPECT_EQ (rig.settings.get (setting::pageNo), 7);
+    EXPECT_EQ (rig.settings.get (setting::timelineEnd), 999);
+    EXPECT_EQ (rig.settings.get (setting::timelineStart), 0);
+    EXPECT_EQ (rig.settings.get (setting::bpm), 133.5);
+    EXPECT_EQ (rig.settings.get (setting::timeSigNumerator), 4);
+    EXPECT_EQ (rig.settings.get (setting::fileName), "evil.qvx");
+    EXPECT_EQ (rig.settings.get (setting::projectNotes), defaultProjectNotes);
+    EXPECT_EQ (rig.context.boxes.box (512).kind(), BoxKind::note);
+}
+
+TEST (HostState, AMovedProjectWithRelativePathsFindsItsFiles)
+{
+    Rig rig;
+    rig.context.rebaseBoxPaths (test::home().getChildFile ("A"), true);
+    rig.setBox (1, R"({ "type": 5 })");
+    rig.context.boxes.setProperty (1, boxKey::filePath, test::home().getChildFile ("A/loops/~k:1.wav").getFullPathName());
+
+    ASSERT_TRUE (rig.processor.loadProjectState (rig.processor.createProjectState(), test::home().getChildFile ("B/x.qvx")));
+
+    EXPECT_EQ (rig.context.boxes.box (1).filePath(), "loops/~k:1.wav");
+    EXPECT_EQ (rig.context.fileOf (rig.context.boxes.box (1)), test::home().getChildFile ("B/loops/~k:1.wav"));
+}
+
+TEST (HostStateThreads, ASaveRightAfterARestoreReturnsWhatWasRestored)
+{
+    Rig source, rig;
+    const auto fresh = source.saveState();
+    editProject (source);
+    const auto edited = source.saveState();
+
+    std::atomic<bool> done { false };
+
+    std::jthread host (
+        [&]
+        {
+            for (int round = 0; round < 20; ++round)
+            {
+                for (const auto* state : { &fresh, &edited })
+                {
+                    rig.restoreState (*state);
+                    EXPECT_EQ (rig.saveState(), *state);
+                }
+            }
+
+            done = true;
+        });
+
+    ASSERT_TRUE (test::waitUntil ([&] { return done.load(); }));
+    test::deliverMessages();
+
+    EXPECT_EQ (rig.context.boxes.box (512).kind(), BoxKind::note);
+    EXPECT_EQ (rig.saveState(), edited);
+}
+
+} // namespace quarvel
