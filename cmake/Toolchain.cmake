@@ -22,6 +22,12 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         "${CCACHE}")
     set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
+
+    # A cached header may have been precompiled in another checkout, which Clang would go looking for.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options(
+            "SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch" "SHELL:-Xclang -fmodules-embed-all-files")
+    endif()
 endif()
 
 find_program(MOLD mold)

@@ -1,5 +1,5 @@
-#include "core/Published.h"
 #include "core/events/EventEmitter.h"
+#include "core/Published.h"
 
 #include <gtest/gtest.h>
 

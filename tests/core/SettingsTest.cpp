@@ -46,8 +46,9 @@ TEST (ConfigFile, TheFirstStartCreatesTheFoldersAndTheFile)
 
 TEST (ConfigFile, ReadsLooseAndHostileLines)
 {
-    const auto values = ConfigValues::parse (" theme = \"Light\" \n=Dark\rnonsense\r\nwindowScale=12\nautoConvertTempo=yes\n"
-                                             "autoConvertDelay=600\ncacheFolder=relative\nmediaExplorerFolders=");
+    const auto values =
+        ConfigValues::parse (" theme = \"Light\" \n=Dark\rnonsense\r\nwindowScale=12\nautoConvertTempo=yes\n"
+                             "autoConvertDelay=600\ncacheFolder=relative\nmediaExplorerFolders=");
 
     EXPECT_EQ (values.theme, "Light");
     EXPECT_EQ (values.windowScale, 10000);

@@ -39,7 +39,8 @@ TEST (HostState, FreshStateHasDataVersionAndTheProjectProperties)
     EXPECT_EQ (xml->getTagName(), "saveData");
     EXPECT_EQ (xml->getNumAttributes(), 2 + 44);
 
-    for (const auto& [index, name] : { std::pair { 0, "data" }, { 1, "version" }, { 2, "fileName" }, { 45, "soloSample4" } })
+    for (const auto& [index, name] :
+         { std::pair { 0, "data" }, { 1, "version" }, { 2, "fileName" }, { 45, "soloSample4" } })
         EXPECT_EQ (xml->getAttributeName (index), name);
 
     EXPECT_EQ (xml->getStringAttribute ("bpm"), "100.0");
@@ -108,9 +109,11 @@ TEST (HostState, AMovedProjectWithRelativePathsFindsItsFiles)
     Rig rig;
     rig.context.rebaseBoxPaths (test::home().getChildFile ("A"), true);
     rig.setBox (1, R"({ "type": 5 })");
-    rig.context.boxes.setProperty (1, boxKey::filePath, test::home().getChildFile ("A/loops/~k:1.wav").getFullPathName());
+    rig.context.boxes.setProperty (1, boxKey::filePath,
+                                   test::home().getChildFile ("A/loops/~k:1.wav").getFullPathName());
 
-    ASSERT_TRUE (rig.processor.loadProjectState (rig.processor.createProjectState(), test::home().getChildFile ("B/x.qvx")));
+    ASSERT_TRUE (
+        rig.processor.loadProjectState (rig.processor.createProjectState(), test::home().getChildFile ("B/x.qvx")));
 
     EXPECT_EQ (rig.context.boxes.box (1).filePath(), "loops/~k:1.wav");
     EXPECT_EQ (rig.context.fileOf (rig.context.boxes.box (1)), test::home().getChildFile ("B/loops/~k:1.wav"));

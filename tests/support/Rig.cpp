@@ -48,7 +48,8 @@ Output Rig::run (int numSamples, const juce::MidiBuffer& midiIn)
     for (int start = 0; start < numSamples;)
     {
         const auto size = std::min (blockSizes[blocksRun++ % blockSizes.size()], numSamples - start);
-        juce::AudioBuffer<float> block (output.audio.getArrayOfWritePointers(), output.audio.getNumChannels(), start, size);
+        juce::AudioBuffer<float> block (output.audio.getArrayOfWritePointers(), output.audio.getNumChannels(), start,
+                                        size);
         juce::MidiBuffer midi;
         midi.addEvents (midiIn, start, size, -start);
 

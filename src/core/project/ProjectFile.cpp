@@ -37,7 +37,8 @@ std::optional<ProjectFileContent> readProjectFile (const juce::File& file)
         return {};
 
     juce::ZipFile archive (file);
-    const std::unique_ptr<juce::InputStream> entry (archive.createStreamForEntry (archive.getIndexOfFileName (entryName)));
+    const std::unique_ptr<juce::InputStream> entry (
+        archive.createStreamForEntry (archive.getIndexOfFileName (entryName)));
 
     if (entry == nullptr)
         return {};
