@@ -4,6 +4,7 @@
 #include "core/arrangement/TimelineDragHooks.h"
 #include "core/events/LaunchpadEvent.h"
 #include "core/events/ModalTypes.h"
+#include "core/media/MediaInfoCache.h"
 #include "core/model/BoxClipboard.h"
 #include "core/model/BoxModel.h"
 #include "core/model/GridSelection.h"
@@ -65,6 +66,7 @@ public:
     PadGridModel padGridModel { boxes, settings };
     SampleBank samples;
     Arrangement arrangement;
+    MediaInfoCache mediaInfoCache { config.appFolder() };
 
     /** Empty while nothing is selected. */
     GridSelection selection;

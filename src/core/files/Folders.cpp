@@ -14,9 +14,11 @@ void sortNaturally (juce::Array<juce::File>& files)
                       { return a.getFullPathName().compareNatural (b.getFullPathName()) < 0; });
 }
 
-bool walkFolder (const juce::File& root, bool recursive, const std::function<bool (const juce::File&)>& visit)
+bool walkFolder (const juce::File& root, bool recursive, const std::function<bool (const juce::File&)>& visit,
+                 HiddenFiles hidden)
 {
-    constexpr int visibleEntries = juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles;
+    const int wanted =
+        juce::File::findFilesAndDirectories | (hidden == HiddenFiles::skip ? juce::File::ignoreHiddenFiles : 0);
 
     std::set<std::filesystem::path> entered;
     std::vector<juce::File> waiting { root };
@@ -32,7 +34,7 @@ bool walkFolder (const juce::File& root, bool recursive, const std::function<boo
         if (error || ! entered.insert (realPath).second)
             continue;
 
-        for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", visibleEntries))
+        for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", wanted))
         {
             if (! entry.isDirectory() && ! visit (entry.getFile()))
                 return false;

@@ -10,9 +10,16 @@ namespace quarvel
 /** Sorts by path as people do: "take 2" before "take 10", in any case. */
 void sortNaturally (juce::Array<juce::File>&);
 
-/** Calls `visit` for each file in a folder that is not hidden, in no particular order, until it returns false.
+enum class HiddenFiles
+{
+    skip,
+    include
+};
+
+/** Calls `visit` for each file in a folder, in no particular order, until it returns false.
     A folder that several links lead to is entered once. Returns whether the walk came to its end. */
-bool walkFolder (const juce::File& folder, bool recursive, const std::function<bool (const juce::File&)>& visit);
+bool walkFolder (const juce::File& folder, bool recursive, const std::function<bool (const juce::File&)>& visit,
+                 HiddenFiles = HiddenFiles::skip);
 
 /** The files with one of these extensions, given as "wav;aif" and matched in any case, in natural order. */
 juce::Array<juce::File> findFiles (const juce::File& folder, const juce::String& extensions, bool recursive = false);
