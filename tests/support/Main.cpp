@@ -14,6 +14,20 @@ class FreshHomeForEachTest : public testing::EmptyTestEventListener
 
     std::optional<quarvel::test::TemporaryHome> home;
 };
+
+/** A bare X server lacks the properties that a window manager defines, and Xlib ends the process when JUCE sets one.
+    JUCE ignores such errors only in an application of its own, so the tests do it here. */
+struct ToleranceOfXErrors
+{
+    ToleranceOfXErrors()
+    {
+        using Handler = int (*) (void*, void*);
+        if (auto* setHandler = xlib.getFunction ("XSetErrorHandler"))
+            reinterpret_cast<Handler (*) (Handler)> (setHandler) ([] (void*, void*) { return 0; });
+    }
+
+    juce::DynamicLibrary xlib { "libX11.so.6" };
+};
 } // namespace
 
 int main (int argc, char** argv)
@@ -21,6 +35,7 @@ int main (int argc, char** argv)
     testing::InitGoogleMock (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new FreshHomeForEachTest);
 
+    const ToleranceOfXErrors tolerance;
     const juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
 }
