@@ -1,7 +1,8 @@
 #include "assets/Fonts.h"
+#include "assets/IconSet.h"
 #include "assets/JuceCompat.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace quarvel
 {
@@ -44,5 +45,25 @@ TEST (Fonts, AResizedFontKeepsTheEmbeddedFace)
     EXPECT_EQ (font.getTypefacePtr(), getTypeface (Face::robotoMono));
     EXPECT_GT (textWidth (font, "iiii"), 0.0f);
     EXPECT_FLOAT_EQ (textWidth (font, "iiii"), textWidth (font, "WWWW"));
+}
+
+// A host shuts JUCE down with the last instance and starts it again for the next, without unloading the library.
+TEST (FontsDeathTest, FontsAndIconsOutliveARestartOfJuceAndLeakNothing)
+{
+    const auto restartAndExit = []
+    {
+        const auto measure = []
+        { return textWidth (getFont (Face::latoBlack), "Groove") * IconSet::getIcon (icon::play).getLength(); };
+
+        const auto before = measure();
+        juce::shutdownJuce_GUI();
+        juce::initialiseJuce_GUI();
+        const auto after = measure();
+        juce::shutdownJuce_GUI();
+        std::exit (before > 0.0f && after == before ? 0 : 1);
+    };
+
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_EXIT (restartAndExit(), testing::ExitedWithCode (0), testing::Not (testing::HasSubstr ("Leak")));
 }
 } // namespace quarvel

@@ -1,7 +1,5 @@
 #include "widgets/my/PositionComponent.h"
 
-#include "widgets/my/MyLookAndFeel.h"
-
 namespace quarvel
 {
 namespace
@@ -23,6 +21,7 @@ PositionComponent::PositionComponent (int y) : values { homeX, std::max (0, y), 
     for (size_t i = 0; i < editors.size(); ++i)
     {
         auto& editor = editors[i];
+        editor.setLookAndFeel (&fieldLookAndFeel);
         MyLookAndFeel::applyTextStyle (editor);
         editor.setInputRestrictions (maxDigits, "0123456789");
         editor.setBounds (fields[i].x, fields[i].y, 45, 25);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/my/MyButtons.h"
+#include "widgets/my/MyLookAndFeel.h"
 
 #include <array>
 
@@ -26,6 +27,7 @@ private:
     void reportBounds() const;
 
     std::array<int, 4> values;
+    MyLookAndFeel fieldLookAndFeel; ///< outlives the editors
     std::array<juce::TextEditor, 4> editors;
     MyButton okButton { WidgetTheme::button1, "OK", 140, 20, 30 };
     BoundsCallback onBoundsChange;

@@ -1,7 +1,6 @@
 #include "core/Palette.h"
 #include "support/Gui.h"
 #include "support/MessageLoop.h"
-#include "widgets/my/MyLookAndFeel.h"
 #include "widgets/my/MyPanel.h"
 #include "widgets/my/PositionComponent.h"
 #include "widgets/my/combos/MyCombos.h"
