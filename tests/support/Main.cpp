@@ -35,7 +35,7 @@ int main (int argc, char** argv)
     testing::InitGoogleMock (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new FreshHomeForEachTest);
 
-    const ToleranceOfXErrors tolerance;
+    static const ToleranceOfXErrors tolerance; // static, so a test that calls exit() releases it too
     const juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
 }

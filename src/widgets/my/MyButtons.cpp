@@ -62,7 +62,8 @@ void MyButton::paint (juce::Graphics& g)
     paintButton (g, theme, getLocalBounds());
 }
 
-MyIconButton::MyIconButton (const IconButtonTheme& part, Glyph initialGlyph, const juce::String& text, int x, int y, int w)
+MyIconButton::MyIconButton (const IconButtonTheme& part, Glyph initialGlyph, const juce::String& text, int x, int y,
+                            int w)
     : MyButtonBase (text, x, y, w, part.button.height), theme (part), glyph (initialGlyph)
 {
 }
@@ -75,8 +76,10 @@ void MyIconButton::setIcon (Glyph newGlyph)
 
 void MyIconButton::paint (juce::Graphics& g)
 {
-    paintButton (g, theme.button, getLocalBounds().withTrimmedLeft ((int) theme.iconSize).withTrimmedRight (theme.iconX));
-    drawGlyph (g, glyph, theme.iconSize, { theme.iconX, 0, getHeight(), getHeight() }, juce::Justification::centredLeft);
+    paintButton (g, theme.button,
+                 getLocalBounds().withTrimmedLeft ((int) theme.iconSize).withTrimmedRight (theme.iconX));
+    drawGlyph (g, glyph, theme.iconSize, { theme.iconX, 0, getHeight(), getHeight() },
+               juce::Justification::centredLeft);
 }
 
 MyCheckbox::MyCheckbox (const CheckboxTheme& part, const juce::String& text, int x, int y, int w)

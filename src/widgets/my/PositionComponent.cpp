@@ -11,7 +11,12 @@ struct Field
 };
 
 constexpr int homeX = 287, homeY = 480, maxDigits = 4;
-constexpr Field fields[] { { "x: ", 2, 22, 5, homeX }, { "y: ", 68, 90, 5, homeY }, { "w: ", 2, 22, 35, 0 }, { "h: ", 68, 90, 35, 0 }, };
+constexpr Field fields[] {
+    { "x: ", 2, 22, 5, homeX },
+    { "y: ", 68, 90, 5, homeY },
+    { "w: ", 2, 22, 35, 0 },
+    { "h: ", 68, 90, 35, 0 },
+};
 } // namespace
 
 PositionComponent::PositionComponent (int y) : values { homeX, std::max (0, y), 0, 0 }

@@ -24,7 +24,8 @@ void MyGridCombo::setComboBounds (int x, int y, int w, int popupWidth, int colum
     popup.setColumns (columns, popupWidth);
 }
 
-MyScrollableCombo::MyScrollableCombo (const ScrollableComboTheme& theme) : MyComboBase (theme.header), popup (theme.list)
+MyScrollableCombo::MyScrollableCombo (const ScrollableComboTheme& theme)
+    : MyComboBase (theme.header), popup (theme.list)
 {
     constexpr int defaultPopupHeight = 100;
 

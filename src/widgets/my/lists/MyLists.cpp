@@ -24,7 +24,8 @@ void MyList::paintCellContent (juce::Graphics& g, const Cell& cell) const
                 juce::Justification::centredLeft);
 
     if (cell.isSelected)
-        drawGlyph (g, theme.glyph, theme.glyphSize, row.withTrimmedLeft (theme.glyphX), juce::Justification::centredLeft);
+        drawGlyph (g, theme.glyph, theme.glyphSize, row.withTrimmedLeft (theme.glyphX),
+                   juce::Justification::centredLeft);
 }
 
 void MyGridList::paintCellContent (juce::Graphics& g, const Cell& cell) const
