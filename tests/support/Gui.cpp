@@ -224,6 +224,9 @@ void showOnDesktop (juce::Component& component)
     component.addToDesktop (0);
     component.setVisible (true);
     component.getPeer()->grabFocus();
+
+    // JUCE replays the last pointer position when components move, and that is still the previous test's.
+    moveMouse (component, juce::Point (-5, -5));
 }
 
 } // namespace quarvel::test

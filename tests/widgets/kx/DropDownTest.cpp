@@ -1,5 +1,6 @@
 #include "support/MessageLoop.h"
 #include "support/TestWindow.h"
+#include "widgets/BoxChoices.h"
 #include "widgets/kx/pickers/ColorPicker.h"
 #include "widgets/kx/pickers/IconPicker.h"
 #include "widgets/kx/pickers/Select.h"
@@ -199,6 +200,24 @@ TEST_F (DropDownTest, IconPickerOpensOnItsSelectionAndScrolls)
     turnWheel (popup(), 0.5f);
     click (grid, grid.getSelectedCell()->getCentre().toInt());
     EXPECT_THAT (chosen, ElementsAre (icon::add));
+}
+
+TEST_F (DropDownTest, EveryBoxColourAndIconIsOnOffer)
+{
+    ColorPicker colours;
+    place (colours);
+    addBoxColours (colours);
+    click (colours);
+    click (popup(), popup().getLocalBounds().getBottomRight().translated (-10, -10));
+    EXPECT_EQ (colours.getText(), "White Smoke");
+
+    IconPicker icons;
+    place (icons);
+    addBoxIcons (icons);
+    click (icons);
+    const auto& offered = findFirst<IconGrid> (popup())->getIcons();
+    ASSERT_EQ (offered.size(), 226u);
+    EXPECT_THAT (std::vector (offered.begin() + 86, offered.begin() + 89), ElementsAre (125, 264, 126));
 }
 
 TEST (PopupPlacement, KeepsThePopupInsideTheWindow)

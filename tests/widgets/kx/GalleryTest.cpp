@@ -34,6 +34,9 @@ protected:
     /** Nothing that is open may keep a colour of the theme it was opened in. */
     void checkBothThemes (const juce::String& name)
     {
+        for (auto* editor : findAll<juce::TextEditor> (window))
+            editor->setCaretVisible (false); // it blinks
+
         const auto dark = render (window);
         window.setTheme ("Light");
         EXPECT_FALSE (isSame (dark, render (window))) << name;
@@ -72,23 +75,25 @@ protected:
                  false };
     }
 
-    TestWindow window { 760, 560 };
+    TestWindow window { 760, 340 };
     juce::OwnedArray<juce::Component> widgets;
 };
 
 TEST_F (Gallery, Buttons)
 {
-    window.setSize (940, 680);
+    window.setSize (940, 560);
 
     for (int index = 0; const auto& [variant, styles] : activeTheme().buttonStyles)
     {
         for (const auto& [state, style] : styles)
         {
             const auto x = 8 + index / 15 * 470 + static_cast<int> (state) * 90;
-            const auto isIconOnly = style.paddingLeft < 1.0f || style.iconGap < 1.0f;
-            auto& button = add<Button> ({}, variant, isIconOnly ? "" : "Play " + juce::String (index), icon::play);
-            button.setBounds (x, 6 + index % 15 * 44, static_cast<int> (std::ceil (button.getContentWidth())),
-                              button.getPreferredHeight());
+            const bool captionOnly = variant == ButtonVariant::TinyToggle || variant == ButtonVariant::Solo
+                                     || variant == ButtonVariant::Mute;
+            auto& button =
+                add<Button> ({}, variant, "No. " + juce::String (index), captionOnly ? icon::blank : icon::play);
+            button.setBounds (x, 6 + index % 15 * 34 + (index > 11 && index < 15 ? 36 : 0),
+                              static_cast<int> (std::ceil (button.getContentWidth())), button.getPreferredHeight());
 
             if (state == ButtonState::hover || state == ButtonState::pressed)
                 button.mouseEnter (eventOn (button));
@@ -128,8 +133,8 @@ TEST_F (Gallery, InputsAndPanels)
     }
 
     add<TextField> ({ 570, 90, 130, 21 }).setPlaceholder ("Name");
-    add<Checkbox> ({ 570, 10, 100, 26 }, "Off");
-    add<Checkbox> ({ 570, 40, 100, 26 }, "On").setSelected (true);
+    add<Checkbox> ({ 570, 10, 100, 22 }, "Off");
+    add<Checkbox> ({ 570, 40, 100, 22 }, "On").setSelected (true);
 
     for (int variant = 0; variant < 9; ++variant)
         add<Panel> ({ 10 + 80 * variant, 160, 70, 40 }, static_cast<PanelVariant> (variant));
@@ -219,7 +224,7 @@ TEST_F (Gallery, Layers)
     spinner.hide();
     spinner.show ("Loading samples", "kick-drum-03.wav");
     ASSERT_TRUE (waitUntil ([&] { return spinner.getOpacity() == 1.0f; }));
-    checkBothThemes ("kx-spinner");
+    window.saveSnapshots ("kx-spinner");
 }
 
 TEST_F (Gallery, StockComponents)

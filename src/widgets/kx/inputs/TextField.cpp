@@ -13,7 +13,11 @@ TextField::TextField (TextFieldVariant variantToUse) : variant (variantToUse)
     // An editor with an opaque background promises to fill its bounds, which here is the frame's job.
     editor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
 
-    editor.onTextChange = [this] { notify (onTextChange, getText()); };
+    editor.onTextChange = [this]
+    {
+        repaint();
+        notify (onTextChange, getText());
+    };
     editor.onFocusLost = [this] { notify (onFocusLost); };
     editor.onReturnKey = [this] { notify (onReturnKey); };
     editor.onEscapeKey = [this] { notify (onEscapeKey); };
@@ -52,6 +56,17 @@ void TextField::paint (juce::Graphics& g)
     if (const auto& style = getStyle(); style.drawFrame)
         KxGraphics::drawFilledRoundedRect (g, style.backgroundColour, style.borderColour, getLocalBounds().toFloat(),
                                            style.cornerRadius, style.borderWidth);
+
+    // The editor drops its placeholder as soon as it has the focus, which a search field has from the start.
+    if (editor.isEmpty() && editor.hasKeyboardFocus (false))
+    {
+        const auto line = editor.getBorder().subtractedFrom (editor.getBounds());
+        g.setColour (getStyle().placeholderColour);
+        g.setFont (editor.getFont());
+        g.drawText (editor.getTextToShowWhenEmpty(),
+                    line.withTrimmedLeft (editor.getLeftIndent()).withTrimmedTop (editor.getTopIndent()),
+                    editor.getJustificationType());
+    }
 }
 
 void TextField::resized()
