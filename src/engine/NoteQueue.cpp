@@ -10,13 +10,13 @@ void NoteQueue::add (bool isNoteOn, int channel, int note, int velocity, int sam
                        sampleOffset };
 
     // A full queue loses its oldest notes. Losing the newest could keep a note-on and drop its note-off.
-    const juce::SpinLock::ScopedLockType scopedLock (lock);
+    const juce::ScopedLock scopedLock (lock);
     notes[numAdded++ % capacity] = entry;
 }
 
 void NoteQueue::moveTo (juce::MidiBuffer& output, int numSamples)
 {
-    const juce::SpinLock::ScopedTryLockType scopedLock (lock);
+    const juce::ScopedTryLock scopedLock (lock);
 
     if (! scopedLock.isLocked())
         return;

@@ -25,7 +25,7 @@ private:
         int sampleOffset;
     };
 
-    juce::SpinLock lock;
+    juce::CriticalSection lock;
     std::array<Note, capacity> notes {};
     size_t numAdded = 0;
 };

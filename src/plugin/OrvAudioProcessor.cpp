@@ -29,27 +29,6 @@ OrvAudioProcessor::OrvAudioProcessor()
 OrvAudioProcessor::~OrvAudioProcessor() = default;
 
 //==============================================================================
-bool OrvAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
-{
-    return layout.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
-}
-
-void OrvAudioProcessor::prepareToPlay (double, int)
-{
-    deviceReady = true;
-}
-
-void OrvAudioProcessor::releaseResources()
-{
-    context.samples.silenceAll();
-}
-
-void OrvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
-{
-    buffer.clear();
-}
-
-//==============================================================================
 void OrvAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
     const auto text = createProjectState();

@@ -3,6 +3,15 @@
 #include "core/Context.h"
 #include "core/Version.h"
 #include "core/events/GridCommand.h"
+#include "engine/BlockMidiOutput.h"
+#include "engine/HostTransport.h"
+#include "engine/InstrumentPanelProcessor.h"
+#include "engine/beats/BeatEngine.h"
+#include "engine/beats/BeatLibrary.h"
+#include "engine/controller/ControllerPanelProcessor.h"
+#include "engine/keymaps/KeyMapStore.h"
+#include "engine/loops/LoopPlayerProcessor.h"
+#include "engine/voices/SamplePlayerProcessor.h"
 #include "plugin/EditorHooks.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -62,13 +71,28 @@ public:
     Context context;
     Settings& settings = context.settings;
 
+    KeyMapStore keyMapStore { settings };
+    BeatLibrary beatLibrary { settings };
+    HostTransport hostTransport;
+    SamplePlayerProcessor samplePlayer { context };
+    InstrumentPanelProcessor instrumentPanel { settings };
+    BeatEngine beats { context };
+    LoopPlayerProcessor loopPlayer { context, samplePlayer };
+    ControllerPanelProcessor controllerPanel { context, beats, samplePlayer, loopPlayer };
+
+    /** The loops wait to be converted to the host's tempo. Until they are, a playing host hears nothing. */
+    std::atomic<bool> tempoConversionPending { false };
+
     /** Set by the first prepareToPlay: from then on the rate that samples are loaded at is known. */
     std::atomic<bool> deviceReady { false };
 
 private:
     void applyProjectState (const ProjectState&);
     void applyTheme();
+    void processPanel (juce::AudioBuffer<float>&, juce::MidiBuffer&, const HostPlayState&);
+    void playControllerPanel (juce::AudioBuffer<float>&, const juce::MidiBuffer& midiIn);
 
+    BlockMidiOutput midiOutput;
     const std::unique_ptr<HostState> hostState;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (OrvAudioProcessor)

@@ -1,0 +1,132 @@
+#include "engine/loops/LoopGroups.h"
+
+#include "engine/loops/LoopClock.h"
+#include "engine/voices/SamplePlayerProcessor.h"
+
+namespace quarvel
+{
+using State = LoopGroupState::State;
+
+LoopGroups::LoopGroups (LoopClock& clockToUse, SamplePlayerProcessor& player)
+    : clock (clockToUse), samplePlayer (player)
+{
+}
+
+LoopGroup* LoopGroups::find (int group)
+{
+    return isGroup (group) ? &groups[static_cast<size_t> (group - 1)] : nullptr;
+}
+
+LoopGroup LoopGroups::get (int group) const
+{
+    return isGroup (group) ? groups[static_cast<size_t> (group - 1)] : LoopGroup {};
+}
+
+void LoopGroups::queue (int group, const Loop& loop)
+{
+    if (auto* found = find (group))
+        setNext (*found, { State::active, loop });
+}
+
+void LoopGroups::startNow (int group, const Loop& loop, double startBeat)
+{
+    if (auto* found = find (group))
+    {
+        // The host can report a bar line a few samples late. Skipping those would blunt the loop's first hit.
+        const auto now = clock.isOnBarLine() ? clock.getNextBarBeat() : clock.getPosition();
+        startPass (*found, loop, startBeat, now - startBeat);
+    }
+}
+
+void LoopGroups::endAtBarLine (int group)
+{
+    if (auto* found = find (group))
+        setNext (*found, { found->current.isActive() ? State::ending : State::idle });
+}
+
+void LoopGroups::endNow (int group)
+{
+    if (auto* found = find (group))
+        end (*found);
+}
+
+void LoopGroups::endAllNow()
+{
+    for (auto& group : groups)
+        end (group);
+}
+
+void LoopGroups::forget (int voiceId)
+{
+    for (auto& group : groups)
+    {
+        if (group.current.isActive() && group.current.loop.voiceId == voiceId)
+            end (group);
+        else if (group.next.isActive() && group.next.loop.voiceId == voiceId)
+            group.next = { group.current.isActive() ? State::ending : State::idle };
+    }
+}
+
+void LoopGroups::retime (int bpm)
+{
+    if (bpm <= 0)
+        return;
+
+    clock.requestBpm (bpm);
+
+    for (auto& group : groups)
+        if (group.current.isActive() && group.current.loop.bpm > 0 && group.current.loop.bpm != bpm)
+            setNext (group, { State::ending });
+}
+
+void LoopGroups::passBarLine()
+{
+    for (auto& group : groups)
+        passBarLine (group);
+}
+
+void LoopGroups::passBarLine (LoopGroup& group)
+{
+    const auto barLine = clock.getNextBarBeat();
+    const auto [current, next] = group;
+
+    if (next.isActive())
+        return startPass (group, next.loop, barLine, 0.0);
+
+    if (! current.isActive())
+        return;
+
+    const auto hostWentBackBeforeIt = current.startBeat > barLine;
+    const auto passIsOver = current.startBeat + clock.beatOfBar (current.loop.lengthBars) <= barLine;
+
+    if (next.isEnding() || hostWentBackBeforeIt || (passIsOver && ! current.loop.loops))
+        end (group);
+    else if (passIsOver)
+        startPass (group, current.loop, barLine, 0.0);
+}
+
+void LoopGroups::startPass (LoopGroup& group, const Loop& loop, double startBeat, double beatsIn)
+{
+    end (group);
+    group.current = { State::active, loop, startBeat };
+    samplePlayer.play (loop.voiceId, maxVelocity, clock.audioLength (beatsIn),
+                       clock.audioLength (clock.beatOfBar (loop.lengthBars)));
+}
+
+void LoopGroups::setNext (LoopGroup& group, const LoopGroupState& next)
+{
+    group.next = next;
+
+    // Fading before the bar line, rather than after it, keeps the old loop out of the new one's first beat.
+    if (group.current.isActive())
+        samplePlayer.endIn (group.current.loop.voiceId, clock.samplesUntil (clock.getNextBarBeat()));
+}
+
+void LoopGroups::end (LoopGroup& group)
+{
+    if (group.current.isActive())
+        samplePlayer.stop (group.current.loop.voiceId);
+
+    group = {};
+}
+} // namespace quarvel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/model/BoxIds.h"
+#include "engine/loops/LoopGroupState.h"
+
+#include <array>
+
+namespace quarvel
+{
+class LoopClock;
+class SamplePlayerProcessor;
+
+/** Starts, repeats and ends the loops of the eight groups, one at a time in each and on bar lines.
+
+    Groups count from 1; any other number does nothing. Guarded by the sample lock.
+*/
+class LoopGroups
+{
+public:
+    LoopGroups (LoopClock&, SamplePlayerProcessor&);
+
+    /** On the next bar line the loop takes the place of the one that plays. */
+    void queue (int group, const Loop&);
+
+    /** Starts the loop now, as far into its audio as it would be had it begun on `startBeat`. */
+    void startNow (int group, const Loop&, double startBeat);
+
+    /** Ends the group's loop on the next bar line, and forgets one that was queued. */
+    void endAtBarLine (int group);
+
+    /** Fades the group's loop out now. */
+    void endNow (int group);
+    void endAllNow();
+
+    /** Takes a voice out of any group that plays it or waits for it. */
+    void forget (int voiceId);
+
+    /** Changes the tempo on the next bar line, and ends there the loops that were made for another. */
+    void retime (int bpm);
+
+    /** Does what is due on the bar line that the clock has reached. */
+    void passBarLine();
+
+    /** Idle records for a number that is no group. */
+    LoopGroup get (int group) const;
+
+private:
+    LoopGroup* find (int group);
+    void passBarLine (LoopGroup&);
+    void startPass (LoopGroup&, const Loop&, double startBeat, double beatsIn);
+    void setNext (LoopGroup&, const LoopGroupState&);
+    void end (LoopGroup&);
+
+    LoopClock& clock;
+    SamplePlayerProcessor& samplePlayer;
+    std::array<LoopGroup, numGroups> groups;
+};
+} // namespace quarvel

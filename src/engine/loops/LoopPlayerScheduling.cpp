@@ -1,0 +1,173 @@
+#include "engine/loops/LoopPlayerProcessor.h"
+
+#include "core/Context.h"
+#include "engine/HostTransport.h"
+
+// The loop player's work on each block, whether the host or a render asks for it.
+namespace quarvel
+{
+namespace
+{
+// Some hosts round their position to ticks. However small their blocks, that is no jump.
+constexpr double smallestJumpSeconds = 0.01;
+} // namespace
+
+void LoopPlayerProcessor::prepareToPlay (double sampleRate, int blockSize)
+{
+    const juce::ScopedLock scopedLock (lock);
+    clock.setSampleRate (sampleRate);
+    preparedBlockSize = blockSize;
+}
+
+void LoopPlayerProcessor::followHost (const HostPlayState& host, int numSamples)
+{
+    // Hosts send empty blocks to pass parameters, and the position in those means nothing.
+    if (numSamples == 0)
+        return;
+
+    changeAndAnnounce (
+        [&]
+        {
+            clock.setBeatsPerBar (context.settings.get (setting::timeSigNumerator));
+
+            if (host.isPlaying)
+                followPlayingHost (host);
+            else if (hostPlaying)
+                leaveHost();
+
+            const auto ownBpm = isRunning() ? clock.getBpm() : static_cast<int> (context.settings.get (setting::bpm));
+            hostTempoMismatch = host.bpm.has_value() && static_cast<int> (*host.bpm) != ownBpm;
+            lastBlockSize = numSamples;
+        });
+}
+
+void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host)
+{
+    clock.setHostBpm (host.bpm.value_or (0.0));
+
+    // Without latency compensation, everything is heard one block behind the host.
+    const auto delay = context.settings.get (setting::latencyCom) ? 0 : preparedBlockSize;
+    const auto beat = host.beat ? *host.beat - delay * clock.getBeatsPerSample() : clock.getPosition();
+
+    const auto samplesOff = std::abs (beat - clock.getPosition()) / clock.getBeatsPerSample();
+    const auto tolerance = std::max<double> (lastBlockSize, smallestJumpSeconds * clock.getSampleRate());
+
+    if (! hostPlaying.exchange (true))
+    {
+        begin (beat);
+    }
+    else if (samplesOff <= tolerance)
+    {
+        clock.align (beat);
+    }
+    else if (timelineActive)
+    {
+        halt();
+        begin (beat);
+    }
+    else
+    {
+        clock.locate (beat);
+        jumped = true;
+    }
+}
+
+MusicalSpan LoopPlayerProcessor::scheduleBlock (int startSample, int maxSamples)
+{
+    MusicalSpan span { .startSample = startSample, .numSamples = maxSamples };
+
+    changeAndAnnounce (
+        [&]
+        {
+            if (isRunning() && clock.isOnBarLine())
+                clock.applyPendingBpm();
+
+            const auto nextStepBeat = isRunning() && timelineActive ? followTimeline() : std::nullopt;
+
+            if (isRunning() && clock.isOnBarLine())
+            {
+                groups.passBarLine();
+                clock.passBarLine();
+            }
+
+            span.running = isRunning();
+            span.jumped = std::exchange (jumped, false);
+            span.startBeat = clock.getPosition();
+            span.beatsPerSample = clock.getBeatsPerSample();
+            span.beatsPerBar = clock.getBeatsPerBar();
+            span.nextBarBeat = clock.getNextBarBeat();
+
+            if (span.running)
+            {
+                const auto nextDueBeat = std::min (span.nextBarBeat, nextStepBeat.value_or (span.nextBarBeat));
+                span.numSamples = std::min (maxSamples, std::max (1, clock.samplesUntil (nextDueBeat)));
+                clock.advance (span.numSamples);
+            }
+        });
+
+    return span;
+}
+
+std::optional<double> LoopPlayerProcessor::followTimeline()
+{
+    // While the arrangement changes hands the clock and the groups go on, and the follower catches up next time.
+    const juce::ScopedTryLock timelineLock (context.arrangement.timelineLock);
+
+    if (! timelineLock.isLocked())
+        return std::nullopt;
+
+    const auto& timeline = context.arrangement.resolved();
+
+    if (isPastEnd (timeline))
+    {
+        halt();
+
+        if (! hostPlaying && context.settings.get (setting::timelineLoop))
+            beginByItself();
+
+        if (isPastEnd (timeline))
+            halt();
+    }
+
+    if (! isRunning())
+        return std::nullopt;
+
+    const auto progress = follower.follow (timeline, context.arrangement.enabledLanes());
+
+    for (int lane = 0; lane < numLoopLanes; ++lane)
+        if (progress.lanesStarted[static_cast<size_t> (lane)])
+            announce ({ PlayerEvent::LoopQueued, groupOfLane (lane) });
+
+    return progress.nextStepBeat;
+}
+
+bool LoopPlayerProcessor::isPastEnd (const ResolvedTimeline& timeline) const
+{
+    if (! playing || isOffline)
+        return false;
+
+    const auto endMarker = context.settings.get (setting::timelineEnd);
+    const auto obeysMarker = ! hostPlaying && context.settings.get (setting::timelineEndActive) && endMarker > startBar;
+
+    return clock.getBar() >= (obeysMarker ? std::min (endMarker, timeline.getBarCount()) : timeline.getBarCount());
+}
+
+void LoopPlayerProcessor::beginOfflineRender (int fromBar)
+{
+    stopAll();
+
+    const juce::ScopedLock scopedLock (lock);
+    isOffline = true;
+    context.samples.silenceAll();
+    clock.setBeatsPerBar (context.settings.get (setting::timeSigNumerator));
+    begin (clock.beatOfBar (fromBar));
+}
+
+void LoopPlayerProcessor::endOfflineRender()
+{
+    const juce::ScopedLock scopedLock (lock);
+    leaveHost();
+    context.samples.silenceAll();
+    isOffline = false;
+}
+} // namespace quarvel

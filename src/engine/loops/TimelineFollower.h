@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/arrangement/ResolvedTimeline.h"
+
+#include <bitset>
+#include <optional>
+
+namespace quarvel
+{
+class LoopClock;
+class LoopGroups;
+class SamplePlayerProcessor;
+
+/** Plays the resolved arrangement along the clock: loop clips through the groups, sample clips as single hits.
+
+    It remembers how far it has played as a musical position, so the arrangement may be replaced between any two calls,
+    and a call that had to be left out is made up for by the next. Guarded by the sample lock.
+*/
+class TimelineFollower
+{
+public:
+    TimelineFollower (LoopClock&, LoopGroups&, SamplePlayerProcessor&);
+
+    /** Forgets what has played. The next follow() joins the clips that are under way at the clock's position. */
+    void restart();
+
+    struct Progress
+    {
+        std::bitset<numLoopLanes> lanesStarted;
+        std::optional<double> nextStepBeat;
+    };
+
+    /** Starts and ends what is due at the clock's position. */
+    Progress follow (const ResolvedTimeline&, const LaneFlags& enabledLanes);
+
+private:
+    struct Clip
+    {
+        int voiceId = 0;
+        int startBar = 0;
+
+        bool operator== (const Clip&) const = default;
+    };
+
+    std::bitset<numLoopLanes> enterBar (const ResolvedTimeline&, const LaneFlags& enabledLanes, int bar);
+    void takeTempo (int bpm);
+    void startLoopClip (const TimelineSlot&, int bar);
+    void joinSampleClips (const ResolvedTimeline&);
+    std::optional<double> playSteps (const ResolvedTimeline&);
+
+    LoopClock& clock;
+    LoopGroups& groups;
+    SamplePlayerProcessor& samplePlayer;
+
+    std::array<Clip, numLoopLanes> laneClips;
+    std::optional<int> enteredBar;
+    double playedUpTo = 0.0;
+};
+} // namespace quarvel

@@ -1,0 +1,111 @@
+#include "plugin/OrvAudioProcessor.h"
+
+// What the processor does for the host's audio thread.
+namespace quarvel
+{
+namespace
+{
+OutputLayout readOutputLayout (const juce::AudioProcessor& processor)
+{
+    OutputLayout layout;
+
+    for (int pair = 0; pair < numOutputPairs; ++pair)
+        layout[static_cast<size_t> (pair)] = { processor.getChannelIndexInProcessBlockBuffer (false, pair, 0),
+                                               processor.getChannelCountOfBus (false, pair) };
+
+    return layout;
+}
+} // namespace
+
+bool OrvAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
+{
+    return layout.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
+}
+
+void OrvAudioProcessor::prepareToPlay (double sampleRate, int blockSize)
+{
+    midiOutput.prepare();
+
+    if (sampleRate <= 0.0)
+        return;
+
+    context.samples.silenceAll();
+
+    samplePlayer.prepareToPlay (sampleRate, readOutputLayout (*this));
+    loopPlayer.prepareToPlay (sampleRate, blockSize);
+    beats.prepareToPlay (sampleRate);
+    controllerPanel.prepareToPlay (sampleRate, blockSize);
+    deviceReady = true;
+}
+
+void OrvAudioProcessor::releaseResources()
+{
+    context.samples.silenceAll();
+}
+
+void OrvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    const juce::ScopedNoDenormals noDenormals;
+    const auto host = isStandalone ? HostPlayState {} : hostTransport.updateHostPosition (getPlayHead());
+    buffer.clear();
+
+    if (! context.engineBusy && ! (tempoConversionPending && hostTransport.hostIsPlaying))
+        processPanel (buffer, midi, host);
+
+    samplePlayer.measureBlock (buffer);
+}
+
+void OrvAudioProcessor::processPanel (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi,
+                                      const HostPlayState& host)
+{
+    const auto panelType = settings.get (setting::panelType);
+    const auto numSamples = buffer.getNumSamples();
+
+    if (panelType == panel::controller)
+    {
+        loopPlayer.followHost (host, numSamples);
+        playControllerPanel (buffer, midi);
+        controllerPanel.writeOutput (midiOutput.events, numSamples);
+        midiOutput.moveTo (midi);
+        return;
+    }
+
+    samplePlayer.processBlock (buffer, 0, numSamples);
+
+    if (panelType == panel::instrument)
+    {
+        instrumentPanel.writeOutput (midiOutput.events, numSamples);
+        midiOutput.moveTo (midi);
+    }
+}
+
+/** Each press takes effect on its own sample: the block is played up to there, and goes on after it. */
+void OrvAudioProcessor::playControllerPanel (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midiIn)
+{
+    juce::AudioBuffer<float> output1 (buffer.getArrayOfWritePointers(), std::min (2, buffer.getNumChannels()),
+                                      buffer.getNumSamples());
+    int position = 0;
+
+    const auto playUpTo = [&] (int end)
+    {
+        while (position < end)
+        {
+            const auto span = loopPlayer.scheduleBlock (position, end - position);
+            samplePlayer.processBlock (buffer, span.startSample, span.numSamples);
+            beats.processBlock (span, output1, midiOutput.events);
+            position += span.numSamples;
+        }
+    };
+
+    for (const auto message : midiIn)
+    {
+        if (const auto event = controllerPanel.translateInput (message))
+        {
+            playUpTo (std::min (event->samplePosition, buffer.getNumSamples()));
+            context.launchpadEvents.publish (*event);
+        }
+    }
+
+    playUpTo (buffer.getNumSamples());
+}
+} // namespace quarvel
