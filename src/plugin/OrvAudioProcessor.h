@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BuildSettings.h"
 #include "core/Context.h"
 #include "core/Version.h"
 #include "core/events/GridCommand.h"
@@ -47,8 +48,8 @@ public:
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using AudioProcessor::processBlock;
 
-    bool hasEditor() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return true; }
+    juce::AudioProcessorEditor* createEditor() override; // Defined beside the window, in editor/.
 
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
@@ -67,6 +68,10 @@ public:
     void sendLaunchpadMessage (GridCommand);
 
     const bool isStandalone = wrapperType == wrapperType_Standalone;
+
+    /** Whether views offer their developer commands. They ask once, when the window opens. */
+    bool getDevFlag() const { return developerMode; }
+    bool developerMode = buildSettings.developerMode;
 
     Context context;
     Settings& settings = context.settings;

@@ -26,6 +26,7 @@ public:
 
     bool canUndo() const { return ! undoStack.empty(); }
     bool canRedo() const { return ! redoStack.empty(); }
+    int getNumUndoSteps() const { return static_cast<int> (undoStack.size()); }
 
     /** Changes every remembered version, for changes that undo must not take back. */
     void rewrite (const std::function<void (juce::var& launchpadData)>&);

@@ -11,6 +11,7 @@ namespace panel
 {
 inline constexpr int controller = 1;
 inline constexpr int instrument = 2;
+inline constexpr int developer = 4; ///< an empty window
 } // namespace panel
 
 inline constexpr const char* defaultProjectName = "New Project";

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editor/SideColumn.h"
+#include "editor/header/LeftToolbarEditor.h"
+#include "editor/header/MainMenu.h"
+
+namespace quarvel
+{
+
+/** Plain light-on-black tooltips of one line. */
+class TooltipLookAndFeel final : public juce::LookAndFeel_V4
+{
+public:
+    void drawTooltip (juce::Graphics&, const juce::String& text, int width, int height) override;
+};
+
+/** The main panel: the header with its menu and controls, the grid and the side column. It is also the container
+    through which the media explorer drags files onto the grid. Message thread. */
+class ControllerPanelEditor final : public juce::Component, public juce::DragAndDropContainer
+{
+public:
+    static constexpr int narrowWidth = 603;
+    static constexpr int wideWidth = 1077;
+    static constexpr int preferredHeight = 687;
+
+    explicit ControllerPanelEditor (OrvAudioProcessor&);
+    ~ControllerPanelEditor() override;
+
+    int getPreferredWidth() const { return sideColumn->isAnyPanelOpen() ? wideWidth : narrowWidth; }
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override { return sideColumn->keyPressed (key); }
+
+private:
+    OrvAudioProcessor& processor;
+
+    MainMenu mainMenu { processor };
+    LeftToolbarEditor leftToolbar { processor };
+
+    // PLUG: LaunchpadEditor launchpadEditor { processor };
+
+    std::unique_ptr<SideColumn> sideColumn;
+
+    TooltipLookAndFeel tooltipLookAndFeel;
+    juce::TooltipWindow tooltipWindow;
+};
+
+} // namespace quarvel

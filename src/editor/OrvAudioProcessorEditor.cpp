@@ -1,0 +1,134 @@
+#include "editor/OrvAudioProcessorEditor.h"
+
+#include "plugin/OrvAudioProcessor.h"
+
+// PLUG: include of ModalsOld
+
+// PLUG: include of ProjectFileHandler
+
+// PLUG: include of ModalsEditor
+
+namespace quarvel
+{
+
+juce::AudioProcessorEditor* OrvAudioProcessor::createEditor()
+{
+    return new OrvAudioProcessorEditor (*this);
+}
+
+struct OrvAudioProcessorEditor::Services
+{
+    explicit Services (OrvAudioProcessorEditor& windowToServe) : window (windowToServe)
+    {
+        // PLUG: window.addChildComponent (modalsOld); (it should fill its parent in parentSizeChanged)
+    }
+
+    OrvAudioProcessorEditor& window;
+
+    // PLUG: ModalsOld modalsOld { window.owner };
+
+    // PLUG: ProjectFileHandler projectFileHandler { window.owner };
+
+    // PLUG: ModalsEditor modalsEditor { window.owner, window.dialogOverlay };
+};
+
+OrvAudioProcessorEditor::OrvAudioProcessorEditor (OrvAudioProcessor& processorToEdit)
+    : AudioProcessorEditor (processorToEdit), owner (processorToEdit), settings (owner.settings)
+{
+    setOpaque (true);
+    setName ("PluginEditor");
+    setComponentID ("PluginEditor");
+    setLookAndFeel (&lookAndFeel);
+
+    initAlertAndConfirm();
+    subscribeEvents();
+
+    // From back to front.
+    addChildComponent (controllerPanel);
+    services = std::make_unique<Services> (*this);
+    addChildComponent (dialogOverlay);
+    addChildComponent (widgetOverlay);
+    addChildComponent (alertOverlay);
+    addChildComponent (spinner);
+    spinner.setAlwaysOnTop (true);
+
+    reinitialize();
+}
+
+OrvAudioProcessorEditor::~OrvAudioProcessorEditor()
+{
+    layoutSubscription.unsubscribe();
+    modalSubscription.unsubscribe();
+    owner.resetEditorHooks();
+    setLookAndFeel (nullptr);
+}
+
+void OrvAudioProcessorEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (kx::themeColour (kx::ColourRole::panel));
+}
+
+void OrvAudioProcessorEditor::resized()
+{
+    controllerPanel.setBounds (getLocalBounds());
+}
+
+void OrvAudioProcessorEditor::initAlertAndConfirm()
+{
+    owner.showAlert = [this] (const auto& title, const auto& message) { alertOverlay.showInfo (title, message); };
+
+    owner.showConfirm = [this] (const auto& title, const auto& message, const auto& okText, auto onResult)
+    { alertOverlay.showConfirm (title, message, std::move (onResult), okText); };
+}
+
+void OrvAudioProcessorEditor::subscribeEvents()
+{
+    owner.onThemeChanged = [this] { applyTheme(); };
+
+    // One panel often closes just before another opens; waiting for both spares the host a needless resize.
+    auto layoutSettings = SideColumn::settingKeys();
+    layoutSettings.insert (layoutSettings.end(), { setting::panelType, setting::windowScale });
+    layoutSubscription = settings.watch (layoutSettings, [this] { triggerAsyncUpdate(); });
+
+    modalSubscription = owner.context.modalEvents.subscribe ([this] (ModalTypes type, const juce::var& payload)
+                                                             { handleCommand (type, payload); });
+}
+
+void OrvAudioProcessorEditor::handleCommand (ModalTypes type, const juce::var& payload)
+{
+    if (type == ModalTypes::ShowSpinner)
+    {
+        const auto text = SpinnerMessage::fromVar (payload);
+        spinner.show (text.title, text.message);
+    }
+    else if (type == ModalTypes::HideSpinner)
+    {
+        spinner.hide();
+    }
+    else if (type == ModalTypes::SetWindowTitle)
+    {
+        getTopLevelComponent()->setName (payload.toString());
+    }
+}
+
+void OrvAudioProcessorEditor::applyTheme()
+{
+    lookAndFeel.applyTheme();
+    sendLookAndFeelChange();
+}
+
+void OrvAudioProcessorEditor::reinitialize()
+{
+    applyWindowScale();
+
+    controllerPanel.setVisible (settings.get (setting::panelType) == panel::controller);
+    setSize (controllerPanel.getPreferredWidth(), ControllerPanelEditor::preferredHeight);
+}
+
+void OrvAudioProcessorEditor::applyWindowScale()
+{
+    const auto scale = static_cast<float> (settings.get (setting::windowScale)) / ConfigValues::defaultWindowScale;
+    juce::Desktop::getInstance().setGlobalScaleFactor (scale);
+}
+
+} // namespace quarvel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editor/ControllerPanelEditor.h"
+#include "widgets/kx/KXLookAndFeel.h"
+#include "widgets/kx/layers/Alert.h"
+#include "widgets/kx/layers/Dialog.h"
+#include "widgets/kx/layers/Spinner.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace quarvel
+{
+class Settings;
+
+/** The window of one instance: the panel that "panelType" asks for, under the layers for dialogs, popups, alerts and
+    the spinner. While it lives, the processor's hooks lead here. Message thread. */
+class OrvAudioProcessorEditor final : public juce::AudioProcessorEditor, private juce::AsyncUpdater
+{
+public:
+    explicit OrvAudioProcessorEditor (OrvAudioProcessor&);
+    ~OrvAudioProcessorEditor() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    /** The user's zoom is the only scale, so a host's suggestion merely lays the window out again. */
+    void setScaleFactor (float) override { reinitialize(); }
+
+private:
+    void initAlertAndConfirm();
+    void subscribeEvents();
+    void handleCommand (ModalTypes, const juce::var& payload);
+    void applyTheme();
+
+    void reinitialize();
+    void applyWindowScale();
+    void handleAsyncUpdate() override { reinitialize(); }
+
+    OrvAudioProcessor& owner;
+    Settings& settings;
+
+    kx::KXLookAndFeel lookAndFeel;
+    kx::WidgetOverlay widgetOverlay;
+    kx::DialogOverlay dialogOverlay;
+    kx::AlertOverlay alertOverlay;
+    kx::Spinner spinner;
+
+    ControllerPanelEditor controllerPanel { owner };
+
+    /** The parts from other folders that answer the processor's hooks and commands. */
+    struct Services;
+    std::unique_ptr<Services> services;
+
+    kx::ThemeListener themeListener { [this] { applyTheme(); } };
+    Subscription layoutSubscription, modalSubscription;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvAudioProcessorEditor)
+};
+
+} // namespace quarvel
