@@ -1,8 +1,7 @@
 #include "editor/OrvAudioProcessorEditor.h"
 
+#include "dialogs/beats/ModalsOld.h"
 #include "plugin/OrvAudioProcessor.h"
-
-// PLUG: include of ModalsOld
 
 // PLUG: include of ProjectFileHandler
 
@@ -20,12 +19,12 @@ struct OrvAudioProcessorEditor::Services
 {
     explicit Services (OrvAudioProcessorEditor& windowToServe) : window (windowToServe)
     {
-        // PLUG: window.addChildComponent (modalsOld); (it should fill its parent in parentSizeChanged)
+        window.addChildComponent (modalsOld);
     }
 
     OrvAudioProcessorEditor& window;
 
-    // PLUG: ModalsOld modalsOld { window.owner };
+    ModalsOld modalsOld { window.owner };
 
     // PLUG: ProjectFileHandler projectFileHandler { window.owner };
 

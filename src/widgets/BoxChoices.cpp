@@ -8,8 +8,6 @@ namespace quarvel
 {
 namespace
 {
-constexpr int boxColours[] { 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 22, 16, 17, 19 };
-
 // Catalogue indexes never move, so the last picture is offered out of turn, at the end of the percussion.
 constexpr int lastPercussion = 125;
 } // namespace

@@ -9,7 +9,10 @@ class ColorPicker;
 class IconPicker;
 } // namespace kx
 
-/** Offers the sixteen box colours; their ids are positions in the controller palette. */
+/** Positions in the controller palette. */
+inline constexpr int boxColours[] { 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 13, 14, 22, 16, 17, 19 };
+
+/** Offers the sixteen box colours, with those positions as their ids. */
 void addBoxColours (kx::ColorPicker&);
 
 /** Offers no icon at all, then the instrument and studio pictures. */

@@ -96,9 +96,18 @@ void rightClick (juce::Component& component, Spot spot)
 
 void doubleClick (juce::Component& component, Spot spot)
 {
+    clickQuickly (component, 2, spot);
+}
+
+void clickQuickly (juce::Component& component, int numClicks, Spot spot)
+{
     click (component, spot);
-    send (juce::ModifierKeys::leftButtonModifier);
-    releaseMouse();
+
+    for (int i = 1; i < numClicks; ++i)
+    {
+        send (juce::ModifierKeys::leftButtonModifier);
+        releaseMouse();
+    }
 }
 
 void drag (juce::Component& component, juce::Point<int> from, juce::Point<int> to, juce::ModifierKeys modifiers)

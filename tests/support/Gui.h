@@ -27,6 +27,7 @@ void releaseMouse();
 void click (juce::Component&, Spot = {}, juce::ModifierKeys = {});
 void rightClick (juce::Component&, Spot = {});
 void doubleClick (juce::Component&, Spot = {});
+void clickQuickly (juce::Component&, int numClicks, Spot = {});
 void drag (juce::Component&, juce::Point<int> from, juce::Point<int> to, juce::ModifierKeys = {});
 
 /** Turns the wheel; a negative amount scrolls down. */

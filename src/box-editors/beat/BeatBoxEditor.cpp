@@ -1,0 +1,318 @@
+#include "box-editors/beat/BeatBoxEditor.h"
+
+#include "core/beat/BeatKeys.h"
+#include "plugin/OrvAudioProcessor.h"
+
+namespace quarvel
+{
+namespace
+{
+constexpr int cursorPeriodMs = 50;
+constexpr juce::Range<int> previewVelocities { 80, 110 };
+
+/** The grid and its controls are drawn for a dark ground, whatever the theme. */
+const juce::Colour background { 0xFF202528 };
+} // namespace
+
+BeatBoxEditor::BeatBoxEditor (OrvAudioProcessor& owner)
+    : processor (owner), context (owner.context), router (owner.beats.noteRouter)
+{
+    setLookAndFeel (&fieldLook);
+    grid.onPress = [this] (StepGrid::Cell cell, juce::int64 timeMs) { pressCell (cell, timeMs); };
+
+    addAndMakeVisible (grid);
+    addChildComponent (trackPanel);
+    addAndMakeVisible (controls);
+
+    // Otherwise a click on a step or a button would put the caret into the first text field.
+    for (auto* layer : getChildren())
+        layer->setWantsKeyboardFocus (true);
+}
+
+BeatBoxEditor::~BeatBoxEditor()
+{
+    stopPreview();
+    setLookAndFeel (nullptr);
+}
+
+BeatControls::Actions BeatBoxEditor::makeControlActions()
+{
+    return {
+        .setBoxValue = [this] (const auto& key, const auto& value) { setBoxValue (key, value); },
+        .setBeatValue = [this] (const auto& key, const auto& value)
+        { editBeat ([&] (const juce::var& beat) { beat.getDynamicObject()->setProperty (key, value); }); },
+        .togglePreview = [this] { togglePreview(); },
+        .load = [this] { openLibrary (ModalTypes::OpenLoadBeat); },
+        .save = [this] { openLibrary (ModalTypes::OpenSaveBeat); },
+        .exportBox = [this] { exportBox(); },
+    };
+}
+
+TrackPanel::Actions BeatBoxEditor::makeTrackActions()
+{
+    return {
+        .setValue = [this] (const auto& key, const auto& value) { setTrackValue (key, value); },
+        .moveNote = [this] (int direction, bool sameType) { moveNote (direction, sameType); },
+        .preview = [this] { previewTrackNote (grid.getSelectedTrack()); },
+        .clear = [this]
+        { editBeat ([this] (const juce::var& beat) { beatEdits::clearTrack (beat, grid.getSelectedTrack()); }); },
+        .add = [this] { addTrack(); },
+        .remove = [this] { removeTrack(); },
+    };
+}
+
+void BeatBoxEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (background);
+}
+
+void BeatBoxEditor::resized()
+{
+    for (auto* layer : getChildren())
+        layer->setBounds (getLocalBounds());
+}
+
+void BeatBoxEditor::load (int id)
+{
+    boxId = id;
+    loadBeat();
+    modalEvents =
+        context.modalEvents.subscribe ([this] (ModalTypes type, const juce::var& payload) { handle (type, payload); });
+}
+
+void BeatBoxEditor::close()
+{
+    modalEvents.unsubscribe();
+    stopPreview();
+    rememberAsTemplate();
+    boxId = 0;
+}
+
+Box BeatBoxEditor::getBox() const
+{
+    return context.boxes.box (boxId);
+}
+
+bool BeatBoxEditor::isLoaded() const
+{
+    return getBox().kind() == BoxKind::beat;
+}
+
+void BeatBoxEditor::loadBeat()
+{
+    decodeTracks (getBox()[boxKey::data]);
+    selectTrack (StepGrid::noTrack);
+    loadKeyMaps();
+}
+
+void BeatBoxEditor::loadKeyMaps()
+{
+    const auto box = getBox();
+    controls.loadGroups (processor.keyMapStore);
+    controls.showBox (box, getDecoded());
+    trackPanel.loadNoteCombo (isGroup (box.group()) ? &processor.keyMapStore.getGroupKeyMap (box.group()) : nullptr);
+}
+
+void BeatBoxEditor::handle (ModalTypes type, const juce::var& payload)
+{
+    if (type == ModalTypes::SettingsChanged)
+        loadKeyMaps();
+
+    if (type == ModalTypes::BeatLoaded && isRecord (payload) && isLoaded())
+    {
+        context.boxes.editBox (boxId,
+                               [&] (juce::DynamicObject& record)
+                               {
+                                   record.setProperty (boxKey::data, payload.clone());
+                                   record.setProperty (boxKey::group, context.settings.get (setting::beatGroup));
+                               });
+        loadBeat();
+    }
+}
+
+void BeatBoxEditor::setBoxValue (const juce::Identifier& key, const juce::var& value)
+{
+    if (! isLoaded())
+        return;
+
+    context.boxes.setProperty (boxId, key, value);
+    rememberAsTemplate();
+
+    if (key == boxKey::group)
+    {
+        router.setGroup (value);
+        trackPanel.loadNoteCombo (&processor.keyMapStore.getGroupKeyMap (value));
+    }
+}
+
+void BeatBoxEditor::editBeat (const std::function<void (const juce::var&)>& change)
+{
+    if (! isLoaded())
+        return;
+
+    context.boxes.editBox (boxId,
+                           [&change] (juce::DynamicObject& record)
+                           {
+                               if (! isRecord (record.getProperty (boxKey::data)))
+                                   record.setProperty (boxKey::data, makeRecord());
+
+                               change (record.getProperty (boxKey::data));
+                           });
+
+    decodeTracks (getBox()[boxKey::data]);
+    grid.repaint();
+
+    if (previewing)
+        router.loadBeat (getStored());
+}
+
+void BeatBoxEditor::setTrackValue (const juce::Identifier& key, const juce::var& value)
+{
+    editBeat ([&] (const juce::var& beat) { beatEdits::setTrackValue (beat, grid.getSelectedTrack(), key, value); });
+}
+
+void BeatBoxEditor::rememberAsTemplate()
+{
+    if (isLoaded())
+        context.settings.set (setting::lastBeat, getBox().record().clone());
+}
+
+void BeatBoxEditor::pressCell (StepGrid::Cell cell, juce::int64 timeMs)
+{
+    const auto track = cell.track;
+
+    switch (cell.column)
+    {
+        case StepGrid::Column::preview: return previewTrackNote (track);
+        case StepGrid::Column::select:
+            return selectTrack (track == grid.getSelectedTrack() ? StepGrid::noTrack : track);
+        case StepGrid::Column::mute:
+            return editBeat ([track] (const juce::var& beat) { beatEdits::toggleMute (beat, track); });
+        case StepGrid::Column::solo:
+            return editBeat ([track] (const juce::var& beat) { beatEdits::toggleSolo (beat, track); });
+        case StepGrid::Column::steps: break;
+    }
+
+    const auto isSet = getDecoded().tracks()[static_cast<size_t> (track)].steps.velocityAt (cell.step) > 0;
+    const auto clicks = stepClicks.count (track, cell.step, isSet, timeMs);
+    const auto velocity =
+        clicks == 0 ? 0 : context.settings.get (setting::clickVelocity[static_cast<size_t> (clicks - 1)]);
+    editBeat ([&] (const juce::var& beat) { beatEdits::setStep (beat, track, cell.step, velocity); });
+}
+
+void BeatBoxEditor::selectTrack (int track)
+{
+    const auto& beat = getDecoded();
+    const auto exists = juce::isPositiveAndBelow (track, beat.numTracks);
+
+    grid.setSelectedTrack (exists ? track : StepGrid::noTrack);
+    trackPanel.setVisible (exists);
+    updateButtons();
+
+    if (! exists)
+        return;
+
+    const auto name = readText (elementAt (getStored()[beatKeys::tracks], track)[beatKeys::trackName]);
+    trackPanel.showTrack (beat.tracks()[static_cast<size_t> (track)], name);
+    trackPanel.layoutTrackRows (grid.getRowsBottom(), beat.numTracks);
+}
+
+void BeatBoxEditor::addTrack()
+{
+    auto track = grid.getSelectedTrack();
+    editBeat ([&track] (const juce::var& beat) { track += beatEdits::addTrack (beat, track) ? 1 : 0; });
+    selectTrack (track);
+}
+
+void BeatBoxEditor::removeTrack()
+{
+    const auto track = grid.getSelectedTrack();
+    editBeat ([track] (const juce::var& beat) { beatEdits::removeTrack (beat, track); });
+    selectTrack (std::min (track, getDecoded().numTracks - 1));
+}
+
+void BeatBoxEditor::moveNote (int direction, bool sameType)
+{
+    const auto track = grid.getSelectedTrack();
+    const auto note = BeatTrackData::fromVar (elementAt (getStored()[beatKeys::tracks], track)).note;
+    const auto& keyMap = processor.keyMapStore.getGroupKeyMap (getBox().group());
+
+    setTrackValue (beatKeys::note,
+                   sameType ? neighbourOfSameType (keyMap, note, direction) : neighbourNote (note, direction));
+    selectTrack (track);
+    previewTrackNote (track);
+}
+
+void BeatBoxEditor::togglePreview()
+{
+    if (previewing)
+        return stopPreview();
+
+    router.setGroup (getBox().group());
+    router.loadBeat (getStored());
+    router.start();
+    previewing = true;
+    startTimer (cursorPeriodMs);
+    updateButtons();
+}
+
+void BeatBoxEditor::stopPreview()
+{
+    if (! std::exchange (previewing, false))
+        return;
+
+    router.stop();
+    stopTimer();
+    grid.setPosition ({});
+    updateButtons();
+}
+
+void BeatBoxEditor::previewTrackNote (int track)
+{
+    if (const auto tracks = getDecoded().tracks(); juce::isPositiveAndBelow (track, tracks.size()))
+        router.playNote (getBox().group(), tracks[static_cast<size_t> (track)].note,
+                         juce::Random::getSystemRandom().nextInt (previewVelocities));
+}
+
+void BeatBoxEditor::updateButtons()
+{
+    const auto numTracks = getDecoded().numTracks;
+    controls.showPreviewing (previewing);
+    trackPanel.enableButtons (! previewing && numTracks < BeatData::maxTracks, ! previewing && numTracks > 1);
+}
+
+void BeatBoxEditor::timerCallback()
+{
+    // The engine can stop the player too.
+    if (router.isPlaying())
+        grid.setPosition (router.getPosition());
+    else
+        stopPreview();
+}
+
+void BeatBoxEditor::openLibrary (ModalTypes dialog)
+{
+    const auto group = getBox().group();
+    juce::var payload;
+
+    if (dialog == ModalTypes::OpenSaveBeat)
+    {
+        payload = toBeatJson();
+        payload.getDynamicObject()->setProperty (beatKeys::keyMap, processor.keyMapStore.getGroupKeyMapId (group));
+    }
+
+    stopPreview();
+    context.settings.set (setting::beatGroup, group);
+    context.modalEvents.publish (dialog, payload);
+}
+
+void BeatBoxEditor::exportBox()
+{
+    if (! isLoaded())
+        return;
+
+    const auto copy = getBox().record().clone();
+    copy.getDynamicObject()->setProperty (boxKey::data, toBeatJson());
+    context.modalEvents.publish (ModalTypes::ExportLoop, juce::JSON::toString (copy));
+}
+} // namespace quarvel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "box-editors/beat/BeatControls.h"
+#include "box-editors/beat/BeatEdits.h"
+#include "box-editors/beat/StepGrid.h"
+#include "box-editors/beat/TrackPanel.h"
+#include "core/beat/BeatEncoder.h"
+#include "core/events/ModalTypes.h"
+#include "widgets/my/MyLookAndFeel.h"
+
+namespace quarvel
+{
+class Context;
+class NoteRouter;
+class OrvAudioProcessor;
+
+/** Edits a beat box: its steps, its tracks and its groove. Every change goes into the box at once, and a running
+    preview plays it. Message thread. */
+class BeatBoxEditor final : public juce::Component, private BeatEncoder, private juce::Timer
+{
+public:
+    explicit BeatBoxEditor (OrvAudioProcessor&);
+    ~BeatBoxEditor() override;
+
+    void load (int boxId);
+    void close();
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+private:
+    BeatControls::Actions makeControlActions();
+    TrackPanel::Actions makeTrackActions();
+
+    Box getBox() const;
+    bool isLoaded() const;
+    void loadBeat();
+    void loadKeyMaps();
+    void handle (ModalTypes, const juce::var& payload);
+
+    void setBoxValue (const juce::Identifier& key, const juce::var& value);
+    void editBeat (const std::function<void (const juce::var& beat)>&);
+    void setTrackValue (const juce::Identifier& key, const juce::var& value);
+    void rememberAsTemplate();
+
+    void pressCell (StepGrid::Cell, juce::int64 timeMs);
+    void selectTrack (int track);
+    void addTrack();
+    void removeTrack();
+    void moveNote (int direction, bool sameType);
+
+    void togglePreview();
+    void stopPreview();
+    void previewTrackNote (int track);
+    void updateButtons();
+    void timerCallback() override;
+
+    void openLibrary (ModalTypes dialog);
+    void exportBox();
+
+    OrvAudioProcessor& processor;
+    Context& context;
+    NoteRouter& router;
+    int boxId = 0;
+    bool previewing = false; ///< The load dialog uses the same player; this is our own preview.
+    StepClicks stepClicks;
+
+    MyLookAndFeel fieldLook;
+    StepGrid grid { getDecoded() };
+    TrackPanel trackPanel { makeTrackActions() };
+    BeatControls controls { makeControlActions() };
+    Subscription modalEvents;
+};
+} // namespace quarvel
