@@ -19,7 +19,14 @@ BeatNumberField::BeatNumberField (juce::Range<int> valueLimits, const juce::Stri
     setTooltip (tooltip);
 
     onTextChange = [this] { textChanged(); };
-    onFocusLost = onReturnKey = [this] { setValue (value); };
+    onReturnKey = [this] { setValue (value); };
+
+    // This arrives through the message queue, and must not wipe what has been typed since the focus came back.
+    onFocusLost = [this]
+    {
+        if (! hasKeyboardFocus (true))
+            setValue (value);
+    };
 }
 
 void BeatNumberField::setValue (int newValue)
