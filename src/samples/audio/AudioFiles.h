@@ -1,0 +1,29 @@
+#pragma once
+
+#include "samples/audio/AudioClip.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+// Finding, opening and decoding audio files. Any thread may call these.
+namespace quarvel
+{
+/** The files that choosers offer, drops accept and folder searches find. */
+inline constexpr auto audioFileWildcard = "*.wav;*.aif;*.aiff;*.mp3;*.ogg;*.caf";
+
+/** True when the name ends in one of the extensions of audioFileWildcard, in any case. */
+bool matchesAudioFileWildcard (const juce::File&);
+
+/** The matching files in a folder and all folders below it, in natural name order. */
+juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopCheck& = neverStop);
+
+/** A reader for the file; null unless it has at least one channel, one sample and a usable rate. */
+std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&);
+
+double durationOf (const juce::AudioFormatReader&);
+
+/** Decodes everything the reader holds; nothing when stopped or when the audio is too long to hold. */
+std::optional<AudioClip> decodeAudio (juce::AudioFormatReader&, const StopCheck& = neverStop);
+
+/** Opens and decodes in one step. */
+std::optional<AudioClip> decodeAudioFile (const juce::File&, const StopCheck& = neverStop);
+} // namespace quarvel

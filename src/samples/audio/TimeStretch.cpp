@@ -1,0 +1,91 @@
+#include "samples/audio/TimeStretch.h"
+
+#include "samples/audio/SampleDsp.h"
+
+#include <rubberband/RubberBandStretcher.h>
+
+namespace quarvel
+{
+namespace
+{
+using Stretcher = RubberBand::RubberBandStretcher;
+
+// The finer engine keeps drum onsets within a millisecond; the faster one smears them by up to nine.
+constexpr Stretcher::Options stretcherOptions = Stretcher::OptionProcessOffline | Stretcher::OptionEngineFiner
+                                                | Stretcher::OptionChannelsTogether | Stretcher::OptionThreadingNever;
+
+constexpr int blockLength = 4096;
+
+// Far beyond what the editors offer, but a project file can say anything and the stretcher has limits.
+constexpr double maxRatio = 16.0;
+constexpr float maxSemitones = 36.0f;
+constexpr double minSampleRate = 4000.0, maxSampleRate = 768000.0;
+
+bool isWithinReach (double tempoRatio, float semitones, double sampleRate)
+{
+    return tempoRatio >= 1.0 / maxRatio && tempoRatio <= maxRatio && std::abs (semitones) <= maxSemitones
+           && sampleRate >= minSampleRate && sampleRate <= maxSampleRate;
+}
+
+/** Moves what the stretcher has ready into the output, dropping anything beyond its end. Returns the new fill. */
+int drain (Stretcher& stretcher, juce::AudioBuffer<float>& scratch, juce::AudioBuffer<float>& output, int filled)
+{
+    while (stretcher.available() > 0)
+    {
+        const auto wanted = (size_t) std::min (stretcher.available(), scratch.getNumSamples());
+        const auto retrieved = (int) stretcher.retrieve (scratch.getArrayOfWritePointers(), wanted);
+        const auto kept = std::min (retrieved, output.getNumSamples() - filled);
+
+        for (int channel = 0; channel < output.getNumChannels(); ++channel)
+            output.copyFrom (channel, filled, scratch, channel, 0, kept);
+
+        filled += kept;
+    }
+
+    return filled;
+}
+
+bool runStretcher (double tempoRatio, float semitones, int outputLength, AudioClip& clip, const StopCheck& shouldStop)
+{
+    Stretcher stretcher ((size_t) clip.sampleRate, (size_t) clip.numChannels(), stretcherOptions, tempoRatio,
+                         std::exp2 (semitones / 12.0));
+    stretcher.setMaxProcessSize (blockLength);
+    stretcher.study (clip.buffer.getArrayOfReadPointers(), (size_t) clip.length(), true);
+
+    juce::AudioBuffer<float> output (clip.numChannels(), outputLength), scratch (clip.numChannels(), blockLength);
+    int filled = 0;
+
+    for (int start = 0; start < clip.length(); start += blockLength)
+    {
+        if (shouldStop())
+            return false;
+
+        const auto count = std::min (blockLength, clip.length() - start);
+        const juce::AudioBuffer<float> block (clip.buffer.getArrayOfWritePointers(), clip.numChannels(), start, count);
+        stretcher.process (block.getArrayOfReadPointers(), (size_t) count, start + count == clip.length());
+        filled = drain (stretcher, scratch, output, filled);
+    }
+
+    output.clear (filled, outputLength - filled);
+    clip.buffer = std::move (output);
+    return true;
+}
+} // namespace
+
+bool stretchBuffer (double tempoRatio, float semitones, double engineRate, AudioClip& clip, const StopCheck& shouldStop)
+{
+    const auto length = toClipLength (clip.length() * tempoRatio, clip.numChannels());
+
+    if (! length || ! isWithinReach (tempoRatio, semitones, clip.sampleRate))
+        return false;
+
+    const auto changesNothing = tempoRatio == 1.0 && semitones == 0.0f;
+
+    if (! changesNothing && ! runStretcher (tempoRatio, semitones, *length, clip, shouldStop))
+        return false;
+
+    applyFadeIn (engineRate, clip);
+    applyFadeOut (engineRate, clip);
+    return true;
+}
+} // namespace quarvel

@@ -1,0 +1,155 @@
+#include "samples/boxes/BoxLoader.h"
+
+#include "core/Context.h"
+#include "core/files/StoredPaths.h"
+#include "music-tools/Tools.h"
+#include "samples/conversion/SampleSlots.h"
+
+namespace quarvel
+{
+namespace
+{
+std::optional<double> ratioForTempo (const Box& box, int bpm)
+{
+    const auto recordedAt = box.originalBpm (box.bpm (Tools::defaultBpm));
+    return recordedAt == bpm ? std::nullopt : std::optional (recordedAt / bpm);
+}
+
+void setOrRemove (juce::DynamicObject& record, const juce::Identifier& key, const juce::var& value)
+{
+    if (value.isVoid())
+        record.removeProperty (key);
+    else
+        record.setProperty (key, value);
+}
+
+void writeOutcome (juce::DynamicObject& record, const BoxLoader::Load& load, bool loaded)
+{
+    setOrRemove (record, boxKey::error, loaded ? juce::var() : juce::var (true));
+
+    if (load.newBpm)
+    {
+        const auto& ratio = load.wanted.settings.tempoRatio;
+        setOrRemove (record, boxKey::tempoRatio, ratio ? juce::var (*ratio) : juce::var());
+        record.setProperty (boxKey::bpm, *load.newBpm);
+    }
+}
+} // namespace
+
+SampleSource sourceOf (const Context& context, const Box& box)
+{
+    return { context.fileOf (box), ConversionSettings::fromBox (box) };
+}
+
+VoiceMix mixOf (const Box& box)
+{
+    return VoiceMix::fromBox (box.volume(), box.pan(), box.outputPair());
+}
+
+void BoxLoader::prepare (double engineRate)
+{
+    const std::scoped_lock lock (rateMutex);
+
+    if (engineRate > 0.0)
+        sampleRate = engineRate;
+
+    engineReady = true;
+}
+
+std::vector<BoxLoader::Load> BoxLoader::plan (const std::vector<int>& boxIds, std::optional<int> newBpm) const
+{
+    std::vector<Load> loads;
+
+    for (const auto id : boxIds)
+    {
+        if (const auto box = context.boxes.box (id); box.hasFile())
+        {
+            const auto source = sourceOf (context, box);
+            auto& load = loads.emplace_back (Load { id, source, source, newBpm });
+
+            if (newBpm)
+                load.wanted.settings.tempoRatio = ratioForTempo (box, *newBpm);
+        }
+    }
+
+    return loads;
+}
+
+JobRunner::Work BoxLoader::makeWork (std::vector<Load> loads, bool reloadFromSource, LoadProgress* progress)
+{
+    return [this, loads = std::move (loads), reloadFromSource,
+            converter = makeConverter (progress)] (const JobRunner::Worker& worker) mutable
+    {
+        for (const auto& load : loads)
+        {
+            converter.setEngineRate (sampleRate);
+            const auto slot = converter.load (load.wanted, reloadFromSource, worker.shouldStop);
+
+            // A load that was cut short says nothing about the file.
+            if (worker.shouldStop())
+                return;
+
+            worker.post ([this, load, slot] { apply (load, slot); });
+        }
+    };
+}
+
+bool BoxLoader::loadNow (const Load& load)
+{
+    return apply (load, makeConverter().load (load.wanted));
+}
+
+SampleConverter BoxLoader::makeConverter (LoadProgress* progress) const
+{
+    return { context.samples, ConvertedFileCache (context.config.values().cacheFolder), sampleRate, progress };
+}
+
+bool BoxLoader::setVoice (int voiceId, const SampleSlotPtr& slot, VoiceMix mix)
+{
+    // The host may have changed the rate while the sample was being made.
+    const std::scoped_lock lock (rateMutex);
+    const auto atEngineRate = resampleSlot (slot, sampleRate);
+
+    if (atEngineRate != nullptr)
+        context.samples.setBoxVoice (voiceId, atEngineRate, mix);
+
+    return atEngineRate != nullptr;
+}
+
+void BoxLoader::settle()
+{
+    context.releaseUnusedSamples();
+    context.samples.syncMirrorVoices();
+    context.rebuildTimeline();
+}
+
+bool BoxLoader::apply (const Load& load, const SampleSlotPtr& slot)
+{
+    const auto box = context.boxes.box (load.boxId);
+
+    // Whoever changed the box meanwhile also sees to its audio.
+    if (! box.hasFile() || sourceOf (context, box) != load.original)
+        return false;
+
+    const auto loaded = setVoice (load.boxId, slot, mixOf (box));
+
+    if (! loaded)
+        reportFailure (box);
+
+    if (load.newBpm || loaded == box.hasError())
+        context.boxes.editBox (load.boxId, [&] (juce::DynamicObject& record) { writeOutcome (record, load, loaded); });
+
+    return loaded;
+}
+
+void BoxLoader::reportFailure (const Box& box)
+{
+    const auto file = context.fileOf (box);
+    const auto path = file != juce::File() ? toStoredPath (file) : box.filePath().replaceCharacter ('\\', '/');
+    loadErrors << "Page: " << box.page() + 1 << ", box: " << box.pad() + 1 << ", file: " << path << "\n";
+
+    // The box keeps the last good audio of its own file, but not that of a box that was here before.
+    if (const auto old = context.samples.getBoxSlot (box.id()); old != nullptr && old->sourcePath != path)
+        context.samples.removeBoxVoice (box.id());
+}
+} // namespace quarvel

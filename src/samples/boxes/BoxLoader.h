@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/voices/BoxVoice.h"
+#include "samples/conversion/SampleConverter.h"
+#include "samples/jobs/JobRunner.h"
+
+namespace quarvel
+{
+class Context;
+
+/** The file that a box plays, with its conversion. Message thread. */
+SampleSource sourceOf (const Context&, const Box&);
+
+/** Gives boxes their voices: plans a load from the box, lets any thread convert, then applies the result.
+
+    A box and its voice change together and only on the message thread, so neither is ever seen half done. All but
+    prepare() belongs to that thread.
+*/
+class BoxLoader
+{
+public:
+    /** One box's load, as planned before the work and applied after it. */
+    struct Load
+    {
+        int boxId = 0;
+        SampleSource original; ///< what the box asked for when the load was planned
+        SampleSource wanted;   ///< the same, or with the ratio for newBpm
+        std::optional<int> newBpm;
+    };
+
+    explicit BoxLoader (Context& sharedContext) : context (sharedContext) {}
+
+    /** Any thread. Every voice set after this returns has this rate. */
+    void prepare (double engineRate);
+    bool isEngineReady() const noexcept { return engineReady; }
+    double getSampleRate() const noexcept { return sampleRate; }
+
+    /** Leaves out the boxes that play no file. With newBpm, each box is also moved to that tempo. */
+    std::vector<Load> plan (const std::vector<int>& boxIds, std::optional<int> newBpm = {}) const;
+
+    /** Carries out the loads one after another, for a JobRunner. Progress may be null. */
+    JobRunner::Work makeWork (std::vector<Load>, bool reloadFromSource, LoadProgress*);
+
+    /** Carries out one load here and now. */
+    bool loadNow (const Load&);
+
+    SampleConverter makeConverter (LoadProgress* = nullptr) const;
+
+    /** False for a null slot, which leaves the voice as it was. */
+    bool setVoice (int voiceId, const SampleSlotPtr&, VoiceMix = {});
+
+    /** Brings the rest of the instance up to date after voices have changed. */
+    void settle();
+
+    /** One line for each box that failed since the last call. */
+    juce::String takeLoadErrors() { return std::exchange (loadErrors, {}); }
+
+    Context& context;
+
+private:
+    bool apply (const Load&, const SampleSlotPtr&);
+    void reportFailure (const Box&);
+
+    std::mutex rateMutex;
+    std::atomic<double> sampleRate = 44100.0;
+    std::atomic<bool> engineReady = false;
+    juce::String loadErrors;
+};
+
+VoiceMix mixOf (const Box&);
+} // namespace quarvel

@@ -1,0 +1,88 @@
+#include "samples/conversion/ConversionSettings.h"
+
+#include "core/Digest.h"
+#include "core/files/FilesystemPath.h"
+#include "core/files/StoredPaths.h"
+#include "core/model/Box.h"
+
+namespace quarvel
+{
+namespace
+{
+/** A setting that is there but is no number reads as the lowest one, which the conversion refuses. */
+template <typename Number>
+std::optional<Number> readSetting (const Box& box, const juce::Identifier& key)
+{
+    if (! box.has (key))
+        return std::nullopt;
+
+    using Limits = std::numeric_limits<Number>;
+    return (Number) readDouble (box[key], Limits::lowest(), Limits::lowest(), Limits::max());
+}
+
+template <typename Value>
+juce::String marker (const char* letter, const std::optional<Value>& value)
+{
+    using Written = std::conditional_t<std::is_integral_v<Value>, int, double>;
+    return value ? letter + juce::String ((Written) *value) : juce::String();
+}
+
+/** JUCE gives whole seconds on some systems, which would miss a file saved twice within one. */
+juce::int64 modificationMillis (const juce::File& file)
+{
+    using namespace std::chrono;
+
+    if (! file.existsAsFile())
+        return 0;
+
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time (toFilesystemPath (file), error);
+    const auto exact = floor<milliseconds> (written.time_since_epoch());
+    const auto fraction = error ? 0 : (exact - floor<seconds> (exact)).count();
+    return file.getLastModificationTime().toMilliseconds() / 1000 * 1000 + fraction;
+}
+
+juce::String describeStretch (const juce::String& path, const SampleSource& source)
+{
+    return path + "M" + juce::String (modificationMillis (source.file)) + marker ("P", source.settings.transpose)
+           + marker ("T", source.settings.tempoRatio);
+}
+} // namespace
+
+ConversionSettings ConversionSettings::fromBox (const Box& box)
+{
+    return { .tempoRatio = readSetting<double> (box, boxKey::tempoRatio),
+             .transpose = readSetting<float> (box, boxKey::transpose),
+             .stretch = readSetting<double> (box, boxKey::stretch),
+             .lpf = box.lowPass(),
+             .hpf = box.highPass() };
+}
+
+FilterMode ConversionSettings::getFilterMode() const
+{
+    if (lpf == hpf)
+        return FilterMode::none;
+
+    if (lpf && hpf)
+        return *lpf > *hpf ? FilterMode::bandPass : FilterMode::bandStop;
+
+    return lpf ? FilterMode::lowPass : FilterMode::highPass;
+}
+
+juce::String makeConversionDescriptor (const SampleSource& source)
+{
+    return describeStretch (source.file.getFullPathName(), source);
+}
+
+juce::String makeSlotDescriptor (const SampleSource& source)
+{
+    const auto& settings = source.settings;
+    return describeStretch (toStoredPath (source.file), source) + marker ("S", settings.stretch)
+           + marker ("L", settings.lpf) + marker ("H", settings.hpf);
+}
+
+juce::String makeSlotKey (const SampleSource& source)
+{
+    return sha256Hex (makeSlotDescriptor (source));
+}
+} // namespace quarvel

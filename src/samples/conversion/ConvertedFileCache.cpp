@@ -1,0 +1,76 @@
+#include "samples/conversion/ConvertedFileCache.h"
+
+#include "core/Digest.h"
+#include "core/files/SafeWrite.h"
+#include "samples/audio/AudioFiles.h"
+
+namespace quarvel
+{
+namespace
+{
+constexpr auto extension = ".wav";
+constexpr int digestLength = 64;
+constexpr int bitsPerSample = 24;
+
+bool isConvertedFile (const juce::File& file)
+{
+    const auto digest = file.getFileNameWithoutExtension();
+    return file.getFileExtension() == extension && digest.length() == digestLength
+           && digest.containsOnly ("0123456789abcdef");
+}
+
+/** A WAV reader believes the header, and fills in silence for audio that the file has lost. */
+bool isCutShort (const juce::File& file, const juce::AudioFormatReader& reader)
+{
+    constexpr int smallestHeader = 44;
+    return file.getSize() < smallestHeader + reader.lengthInSamples * reader.numChannels * (reader.bitsPerSample / 8);
+}
+
+juce::Result encode (const AudioClip& clip, juce::OutputStream& destination)
+{
+    auto stream = borrowStream (destination);
+    const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
+        stream.get(), clip.sampleRate, (unsigned int) clip.numChannels(), bitsPerSample, {}, 0));
+
+    if (writer != nullptr)
+        juce::ignoreUnused (stream.release()); // The writer owns it now.
+
+    const auto written = writer != nullptr && writer->writeFromAudioSampleBuffer (clip.buffer, 0, clip.length());
+    return written ? juce::Result::ok() : juce::Result::fail ("Failed to write audio data");
+}
+} // namespace
+
+juce::File ConvertedFileCache::makeConvertedFileName (const SampleSource& source) const
+{
+    if (folder == juce::File())
+        return {};
+
+    return folder.getChildFile (sha256Hex (makeConversionDescriptor (source)) + extension);
+}
+
+std::optional<AudioClip> ConvertedFileCache::read (const juce::File& convertedFile, const StopCheck& shouldStop)
+{
+    const auto reader = openAudioFile (convertedFile);
+
+    if (reader == nullptr || isCutShort (convertedFile, *reader))
+        return std::nullopt;
+
+    return decodeAudio (*reader, shouldStop);
+}
+
+bool ConvertedFileCache::writeWavFile (const juce::File& convertedFile, const AudioClip& clip)
+{
+    return convertedFile != juce::File() && convertedFile.getParentDirectory().createDirectory().wasOk()
+           && writeFile (convertedFile, [&] (juce::OutputStream& stream) { return encode (clip, stream); }).wasOk();
+}
+
+void ConvertedFileCache::clear (const StopCheck& shouldStop) const
+{
+    if (! folder.isDirectory())
+        return;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false))
+        if (! shouldStop() && isConvertedFile (file))
+            file.deleteFile();
+}
+} // namespace quarvel

@@ -1,0 +1,153 @@
+#include "samples/conversion/SampleConverter.h"
+
+#include "core/voices/SampleBank.h"
+#include "samples/audio/AudioFiles.h"
+#include "samples/audio/SampleDsp.h"
+#include "samples/audio/TimeStretch.h"
+#include "samples/conversion/LoadProgress.h"
+#include "samples/conversion/SampleSlots.h"
+
+namespace quarvel
+{
+namespace
+{
+constexpr auto loadingTitle = "Loading file";
+constexpr auto convertingTitle = "Converting sample";
+constexpr auto resamplingTitle = "Resample file";
+
+void applyFilters (const ConversionSettings& settings, AudioClip& clip)
+{
+    // A missing cutoff reads as 0, which the filters ignore.
+    const auto lpf = (float) settings.lpf.value_or (0), hpf = (float) settings.hpf.value_or (0);
+
+    if (settings.getFilterMode() == FilterMode::bandStop)
+    {
+        applyBandStop (lpf, hpf, clip);
+    }
+    else if (settings.getFilterMode() != FilterMode::none)
+    {
+        applyLowPass (lpf, clip);
+        applyHighPass (hpf, clip);
+    }
+}
+} // namespace
+
+SampleConverter::SampleConverter (const SampleBank& b, ConvertedFileCache c, double rate, LoadProgress* p)
+    : bank (b), cache (std::move (c)), engineRate (rate), progress (p)
+{
+}
+
+SampleSlotPtr SampleConverter::load (const SampleSource& source, bool reloadFromSource, const StopCheck& shouldStop)
+{
+    if (shouldStop() || ! source.file.existsAsFile())
+        return nullptr;
+
+    const auto key = makeSlotKey (source);
+
+    if (auto loaded = reloadFromSource ? nullptr : findLoaded (key))
+        return loaded;
+
+    try
+    {
+        auto converted = convertFile (source, reloadFromSource, shouldStop);
+
+        if (! converted)
+            return nullptr;
+
+        converted->slotKey = key;
+        auto slot = std::make_shared<const SampleSlot> (std::move (*converted));
+        made[key] = slot;
+        return slot;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr; // One sample too large for memory must not take the host down.
+    }
+}
+
+SampleSlotPtr SampleConverter::findLoaded (const juce::String& slotKey) const
+{
+    if (const auto own = made.find (slotKey); own != made.end())
+        if (auto slot = own->second.lock())
+            return slot;
+
+    return bank.findSlot (slotKey);
+}
+
+std::optional<SampleSlot> SampleConverter::convertFile (const SampleSource& source, bool reloadFromSource,
+                                                        const StopCheck& shouldStop)
+{
+    if (progress != nullptr)
+        progress->setFile (source.file.getFileName());
+
+    announce (loadingTitle);
+
+    const auto reader = openAudioFile (source.file);
+
+    if (reader == nullptr)
+        return std::nullopt;
+
+    const auto& settings = source.settings;
+    const auto convertedFile = settings.needsStretcher() ? cache.makeConvertedFileName (source) : juce::File();
+
+    if (reloadFromSource)
+        convertedFile.deleteFile();
+
+    auto clip = ConvertedFileCache::read (convertedFile, shouldStop);
+    auto slot = makeSlot (source.file, readFileMetadata (source.file, *reader));
+    slot.convertedFile = convertedFile.getFullPathName();
+    slot.fromCache = clip.has_value();
+
+    if (! slot.fromCache)
+    {
+        clip = decodeAudio (*reader, shouldStop);
+
+        if (! clip || (settings.needsStretcher() && ! stretchAndCache (settings, convertedFile, *clip, shouldStop)))
+            return std::nullopt;
+    }
+
+    if (shouldStop() || ! applyCheapSteps (settings, *clip))
+        return std::nullopt;
+
+    setSlotAudio (slot, std::move (*clip));
+    return slot;
+}
+
+bool SampleConverter::stretchAndCache (const ConversionSettings& settings, const juce::File& convertedFile,
+                                       AudioClip& clip, const StopCheck& shouldStop)
+{
+    announce (convertingTitle);
+
+    if (! stretchBuffer (settings.tempoRatio.value_or (1.0), settings.transpose.value_or (0.0f), engineRate, clip,
+                         shouldStop))
+        return false;
+
+    // A cache that cannot be written only costs time: the next load stretches again.
+    if (ConvertedFileCache::writeWavFile (convertedFile, clip) && progress != nullptr)
+        progress->addWrittenFile (convertedFile);
+
+    return true;
+}
+
+bool SampleConverter::applyCheapSteps (const ConversionSettings& settings, AudioClip& clip)
+{
+    if (settings.stretch || settings.getFilterMode() != FilterMode::none)
+        announce (convertingTitle);
+
+    if (settings.stretch && ! changeSpeed (*settings.stretch, clip))
+        return false;
+
+    applyFilters (settings, clip);
+
+    if (clip.sampleRate != engineRate)
+        announce (resamplingTitle);
+
+    return resampleBuffer (engineRate, clip);
+}
+
+void SampleConverter::announce (const char* title)
+{
+    if (progress != nullptr)
+        progress->setTitle (title);
+}
+} // namespace quarvel

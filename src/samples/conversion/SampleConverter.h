@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/voices/SampleSlot.h"
+#include "samples/conversion/ConvertedFileCache.h"
+
+#include <map>
+
+namespace quarvel
+{
+class LoadProgress;
+class SampleBank;
+
+/** Turns files into samples at the engine's rate, converted as their boxes ask.
+
+    It changes neither boxes nor voices, so it can work on any thread; each thread uses a converter of its own.
+*/
+class SampleConverter
+{
+public:
+    /** Progress may be null. It and the bank must outlive the converter. */
+    SampleConverter (const SampleBank&, ConvertedFileCache, double engineRate, LoadProgress* = nullptr);
+
+    /** A sample that is already in memory when there is one, else a new one; null on failure and when stopped.
+        With reloadFromSource, neither memory nor the cache is trusted.
+    */
+    SampleSlotPtr load (const SampleSource&, bool reloadFromSource = false, const StopCheck& = neverStop);
+
+    void setEngineRate (double rate) { engineRate = rate; }
+
+private:
+    SampleSlotPtr findLoaded (const juce::String& slotKey) const;
+    std::optional<SampleSlot> convertFile (const SampleSource&, bool reloadFromSource, const StopCheck&);
+    bool stretchAndCache (const ConversionSettings&, const juce::File& convertedFile, AudioClip&, const StopCheck&);
+    bool applyCheapSteps (const ConversionSettings&, AudioClip&);
+    void announce (const char* title);
+
+    const SampleBank& bank;
+    ConvertedFileCache cache;
+    double engineRate;
+    LoadProgress* progress;
+
+    // What this converter made may still be on its way to a voice, where the bank cannot see it.
+    std::map<juce::String, std::weak_ptr<const SampleSlot>> made;
+};
+} // namespace quarvel

@@ -1,0 +1,77 @@
+#include "samples/jobs/OpenFilesJob.h"
+
+#include "core/Context.h"
+#include "samples/audio/AudioFiles.h"
+#include "samples/boxes/BoxEdits.h"
+#include "samples/conversion/LoadProgress.h"
+
+namespace quarvel
+{
+namespace
+{
+bool isTooLong (const juce::File& file)
+{
+    const auto reader = openAudioFile (file);
+    return reader != nullptr && durationOf (*reader) > Context::maxSampleSeconds;
+}
+} // namespace
+
+OpenFilesJob::OpenFilesJob (BoxLoader& boxLoader, LoadProgress& loadProgress, int startId, BoxKind boxKind)
+    : loader (boxLoader), progress (loadProgress), startBoxId (startId), kind (boxKind),
+      tempo (ProjectTempo::of (loader.context)), converter (loader.makeConverter (&progress))
+{
+    for (auto id = startBoxId; isBoxId (id); id = findFreeBox (loader.context, id))
+        ++boxesLeft;
+}
+
+void OpenFilesJob::read (const juce::Array<juce::File>& files, const JobRunner::Worker& worker)
+{
+    progress.setTitle (kind == BoxKind::loop ? "Loading loops" : "Loading samples");
+    const auto self = shared_from_this();
+
+    for (const auto& file : files)
+    {
+        if (boxesLeft == 0 || worker.shouldStop())
+            return;
+
+        progress.setFile (file.getFileName());
+
+        if (isTooLong (file))
+        {
+            worker.post ([self, file] { self->result.skippedFiles.add (file.getFileNameWithoutExtension()); });
+            continue;
+        }
+
+        const auto slot = converter.load ({ file }, false, worker.shouldStop);
+
+        // An unreadable sample leaves a gap, so that the rest of a kit keeps its layout. Loops close up.
+        if (slot == nullptr && kind == BoxKind::loop)
+            continue;
+
+        --boxesLeft;
+        worker.post ([self, slot, record = slot != nullptr ? describeSample (file, *slot, tempo) : describeFailure (file)]
+                     { self->place (record, slot); });
+    }
+}
+
+void OpenFilesJob::place (SampleFile record, const SampleSlotPtr& slot)
+{
+    record.id = takeNextBox();
+
+    if (! isBoxId (record.id) || ! loader.setVoice (record.id, slot))
+        return;
+
+    result.boxIds.push_back (record.id);
+
+    if (record.id == startBoxId)
+        result.first = record;
+
+    fillBoxFromFile (loader.context, record.id, record, kind, FillMode::replace);
+}
+
+int OpenFilesJob::takeNextBox()
+{
+    lastBoxId = lastBoxId ? findFreeBox (loader.context, *lastBoxId) : startBoxId;
+    return *lastBoxId;
+}
+} // namespace quarvel

@@ -1,0 +1,128 @@
+#include "LoaderFixture.h"
+#include "core/Digest.h"
+#include "support/FullDisk.h"
+
+#include <filesystem>
+
+namespace quarvel
+{
+namespace
+{
+using Conversion = test::LoaderFixture;
+
+TEST_F (Conversion, NamesFollowTheFileItsTimeAndTheSettings)
+{
+    const auto file = writeTone ("a.wav");
+    file.setLastModificationTime (juce::Time (1700000000000));
+    setBox (1, BoxKind::loop, file,
+            R"({"transpose": -2, "tempoRatio": 0.8333333, "stretch": 1.0, "lpf": 800, "hpf": 200})");
+
+    ASSERT_TRUE (loader.loadFileIntoBox (1));
+
+    const auto stretch = file.getFullPathName() + "M1700000000000P-2T0.833333";
+    EXPECT_EQ (slot (1)->convertedFile, cacheFolder().getChildFile (sha256Hex (stretch) + ".wav").getFullPathName());
+    EXPECT_EQ (slot (1)->slotKey, sha256Hex (stretch + "S1L800H200"));
+    EXPECT_EQ (sha256Hex ("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F (Conversion, FiltersPassTheBandsTheyShould)
+{
+    const juce::File tones[] { writeTone ("low.wav", 0.5, 40), writeTone ("mid.wav", 0.5, 600),
+                               writeTone ("high.wav", 0.5, 5000) };
+    const std::pair<ConversionSettings, std::array<bool, 3>> cases[] {
+        { { .lpf = 150 }, { true, false, false } },
+        { { .hpf = 2400 }, { false, false, true } },
+        { { .lpf = 2400, .hpf = 150 }, { false, true, false } },
+        { { .lpf = 150, .hpf = 2400 }, { true, false, true } },
+        { { .lpf = 600, .hpf = 600 }, { true, true, true } },
+    };
+
+    for (const auto& [settings, passes] : cases)
+    {
+        for (size_t band = 0; band < passes.size(); ++band)
+        {
+            ASSERT_TRUE (loader.loadConvertedFile (tones[band], previewVoiceId, settings));
+            EXPECT_NEAR (slot (previewVoiceId)->buffer.getMagnitude (1, 3000, 3000), passes[band] ? 0.5 : 0.0, 0.06)
+                << "mode " << (int) settings.getFilterMode() << ", band " << band;
+        }
+    }
+
+    EXPECT_EQ (filesInCache(), 0);
+}
+
+TEST_F (Conversion, ASecondLoadReadsTheCacheUnlessItIsDamagedOrDistrusted)
+{
+    loader.prepare (2 * rate);
+    setBox (1, BoxKind::loop, writeTone ("a.wav"), R"({"tempoRatio": 1.5})");
+
+    const auto loadAfresh = [&] (bool reloadFromSource = false)
+    {
+        context.samples.clear();
+        loader.requestLoadBoxFile (1, reloadFromSource);
+        finishJobs();
+        EXPECT_EQ (slot (1)->length, 18000);
+        return slot (1);
+    };
+
+    const auto first = loadAfresh();
+    const juce::File cached (first->convertedFile);
+    EXPECT_FALSE (first->fromCache);
+    EXPECT_EQ (test::readAudio (cached).getNumSamples(), 9000) << "the cache keeps the file's own rate";
+
+    // Another pitch in the cache shows where the audio comes from.
+    test::writeAudio (cached, test::sine (880.0, 0.75, rate), rate);
+    EXPECT_NEAR (test::frequencyOf (loadAfresh()->buffer, 2 * rate), 880.0, 5.0);
+    EXPECT_NEAR (test::frequencyOf (loadAfresh (true)->buffer, 2 * rate), 440.0, 5.0);
+
+    for (const auto size : { 20000u, 10u })
+    {
+        std::filesystem::resize_file (cached.getFullPathName().toStdString(), size);
+        EXPECT_FALSE (loadAfresh()->fromCache) << size;
+        EXPECT_TRUE (loadAfresh()->fromCache) << size;
+    }
+}
+
+TEST_F (Conversion, AFullDiskLeavesNothingInTheCacheAndStillLoads)
+{
+    setBox (1, BoxKind::loop, writeTone ("a.wav"), R"({"transpose": 1})");
+
+    const test::FullDisk fullDisk (10000);
+    EXPECT_TRUE (loader.loadFileIntoBox (1));
+    EXPECT_EQ (filesInCache(), 0);
+}
+
+TEST_F (Conversion, ClearingTheCacheSparesOtherFiles)
+{
+    ASSERT_TRUE (loader.loadConvertedFile (writeTone ("a.wav"), 1, { .tempoRatio = 1.0 }));
+    const juce::File cached (slot (1)->convertedFile);
+
+    for (const auto& name : { juce::String ("notes.txt"), juce::String ("kick.wav"), sha256Hex ("a") + ".txt" })
+        cacheFolder().getChildFile (name).create();
+
+    ASSERT_TRUE (cached.exists() && loader.requestClearCache());
+    finishJobs();
+
+    EXPECT_FALSE (cached.exists());
+    EXPECT_EQ (filesInCache(), 3);
+}
+
+TEST_F (Conversion, SettingsThatWereTriedAndGivenUpLeaveNoFiles)
+{
+    setBox (1, BoxKind::sample, writeTone ("a.wav"));
+    loader.clearWrittenFiles();
+
+    for (const auto semitones : { 1, 2, 3 })
+    {
+        context.boxes.setProperty (1, boxKey::transpose, semitones);
+        tools.reloadBox (1, false);
+        finishJobs();
+    }
+
+    loader.deleteSupersededFiles();
+    EXPECT_EQ (filesInCache(), 1);
+
+    loader.deleteConvertedFile (1);
+    EXPECT_EQ (filesInCache(), 0);
+}
+} // namespace
+} // namespace quarvel

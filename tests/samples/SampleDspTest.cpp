@@ -1,0 +1,135 @@
+#include "samples/audio/SampleDsp.h"
+#include "samples/audio/TimeStretch.h"
+#include "support/AudioFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvel
+{
+namespace
+{
+constexpr auto rate = test::defaultRate;
+
+AudioClip tone (double frequency, double seconds)
+{
+    return { test::sine (frequency, seconds), rate };
+}
+
+float levelOf (const AudioClip& clip)
+{
+    return clip.buffer.getMagnitude (1, clip.length() / 2, clip.length() / 4);
+}
+
+TEST (TimeStretch, ChangesLengthAndPitchIndependently)
+{
+    const struct
+    {
+        double ratio;
+        float semitones;
+        int length;
+        double frequency;
+    } cases[] { { 1.0, 0, 24000, 440 }, { 0.5, 0, 12000, 440 }, { 2.0, 0, 48000, 440 }, { 1.0, 12, 24000, 880 },
+                { 0.75, -12, 18000, 220 } };
+
+    for (const auto& [ratio, semitones, length, frequency] : cases)
+    {
+        SCOPED_TRACE (testing::Message() << ratio << ", " << semitones);
+        auto clip = tone (440.0, 0.5);
+
+        ASSERT_TRUE (stretchBuffer (ratio, semitones, rate, clip));
+        EXPECT_EQ (clip.length(), length);
+        EXPECT_NEAR (test::frequencyOf (clip.buffer), frequency, frequency * 0.01);
+    }
+}
+
+TEST (TimeStretch, KeepsHitsOnTheBeat)
+{
+    constexpr int beat = 24000, tolerance = 96; // 2 ms
+
+    for (const auto ratio : { 0.75, 1.25 })
+    {
+        AudioClip clip { test::constant (0.0f, 2.0), rate };
+        const auto hit = test::sine (2000.0, 0.02);
+
+        for (int start = beat; start < clip.length(); start += beat)
+            clip.buffer.copyFromWithRamp (0, start, hit.getReadPointer (0), hit.getNumSamples(), 1.0f, 0.0f);
+
+        ASSERT_TRUE (stretchBuffer (ratio, 0.0f, rate, clip));
+
+        for (const auto beats : { 1, 2, 3 })
+        {
+            const auto* due = clip.buffer.getReadPointer (0, (int) (beats * beat * ratio));
+            const auto* onset = std::find_if (due - beat / 4, due + beat / 4, [] (float s) { return s > 0.2f; });
+            EXPECT_LE (std::abs (onset - due), tolerance) << "beat " << beats << " at ratio " << ratio;
+        }
+    }
+}
+
+TEST (TimeStretch, FadesBothEndsUnlessTheClipIsTooShort)
+{
+    AudioClip clip { test::constant (1.0f, 0.1), rate }, click { test::constant (1.0f, 0.025), rate };
+
+    ASSERT_TRUE (stretchBuffer (1.0, 0.0f, rate, clip) && stretchBuffer (1.0, 0.0f, rate, click));
+    EXPECT_EQ (clip.buffer.getSample (1, 0), 0.0f);
+    EXPECT_NEAR (clip.buffer.getSample (1, 240), 0.5f, 1e-4f);
+    EXPECT_NEAR (clip.buffer.getSample (1, clip.length() - 1), 1.0f / 480, 1e-4f);
+    EXPECT_EQ (click.buffer.getSample (0, 0), 1.0f);
+}
+
+TEST (TimeStretch, CopesWithTheEdgesOfItsRange)
+{
+    for (const auto ratio : { 1.0 / 16, 16.0 })
+        for (const auto semitones : { -36.0f, 36.0f })
+            for (const auto seconds : { 0.001, 0.1 })
+            {
+                auto clip = tone (440.0, seconds);
+                const auto expected = (int) (clip.length() * ratio);
+                ASSERT_TRUE (stretchBuffer (ratio, semitones, rate, clip));
+                EXPECT_EQ (clip.length(), expected);
+            }
+}
+
+TEST (TimeStretch, LeavesTheClipAloneWhenRefusedOrStopped)
+{
+    auto clip = tone (440.0, 1.0);
+
+    for (const auto factor : { 0.0, -1.0, 1e-9, 1e9, (double) NAN, (double) INFINITY })
+    {
+        EXPECT_FALSE (stretchBuffer (factor, 0.0f, rate, clip)) << factor;
+        EXPECT_FALSE (changeSpeed (factor, clip)) << factor;
+    }
+
+    int checks = 0;
+    EXPECT_FALSE (stretchBuffer (1.0, NAN, rate, clip));
+    EXPECT_FALSE (stretchBuffer (2.0, 0.0f, rate, clip, [&] { return ++checks == 3; }));
+    EXPECT_EQ (clip.length(), 48000);
+}
+
+TEST (SampleDsp, SpeedMovesThePitchAndResamplingKeepsIt)
+{
+    auto clip = tone (440.0, 1.0);
+
+    ASSERT_TRUE (changeSpeed (2.0, clip));
+    EXPECT_EQ (clip.length(), 24000);
+    EXPECT_NEAR (test::frequencyOf (clip.buffer), 880.0, 4.0);
+
+    ASSERT_TRUE (resampleBuffer (44100.0, clip));
+    EXPECT_EQ (clip.length(), 22050);
+    EXPECT_NEAR (test::frequencyOf (clip.buffer, clip.sampleRate), 880.0, 4.0);
+
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ (clip.buffer.getSample (0, i), clip.buffer.getSample (1, i)) << "one channel leaked into the next";
+}
+
+TEST (SampleDsp, IgnoresCutoffsOutsideTheSpectrum)
+{
+    for (const auto cutoff : { 0.0f, -5.0f, 24000.0f })
+    {
+        auto clip = tone (1000.0, 0.1);
+        applyLowPass (cutoff, clip);
+        applyHighPass (cutoff, clip);
+        EXPECT_NEAR (levelOf (clip), 0.5f, 1e-3f) << cutoff;
+    }
+}
+} // namespace
+} // namespace quarvel
