@@ -1,5 +1,7 @@
 #include "plugin/OrvAudioProcessor.h"
 
+#include "samples/conversion/SampleSlots.h"
+
 // What the processor does for the host's audio thread.
 namespace quarvel
 {
@@ -14,6 +16,13 @@ OutputLayout readOutputLayout (const juce::AudioProcessor& processor)
                                                processor.getChannelCountOfBus (false, pair) };
 
     return layout;
+}
+
+void resampleSlots (SampleBank& bank, double sampleRate)
+{
+    for (const auto& slot : bank.getSlots())
+        if (slot->sampleRate != sampleRate)
+            bank.replaceSlot (slot, resampleSlot (slot, sampleRate));
 }
 } // namespace
 
@@ -30,6 +39,11 @@ void OrvAudioProcessor::prepareToPlay (double sampleRate, int blockSize)
         return;
 
     context.samples.silenceAll();
+
+
+    // The loader learns the rate first, so that no sample at the old one can arrive behind the resampling.
+    sampleLoader.prepare (sampleRate);
+    resampleSlots (context.samples, sampleRate);
 
     samplePlayer.prepareToPlay (sampleRate, readOutputLayout (*this));
     loopPlayer.prepareToPlay (sampleRate, blockSize);

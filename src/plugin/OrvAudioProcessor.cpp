@@ -24,6 +24,13 @@ OrvAudioProcessor::OrvAudioProcessor()
 {
     settings.set (setting::standalone, isStandalone);
     applyTheme();
+
+    // Without a window the report is kept, for the window to show when it opens.
+    startup.onLoaded = [this]
+    {
+        if (getActiveEditor() != nullptr)
+            reportFileLoading();
+    };
 }
 
 OrvAudioProcessor::~OrvAudioProcessor() = default;
@@ -65,6 +72,8 @@ bool OrvAudioProcessor::loadProjectState (const juce::String& text, const juce::
 
 void OrvAudioProcessor::applyProjectState (const ProjectState& state)
 {
+    sampleLoader.abandonJobs();
+
     for (const auto& [index, value] : state.properties)
         settings.setVar ({ index }, value);
 
@@ -82,6 +91,7 @@ void OrvAudioProcessor::applyProjectState (const ProjectState& state)
 
     applyTheme();
     context.modalEvents.publish (ModalTypes::RefreshViews);
+    startup.initModules();
 }
 
 //==============================================================================
@@ -93,6 +103,30 @@ void OrvAudioProcessor::showSpinner (const juce::String& title, const juce::Stri
 void OrvAudioProcessor::hideSpinnerOnly()
 {
     context.modalEvents.publish (ModalTypes::HideSpinner);
+}
+
+void OrvAudioProcessor::hideSpinner()
+{
+    hideSpinnerOnly();
+    sampleLoader.stopJob();
+}
+
+void OrvAudioProcessor::updateProgressSpinner()
+{
+    constexpr int keptLength = 50;
+    const auto file = sampleLoader.getProgressFile();
+    const auto shortened = file.substring (0, keptLength) + "...";
+    showSpinner (sampleLoader.getProgressTitle(), file.length() > shortened.length() ? shortened : file);
+}
+
+void OrvAudioProcessor::reportFileLoading()
+{
+    constexpr int width = 500, height = 400;
+
+    if (const auto errors = sampleLoader.takeLoadErrors(); errors.isNotEmpty())
+        openGenericTextDialog ("Error loading files",
+                               "Warning! Some files were not loaded properly. Please check if files exist.\n\n" + errors,
+                               width, height);
 }
 
 void OrvAudioProcessor::closeEditors()

@@ -14,6 +14,9 @@
 #include "engine/loops/LoopPlayerProcessor.h"
 #include "engine/voices/SamplePlayerProcessor.h"
 #include "plugin/EditorHooks.h"
+#include "plugin/ModuleStartup.h"
+#include "plugin/TempoFollower.h"
+#include "samples/SampleLoader.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -63,6 +66,16 @@ public:
 
     void showSpinner (const juce::String& title, const juce::String& message = {});
     void hideSpinnerOnly();
+
+    /** Also stops the sample loader's job. */
+    void hideSpinner();
+
+    /** Shows in the spinner what the sample loader is doing. */
+    void updateProgressSpinner();
+
+    /** Lists the boxes whose files did not load, once. */
+    void reportFileLoading();
+
     void closeEditors();
     void setTheme (const juce::String& name);
     void sendLaunchpadMessage (GridCommand);
@@ -79,6 +92,7 @@ public:
     KeyMapStore keyMapStore { settings };
     BeatLibrary beatLibrary { settings };
     HostTransport hostTransport;
+    SampleLoader sampleLoader { context };
     SamplePlayerProcessor samplePlayer { context };
     InstrumentPanelProcessor instrumentPanel { settings };
     BeatEngine beats { context };
@@ -90,6 +104,9 @@ public:
 
     /** Set by the first prepareToPlay: from then on the rate that samples are loaded at is known. */
     std::atomic<bool> deviceReady { false };
+
+    ModuleStartup startup { context, sampleLoader, *this, deviceReady };
+    TempoFollower tempoFollower { context, sampleLoader, hostTransport, tempoConversionPending };
 
 private:
     void applyProjectState (const ProjectState&);
