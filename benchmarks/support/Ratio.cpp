@@ -75,8 +75,8 @@ bool runAndJudge()
     benchmark::RunSpecifiedBenchmarks (&reporter);
 
     std::printf ("\nRatios\n");
-    const auto broken = std::ranges::count_if (declaredRatios(),
-                                               [&] (const Ratio& ratio) { return ! judge (ratio, reporter.bestSeconds); });
+    const auto broken = std::ranges::count_if (declaredRatios(), [&] (const Ratio& ratio)
+                                               { return ! judge (ratio, reporter.bestSeconds); });
     return broken == 0 && ! reporter.anyFailed;
 }
 } // namespace quarvel::bench

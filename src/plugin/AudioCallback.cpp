@@ -40,7 +40,6 @@ void OrvAudioProcessor::prepareToPlay (double sampleRate, int blockSize)
 
     context.samples.silenceAll();
 
-
     // The loader learns the rate first, so that no sample at the old one can arrive behind the resampling.
     sampleLoader.prepare (sampleRate);
     resampleSlots (context.samples, sampleRate);

@@ -72,8 +72,8 @@ bool SampleLoader::requestOpenDirectory (int startBoxId, BoxKind kind, const juc
 {
     return startOpening (
         startBoxId, kind, kind == BoxKind::loop ? "Opening loop directory" : "Opening sample directory",
-        folder.getFullPathName(), [folder] (const StopCheck& shouldStop) { return findAudioFiles (folder, shouldStop); },
-        std::move (onOpened));
+        folder.getFullPathName(),
+        [folder] (const StopCheck& shouldStop) { return findAudioFiles (folder, shouldStop); }, std::move (onOpened));
 }
 
 bool SampleLoader::requestClearCache (Completion onEnded)
@@ -136,7 +136,8 @@ void SampleLoader::setBoxMix (int voiceId, int volume, int pan, int outputPair)
 
 void SampleLoader::deleteConvertedFile (int voiceId)
 {
-    if (const auto slot = getContext().samples.getBoxSlot (voiceId); slot != nullptr && slot->convertedFile.isNotEmpty())
+    if (const auto slot = getContext().samples.getBoxSlot (voiceId);
+        slot != nullptr && slot->convertedFile.isNotEmpty())
         if (const juce::File file (slot->convertedFile); file.existsAsFile())
             file.deleteFile();
 }

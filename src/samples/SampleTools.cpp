@@ -68,8 +68,8 @@ void SampleTools::openLoopDirectory (int boxId, OpenCallback onOpened)
 void SampleTools::choose (const Chooser& choice, int boxId, OpenCallback onOpened)
 {
     using Browser = juce::FileBrowserComponent;
-    const auto selection
-        = choice.choosesFolder ? Browser::canSelectDirectories : Browser::canSelectFiles | Browser::canSelectMultipleItems;
+    const auto selection = choice.choosesFolder ? Browser::canSelectDirectories
+                                                : Browser::canSelectFiles | Browser::canSelectMultipleItems;
 
     context.modalEvents.publish (ModalTypes::ShowSpinner, SpinnerMessage { choice.spinnerTitle, {} }.toVar());
 
@@ -126,7 +126,8 @@ void SampleTools::rememberFolder (const juce::File& item)
 
 void SampleTools::reloadBox (int boxId, bool reloadFromSource, Callback onEnded)
 {
-    submit ([=] (auto& target, auto completion) { return target.requestLoadBoxFile (boxId, reloadFromSource, completion); },
+    submit ([=] (auto& target, auto completion)
+            { return target.requestLoadBoxFile (boxId, reloadFromSource, completion); },
             std::move (onEnded));
 }
 

@@ -28,13 +28,16 @@ TEST (TimeStretch, ChangesLengthAndPitchIndependently)
         float semitones;
         int length;
         double frequency;
-    } cases[] { { 1.0, 0, 24000, 440 }, { 0.5, 0, 12000, 440 }, { 2.0, 0, 48000, 440 }, { 1.0, 12, 24000, 880 },
-                { 0.75, -12, 18000, 220 } };
+    } cases[] { { 1.0, 0, 96000, 440 },
+                { 0.5, 0, 48000, 440 },
+                { 2.0, 0, 192000, 440 },
+                { 1.0, 12, 96000, 880 },
+                { 0.75, -12, 72000, 220 } };
 
     for (const auto& [ratio, semitones, length, frequency] : cases)
     {
         SCOPED_TRACE (testing::Message() << ratio << ", " << semitones);
-        auto clip = tone (440.0, 0.5);
+        auto clip = tone (440.0, 2.0);
 
         ASSERT_TRUE (stretchBuffer (ratio, semitones, rate, clip));
         EXPECT_EQ (clip.length(), length);

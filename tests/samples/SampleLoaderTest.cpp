@@ -116,7 +116,8 @@ TEST_F (Loading, UndoBringsALoopBackAsItWas)
         loader.reloadMissingVoices();
 
         const auto voice = context.samples.getBoxVoice (1);
-        EXPECT_EQ (std::tuple (voice.slot->seconds, voice.mix.leftGain, voice.mix.outputPair), std::tuple (0.5, 0.5f, 2));
+        EXPECT_EQ (std::tuple (voice.slot->seconds, voice.mix.leftGain, voice.mix.outputPair),
+                   std::tuple (0.5, 0.5f, 2));
     }
 }
 

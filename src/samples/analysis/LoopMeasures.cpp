@@ -103,8 +103,8 @@ bool isOnsetCandidate (Values peak, size_t i, float lowestOnset)
     const auto value = peak[i], before = peak[i - 1], after = peak[i + 1];
     const auto threshold = std::max (localMedian (peak, i) + riseOverMedian, lowestOnset);
     const auto isSharp = value >= threshold && value - std::max (before, after) >= flatness;
-    const auto isPlateau
-        = value > threshold && std::abs (value - before) < flatness && std::abs (value - after) < flatness;
+    const auto isPlateau =
+        value > threshold && std::abs (value - before) < flatness && std::abs (value - after) < flatness;
 
     return isSharp || isPlateau;
 }

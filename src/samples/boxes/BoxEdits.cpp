@@ -22,10 +22,10 @@ juce::NamedValueSet loopValuesOf (const SampleFile& file)
 
 juce::NamedValueSet valuesOf (const SampleFile& file, const juce::String& storedPath)
 {
-    juce::NamedValueSet values { { boxKey::name, file.name },  { boxKey::color, file.color },
-                                 { boxKey::icon, file.icon },  { boxKey::filePath, storedPath },
-                                 { boxKey::vol, fullVolume },  { boxKey::pan, 0 },
-                                 { boxKey::out, 0 },           { boxKey::instrument, file.instrument } };
+    juce::NamedValueSet values { { boxKey::name, file.name }, { boxKey::color, file.color },
+                                 { boxKey::icon, file.icon }, { boxKey::filePath, storedPath },
+                                 { boxKey::vol, fullVolume }, { boxKey::pan, 0 },
+                                 { boxKey::out, 0 },          { boxKey::instrument, file.instrument } };
 
     if (file.key != 0)
         values.set (boxKey::key, file.key);

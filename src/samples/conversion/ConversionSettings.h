@@ -17,7 +17,8 @@ enum class FilterMode
     bandStop
 };
 
-/** How a box wants its audio changed; an empty field is a step it does not want. Unlike a box, safe to hand to a worker. */
+/** How a box wants its audio changed; an empty field is a step it does not want. Unlike a box, safe to hand to a
+ * worker. */
 struct ConversionSettings
 {
     std::optional<double> tempoRatio; // output length over input length

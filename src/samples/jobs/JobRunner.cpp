@@ -47,7 +47,8 @@ void JobRunner::stopAndJoin()
 void JobRunner::run (const Work& work)
 {
     juce::Thread::setCurrentThreadName (name);
-    work ({ [this] { return stopRequested.load(); }, [this] (std::function<void()> call) { post (std::move (call)); } });
+    work (
+        { [this] { return stopRequested.load(); }, [this] (std::function<void()> call) { post (std::move (call)); } });
     post ([this] { finish(); });
 }
 

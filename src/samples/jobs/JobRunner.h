@@ -31,7 +31,8 @@ public:
     explicit JobRunner (juce::String threadName);
     ~JobRunner() override;
 
-    /** False, with nothing started, while busy. onEnded follows everything the job posted, and may start the next job. */
+    /** False, with nothing started, while busy. onEnded follows everything the job posted, and may start the next job.
+     */
     bool start (Work, Ending onEnded);
 
     /** Stops and joins the job, then delivers what it had posted, and its ending, before returning. */

@@ -11,10 +11,13 @@ namespace quarvel
 {
 namespace
 {
-bool holdsLoop (const SampleFile& record, const SampleSlot& slot, int projectBpm)
+bool holdsLoop (const SampleFile& record, const SampleSlot& slot, const MediaInfoCache& mediaInfo, int projectBpm)
 {
     if (const auto tagged = SampleMetadata::fromJson (slot.metadataJson).isLoop)
         return *tagged;
+
+    if (const auto known = mediaInfo.lookup (record.filePath); known && known->data.parsed)
+        return known->data.loop;
 
     const auto name = Tools::analyseFileName (record.filePath, projectBpm);
     const LoopClues clues { .path = record.filePath,
@@ -59,7 +62,7 @@ JobRunner::Work makeLoopDetectionWork (BoxLoader& loader, const std::vector<int>
 
             const auto record = describeSample (sample.original.file, *slot, tempo);
 
-            if (holdsLoop (record, *slot, tempo.bpm))
+            if (holdsLoop (record, *slot, context.mediaInfoCache, tempo.bpm))
                 worker.post ([&context, id = sample.boxId, record] { turnIntoLoop (context, id, record); });
         }
     };

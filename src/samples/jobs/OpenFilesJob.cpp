@@ -17,8 +17,12 @@ bool isTooLong (const juce::File& file)
 } // namespace
 
 OpenFilesJob::OpenFilesJob (BoxLoader& boxLoader, LoadProgress& loadProgress, int startId, BoxKind boxKind)
-    : loader (boxLoader), progress (loadProgress), startBoxId (startId), kind (boxKind),
-      tempo (ProjectTempo::of (loader.context)), converter (loader.makeConverter (&progress))
+    : loader (boxLoader),
+      progress (loadProgress),
+      startBoxId (startId),
+      kind (boxKind),
+      tempo (ProjectTempo::of (loader.context)),
+      converter (loader.makeConverter (&progress))
 {
     for (auto id = startBoxId; isBoxId (id); id = findFreeBox (loader.context, id))
         ++boxesLeft;
@@ -49,8 +53,9 @@ void OpenFilesJob::read (const juce::Array<juce::File>& files, const JobRunner::
             continue;
 
         --boxesLeft;
-        worker.post ([self, slot, record = slot != nullptr ? describeSample (file, *slot, tempo) : describeFailure (file)]
-                     { self->place (record, slot); });
+        worker.post (
+            [self, slot, record = slot != nullptr ? describeSample (file, *slot, tempo) : describeFailure (file)]
+            { self->place (record, slot); });
     }
 }
 

@@ -99,8 +99,8 @@ juce::String replaceWithCopy (const juce::File& link, const juce::MemoryBlock& b
                               const std::function<bool (const juce::File&)>& isSound)
 {
     const auto file = link.getLinkedTarget();
-    const auto temporary
-        = file.getSiblingFile (file.getFileNameWithoutExtension() + "_qvtmp" + link.getFileExtension().toLowerCase());
+    const auto temporary =
+        file.getSiblingFile (file.getFileNameWithoutExtension() + "_qvtmp" + link.getFileExtension().toLowerCase());
     auto stage = "Cannot delete original file to replace with tagged version";
 
     const auto write = [&] (juce::OutputStream& stream)

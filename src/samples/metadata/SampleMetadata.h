@@ -17,7 +17,8 @@ struct SampleMetadata
     /** Whether the file was tagged as a loop or as a sample. */
     std::optional<bool> isLoop;
 
-    /** Describes a box as a loop or as a sample, whatever its own kind. Only a loop has group, length, obpm and loop. */
+    /** Describes a box as a loop or as a sample, whatever its own kind. Only a loop has group, length, obpm and loop.
+     */
     static SampleMetadata fromBox (const juce::var& box, bool isLoop);
 
     /** Reads text from a file. Malformed text, an empty name and numbers out of range are left out. */

@@ -87,7 +87,9 @@ std::string makeAcidChunk (const std::vector<Chunk>& chunks, const juce::StringP
     {
         const char* name;
         size_t offset, width;
-    } wholeNumbers[] { { field::acidBeats, 12, 4 }, { field::acidDenominator, 16, 2 }, { field::acidNumerator, 18, 2 } };
+    } wholeNumbers[] { { field::acidBeats, 12, 4 },
+                       { field::acidDenominator, 16, 2 },
+                       { field::acidNumerator, 18, 2 } };
 
     const auto old = std::ranges::find (chunks, Bytes ("acid"), &Chunk::id);
     std::string acid (old != chunks.end() ? old->body : Bytes());
