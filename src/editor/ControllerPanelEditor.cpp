@@ -29,6 +29,9 @@ ControllerPanelEditor::ControllerPanelEditor (OrvAudioProcessor& processorToUse)
 
     addAndMakeVisible (mainMenu);
     addAndMakeVisible (leftToolbar);
+    addAndMakeVisible (playerEditor);
+    addAndMakeVisible (tempoEditor);
+    addAndMakeVisible (masterVolEditor);
 
     // PLUG: addAndMakeVisible (launchpadEditor);
 
@@ -50,6 +53,9 @@ void ControllerPanelEditor::resized()
 {
     mainMenu.setBounds (5, 5, getWidth(), 17);
     leftToolbar.setBounds (10, 28, 200, 24);
+    playerEditor.setBounds (220, 25, 125, 29);
+    tempoEditor.setBounds (352, 25, 140, 29);
+    masterVolEditor.setBounds (499, 25, 94, 29);
 
     // PLUG: launchpadEditor.setBounds (10, 60, 583, 583);
 }

@@ -3,6 +3,9 @@
 #include "editor/SideColumn.h"
 #include "editor/header/LeftToolbarEditor.h"
 #include "editor/header/MainMenu.h"
+#include "editor/header/MasterVolEditor.h"
+#include "editor/header/PlayerEditor.h"
+#include "editor/header/TempoEditor.h"
 
 namespace quarvel
 {
@@ -37,6 +40,9 @@ private:
 
     MainMenu mainMenu { processor };
     LeftToolbarEditor leftToolbar { processor };
+    PlayerEditor playerEditor { processor };
+    TempoEditor tempoEditor { processor };
+    MasterVolEditor masterVolEditor { processor };
 
     // PLUG: LaunchpadEditor launchpadEditor { processor };
 

@@ -44,6 +44,7 @@ OrvAudioProcessorEditor::OrvAudioProcessorEditor (OrvAudioProcessor& processorTo
 
     // From back to front.
     addChildComponent (controllerPanel);
+    addChildComponent (instrumentPanel);
     services = std::make_unique<Services> (*this);
     addChildComponent (dialogOverlay);
     addChildComponent (widgetOverlay);
@@ -70,6 +71,7 @@ void OrvAudioProcessorEditor::paint (juce::Graphics& g)
 void OrvAudioProcessorEditor::resized()
 {
     controllerPanel.setBounds (getLocalBounds());
+    instrumentPanel.setBounds (getLocalBounds());
 }
 
 void OrvAudioProcessorEditor::initAlertAndConfirm()
@@ -120,8 +122,14 @@ void OrvAudioProcessorEditor::reinitialize()
 {
     applyWindowScale();
 
-    controllerPanel.setVisible (settings.get (setting::panelType) == panel::controller);
-    setSize (controllerPanel.getPreferredWidth(), ControllerPanelEditor::preferredHeight);
+    const auto panelType = settings.get (setting::panelType);
+    controllerPanel.setVisible (panelType == panel::controller);
+    instrumentPanel.setVisible (panelType == panel::instrument);
+
+    if (panelType == panel::instrument)
+        setSize (InstrumentPanelEditor::preferredWidth, InstrumentPanelEditor::preferredHeight);
+    else if (panelType == panel::controller || getBounds().isEmpty())
+        setSize (controllerPanel.getPreferredWidth(), ControllerPanelEditor::preferredHeight);
 }
 
 void OrvAudioProcessorEditor::applyWindowScale()

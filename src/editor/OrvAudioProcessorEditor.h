@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/ControllerPanelEditor.h"
+#include "editor/InstrumentPanelEditor.h"
 #include "widgets/kx/KXLookAndFeel.h"
 #include "widgets/kx/layers/Alert.h"
 #include "widgets/kx/layers/Dialog.h"
@@ -46,6 +47,7 @@ private:
     kx::Spinner spinner;
 
     ControllerPanelEditor controllerPanel { owner };
+    InstrumentPanelEditor instrumentPanel { owner };
 
     /** The parts from other folders that answer the processor's hooks and commands. */
     struct Services;

@@ -1,4 +1,5 @@
 #include "support/WindowRig.h"
+#include "widgets/my/combos/MyCombos.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,69 @@ TEST_F (Window, ClosingItHandsThePadsBackToTheController)
         EXPECT_FALSE (settings.get (setting::blockControllerInput));
         EXPECT_FALSE (settings.get (setting::boxEdited) || settings.get (setting::pageEdited));
     }
+}
+
+TEST_F (Window, TheMenuAndTheToolBarKeepThePanelsInOrder)
+{
+    // A step is a tool-bar button or a View item; the letters name what is open after it.
+    using Steps = std::vector<std::pair<juce::String, std::string>>;
+    const juce::String arranger = "Switch to arrangement mode";
+
+    const Steps steps {
+        { arranger, "A" },        { "Edit box", "AB" },       { "Edit page", "AP" },        { "Media Explorer", "AM" },
+        { arranger, "A" },        { "Media Explorer", "AM" }, { "Edit box", "AB" },         { arranger, "" },
+        { "> Box Editor", "B" },  { "> Arranger", "A" },      { "> Media Explorer", "AM" }, { "> Arranger", "A" },
+        { "> Page Editor", "P" }, { "> Box Editor", "B" },    { "> Box Editor", "" },
+    };
+
+    const auto letter = [this] (auto key, std::string text) { return settings.get (key) ? text : ""; };
+
+    for (const auto& [step, expected] : steps)
+    {
+        SCOPED_TRACE (step);
+
+        if (step.startsWith ("> "))
+            chooseMenuItem ("View", step.substring (2));
+        else
+            clickTooltip (window(), step);
+
+        deliverMessages();
+        ASSERT_EQ (letter (setting::timelineActive, "A") + letter (setting::boxEdited, "B")
+                       + letter (setting::pageEdited, "P") + letter (setting::mediaExplorerActive, "M"),
+                   expected);
+        EXPECT_EQ (settings.get (setting::blockControllerInput), expected.find_first_of ("BP") != std::string::npos);
+        EXPECT_EQ (settings.get (setting::panelType), panel::controller);
+    }
+}
+
+TEST_F (Window, TheInstrumentPanelEditsChannelGroupAndPanelType)
+{
+    settings.set (setting::groupNo, 0);
+    settings.set (setting::panelType, panel::instrument);
+    deliverMessages();
+    EXPECT_EQ (size(), juce::Point (700, 400));
+
+    const auto combos = findAll<MyGridCombo> (window());
+    ASSERT_EQ (combos.size(), 2u);
+    auto &channel = *combos[0], &group = *combos[1];
+    EXPECT_EQ (channel.getCaption(), "10");
+    EXPECT_EQ (group.getCaption(), "All");
+    EXPECT_EQ (settings.get (setting::groupNo), 0);
+
+    click (group);
+    saveSnapshots ("instrument-panel");
+    click (group.popup);
+    EXPECT_EQ (settings.get (setting::groupNo), 5);
+
+    click (channel);
+    click (channel.popup, juce::Point (10, 10));
+    EXPECT_EQ (settings.get (setting::channelNo), 1);
+
+    auto& panelType = *find<MyCombo>();
+    click (panelType);
+    click (panelType.popup, juce::Point (10, 10));
+    deliverMessages();
+    EXPECT_EQ (size(), juce::Point (603, 687));
 }
 
 } // namespace quarvel::test

@@ -6,6 +6,10 @@
 
 namespace quarvel
 {
+namespace
+{
+constexpr int refreshMs = 200;
+}
 
 LeftToolbarEditor::LeftToolbarEditor (OrvAudioProcessor& processorToUse) : processor (processorToUse)
 {
@@ -29,6 +33,8 @@ LeftToolbarEditor::LeftToolbarEditor (OrvAudioProcessor& processorToUse) : proce
 
     panelSubscription = processor.settings.watch (SideColumn::settingKeys(), [this] { showOpenPanels(); });
     showOpenPanels();
+    timerCallback();
+    startTimer (refreshMs);
 }
 
 void LeftToolbarEditor::paint (juce::Graphics& g)
@@ -59,6 +65,12 @@ void LeftToolbarEditor::showOpenPanels()
     editBoxBtn.setSelected (settings.get (setting::boxEdited));
     pageBtn.setSelected (settings.get (setting::pageEdited));
     timelineBtn.setSelected (settings.get (setting::timelineActive));
+}
+
+void LeftToolbarEditor::timerCallback()
+{
+    soundsOffBtn.setSelected (processor.samplePlayer.isSounding());
+    timelineBtn.setDisabled (processor.loopPlayer.isRunning());
 }
 
 } // namespace quarvel

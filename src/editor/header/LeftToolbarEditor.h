@@ -9,7 +9,7 @@ class OrvAudioProcessor;
 
 /** The row of icon buttons under the menu. Its toggles show which side panel is open, whoever opened it.
     Message thread. */
-class LeftToolbarEditor final : public juce::Component
+class LeftToolbarEditor final : public juce::Component, private juce::Timer
 {
 public:
     explicit LeftToolbarEditor (OrvAudioProcessor&);
@@ -19,6 +19,7 @@ public:
 private:
     void initButton (kx::Button&, int x, int iconIndex, const juce::String& tooltip, std::function<void()> onClick);
     void showOpenPanels();
+    void timerCallback() override;
 
     OrvAudioProcessor& processor;
 
