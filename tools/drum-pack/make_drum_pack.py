@@ -17,9 +17,9 @@ from instruments import KIT
 
 FOLDER = Path(__file__).resolve().parents[2] / "resources" / "drums"
 
-# Leaves room for a kick, a snare and a hi-hat on the same step.
-LOUDNESS = 0.125
-CEILING = 0.7
+# Low enough that no built-in preset clips at the normal master volume.
+LOUDNESS = 0.1
+CEILING = 0.56
 
 
 def render(note):

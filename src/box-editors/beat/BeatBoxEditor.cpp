@@ -7,15 +7,14 @@ namespace quarvel
 {
 namespace
 {
-constexpr int cursorPeriodMs = 50;
-constexpr juce::Range<int> previewVelocities { 80, 110 };
-
 /** The grid and its controls are drawn for a dark ground, whatever the theme. */
 const juce::Colour background { 0xFF202528 };
 } // namespace
 
 BeatBoxEditor::BeatBoxEditor (OrvAudioProcessor& owner)
-    : processor (owner), context (owner.context), router (owner.beats.noteRouter)
+    : processor (owner),
+      context (owner.context),
+      preview (owner.beats.noteRouter, [this] (auto position) { showPosition (position); })
 {
     setLookAndFeel (&fieldLook);
     grid.onPress = [this] (StepGrid::Cell cell, juce::int64 timeMs) { pressCell (cell, timeMs); };
@@ -31,7 +30,6 @@ BeatBoxEditor::BeatBoxEditor (OrvAudioProcessor& owner)
 
 BeatBoxEditor::~BeatBoxEditor()
 {
-    stopPreview();
     setLookAndFeel (nullptr);
 }
 
@@ -83,7 +81,7 @@ void BeatBoxEditor::load (int id)
 void BeatBoxEditor::close()
 {
     modalEvents.unsubscribe();
-    stopPreview();
+    preview.stop();
     rememberAsTemplate();
     boxId = 0;
 }
@@ -140,7 +138,7 @@ void BeatBoxEditor::setBoxValue (const juce::Identifier& key, const juce::var& v
 
     if (key == boxKey::group)
     {
-        router.setGroup (value);
+        preview.update (getStored(), value);
         trackPanel.loadNoteCombo (&processor.keyMapStore.getGroupKeyMap (value));
     }
 }
@@ -161,9 +159,7 @@ void BeatBoxEditor::editBeat (const std::function<void (const juce::var&)>& chan
 
     decodeTracks (getBox()[boxKey::data]);
     grid.repaint();
-
-    if (previewing)
-        router.loadBeat (getStored());
+    preview.update (getStored(), getBox().group());
 }
 
 void BeatBoxEditor::setTrackValue (const juce::Identifier& key, const juce::var& value)
@@ -245,49 +241,30 @@ void BeatBoxEditor::moveNote (int direction, bool sameType)
 
 void BeatBoxEditor::togglePreview()
 {
-    if (previewing)
-        return stopPreview();
-
-    router.setGroup (getBox().group());
-    router.loadBeat (getStored());
-    router.start();
-    previewing = true;
-    startTimer (cursorPeriodMs);
-    updateButtons();
+    if (preview.isPlaying())
+        preview.stop();
+    else
+        preview.start (getStored(), getBox().group());
 }
 
-void BeatBoxEditor::stopPreview()
+void BeatBoxEditor::showPosition (std::optional<double> position)
 {
-    if (! std::exchange (previewing, false))
-        return;
-
-    router.stop();
-    stopTimer();
-    grid.setPosition ({});
+    grid.setPosition (position);
     updateButtons();
 }
 
 void BeatBoxEditor::previewTrackNote (int track)
 {
     if (const auto tracks = getDecoded().tracks(); juce::isPositiveAndBelow (track, tracks.size()))
-        router.playNote (getBox().group(), tracks[static_cast<size_t> (track)].note,
-                         juce::Random::getSystemRandom().nextInt (previewVelocities));
+        preview.playNote (tracks[static_cast<size_t> (track)].note, getBox().group());
 }
 
 void BeatBoxEditor::updateButtons()
 {
     const auto numTracks = getDecoded().numTracks;
-    controls.showPreviewing (previewing);
-    trackPanel.enableButtons (! previewing && numTracks < BeatData::maxTracks, ! previewing && numTracks > 1);
-}
-
-void BeatBoxEditor::timerCallback()
-{
-    // The engine can stop the player too.
-    if (router.isPlaying())
-        grid.setPosition (router.getPosition());
-    else
-        stopPreview();
+    const auto stopped = ! preview.isPlaying();
+    controls.showPreviewing (! stopped);
+    trackPanel.enableButtons (stopped && numTracks < BeatData::maxTracks, stopped && numTracks > 1);
 }
 
 void BeatBoxEditor::openLibrary (ModalTypes dialog)
@@ -301,7 +278,7 @@ void BeatBoxEditor::openLibrary (ModalTypes dialog)
         payload.getDynamicObject()->setProperty (beatKeys::keyMap, processor.keyMapStore.getGroupKeyMapId (group));
     }
 
-    stopPreview();
+    preview.stop();
     context.settings.set (setting::beatGroup, group);
     context.modalEvents.publish (dialog, payload);
 }

@@ -2,6 +2,7 @@
 
 #include "box-editors/beat/BeatControls.h"
 #include "box-editors/beat/BeatEdits.h"
+#include "box-editors/beat/EditorPreview.h"
 #include "box-editors/beat/StepGrid.h"
 #include "box-editors/beat/TrackPanel.h"
 #include "core/beat/BeatEncoder.h"
@@ -11,12 +12,11 @@
 namespace quarvel
 {
 class Context;
-class NoteRouter;
 class OrvAudioProcessor;
 
 /** Edits a beat box: its steps, its tracks and its groove. Every change goes into the box at once, and a running
     preview plays it. Message thread. */
-class BeatBoxEditor final : public juce::Component, private BeatEncoder, private juce::Timer
+class BeatBoxEditor final : public juce::Component, private BeatEncoder
 {
 public:
     explicit BeatBoxEditor (OrvAudioProcessor&);
@@ -50,25 +50,23 @@ private:
     void moveNote (int direction, bool sameType);
 
     void togglePreview();
-    void stopPreview();
+    void showPosition (std::optional<double>);
     void previewTrackNote (int track);
     void updateButtons();
-    void timerCallback() override;
 
     void openLibrary (ModalTypes dialog);
     void exportBox();
 
     OrvAudioProcessor& processor;
     Context& context;
-    NoteRouter& router;
     int boxId = 0;
-    bool previewing = false; ///< The load dialog uses the same player; this is our own preview.
     StepClicks stepClicks;
 
     MyLookAndFeel fieldLook;
     StepGrid grid { getDecoded() };
     TrackPanel trackPanel { makeTrackActions() };
     BeatControls controls { makeControlActions() };
+    EditorPreview preview;
     Subscription modalEvents;
 };
 } // namespace quarvel

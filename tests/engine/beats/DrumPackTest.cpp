@@ -30,9 +30,9 @@ TEST (DrumPack, EveryPercussionNoteStrikesAtOnceAndAtAnEvenLevel)
             continue;
         }
 
-        EXPECT_LT (peak, 0.8f);
+        EXPECT_LT (peak, 0.65f);
         EXPECT_GT (audio.getMagnitude (0, rate / 50), peak / 2);
-        EXPECT_NEAR (juce::Decibels::gainToDecibels (audio.getRMSLevel (0, 0, audio.getNumSamples())), -19.0, 6.0);
+        EXPECT_NEAR (juce::Decibels::gainToDecibels (audio.getRMSLevel (0, 0, audio.getNumSamples())), -21.0, 6.0);
     }
 }
 } // namespace
