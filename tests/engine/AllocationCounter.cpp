@@ -20,10 +20,13 @@ thread_local int numCalls = 0;
 
 #if defined(QUARVEL_SANITIZER_OWNS_MALLOC)
 
-extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, size_t), void (*) (const volatile void*));
+extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, size_t),
+                                                          void (*) (const volatile void*));
 
-static const bool canCount = __sanitizer_install_malloc_and_free_hooks ([] (const volatile void*, size_t) { ++numCalls; },
-                                                                        [] (const volatile void*) { ++numCalls; }) != 0;
+static const bool canCount =
+    __sanitizer_install_malloc_and_free_hooks ([] (const volatile void*, size_t) { ++numCalls; },
+                                               [] (const volatile void*) { ++numCalls; })
+    != 0;
 
 #elif defined(__GLIBC__)
 

@@ -41,13 +41,16 @@ struct BusyInstance : EngineRig
         hostMidi.clear();
 
         if (random.nextInt (8) == 0)
-            hostMidi.addEvents (midi ({ press (random.nextInt (numBoxesInUse), random.nextInt (blockSize), random.nextInt (2) * 100) }), 0, -1, 0);
+            hostMidi.addEvents (
+                midi ({ press (random.nextInt (numBoxesInUse), random.nextInt (blockSize), random.nextInt (2) * 100) }),
+                0, -1, 0);
 
         if (random.nextInt (200) == 0)
             hostMidi.addEvents (midi ({ control (91), control (79, 1), control (89, 2) }), 0, -1, 0);
 
         playHead.playing ^= random.nextInt (500) == 0;
-        playHead.beat = random.nextInt (300) == 0 ? 0.5 : playHead.beat + static_cast<double> (blockSize) / samplesPerBeat;
+        playHead.beat =
+            random.nextInt (300) == 0 ? 0.5 : playHead.beat + static_cast<double> (blockSize) / samplesPerBeat;
     }
 
     void processBlock() { processor.processBlock (hostAudio, hostMidi); }
@@ -120,7 +123,9 @@ TEST (EngineThreads, TwoInstancesPlayWhileTheyAreEditedRestoredAndClicked)
         [] (auto& i, int) { i.processor.controllerPanel.allSoundsOff(); },
         [] (auto& i, int) { i.context.launchpadEvents.publish ({ LaunchpadEvent::reinitialise }); },
         [] (auto&, int round) { publishPlayerEvent ({ round % 4 < 2 ? PlayerEvent::Start : PlayerEvent::Stop }); },
-        [] (auto&, int round) { publishNoteEvent ({ 0, round % 2 == 0, 36, 100, 1 }); },
+        [] (auto&, int round) {
+            publishNoteEvent ({ 0, round % 2 == 0, 36, 100, 1 });
+        },
         [&] (auto& i, int) { i.restoreState (state); },
     };
 

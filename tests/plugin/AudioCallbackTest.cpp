@@ -67,7 +67,8 @@ TEST_F (AudioCallback, IsSilentAndLeavesTheMidiAloneWhileItMustWait)
 TEST_F (AudioCallback, PublishesTheHostsPositionOnlyWhenItMoves)
 {
     std::vector<double> beats;
-    const auto listener = subscribePositionInfo ([&] (const HostPosition& position) { beats.push_back (position.ppqPosition); });
+    const auto listener =
+        subscribePositionInfo ([&] (const HostPosition& position) { beats.push_back (position.ppqPosition); });
     blockSizes = { samplesPerBeat };
     playHead.beat = 8.0;
 
