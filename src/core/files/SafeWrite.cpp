@@ -54,7 +54,7 @@ juce::Result fill (const juce::File& file, const juce::File& nameInMessages,
     juce::FileOutputStream stream (file, 0);
 
     if (stream.failedToOpen())
-        return failure ("Cannot create output file: ", nameInMessages, stream.getStatus().getErrorMessage());
+        return failure (cannotCreateFile, nameInMessages, stream.getStatus().getErrorMessage());
 
     CheckedStream checked (stream);
     const auto result = write (checked);
@@ -92,7 +92,7 @@ juce::Result replaceFile (const juce::File& targetOrLink,
     const auto target = followLinks (targetOrLink);
 
     if (target == juce::File() || target.isDirectory() || (target.exists() && ! target.hasWriteAccess()))
-        return failure ("Cannot create output file: ", target, {});
+        return failure (cannotCreateFile, target, {});
 
     const auto temporary = namedTemporary != juce::File()
                                ? namedTemporary
@@ -126,7 +126,7 @@ juce::Result writeFile (const juce::File& target, const void* data, size_t numBy
 
 juce::Result writeNewFile (const juce::File& file, const std::function<juce::Result (juce::OutputStream&)>& write)
 {
-    return file.exists() ? failure ("Cannot create output file: ", file, "it exists") : fill (file, file, write);
+    return file.exists() ? failure (cannotCreateFile, file, "it exists") : fill (file, file, write);
 }
 
 std::unique_ptr<juce::OutputStream> borrowStream (juce::OutputStream& stream)

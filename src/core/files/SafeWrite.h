@@ -10,6 +10,9 @@
 namespace quarvel
 {
 
+/** How the message begins when a file could not even be opened. */
+inline constexpr auto cannotCreateFile = "Cannot create output file: ";
+
 /** `produce` creates the temporary file it is given, and may read it back to check it. The temporary file is a hidden
     one with the target's extension unless the caller names it. */
 juce::Result replaceFile (const juce::File& target,

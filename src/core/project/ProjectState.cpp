@@ -78,6 +78,13 @@ juce::String ProjectState::toText() const
     return root.toString();
 }
 
+void ProjectState::moveTo (const juce::File& projectFile)
+{
+    makeBoxPathsAbsolute (launchpadData, resolveStoredPath (get (setting::docFolder)));
+    set (setting::docFolder, projectFile.getParentDirectory().getFullPathName());
+    set (setting::fileName, projectFile.getFileName());
+}
+
 void ProjectState::overlay (const ProjectState& other)
 {
     if (! other.launchpadData.isVoid())

@@ -22,6 +22,9 @@ struct ProjectState
     /** The XML text, with the boxes' paths in the form that "relativePaths" asks for. */
     juce::String toText() const;
 
+    /** Makes this the state of a project saved to that file. Every box keeps its audio file. */
+    void moveTo (const juce::File& projectFile);
+
     /** Takes over whatever the other state holds. */
     void overlay (const ProjectState&);
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace quarvel
+{
+
+/** What to ask the user for in one of the system's file dialogs. */
+struct FileRequest
+{
+    enum class Kind
+    {
+        openFile,
+        saveFile,
+        folder
+    };
+
+    Kind kind = Kind::openFile;
+    juce::String title;
+    juce::File proposed;
+    juce::String wildcard;
+};
+
+/** Told the user's choice, or no file when the dialog was cancelled. */
+using FileChosen = std::function<void (const juce::File&)>;
+
+/** Runs one file dialog at a time. Destroying it closes the dialog without an answer. Message thread. */
+class FileDialogs
+{
+public:
+    void choose (const FileRequest& request, FileChosen onChosen)
+    {
+        using Browser = juce::FileBrowserComponent;
+
+        const auto mode = request.kind == FileRequest::Kind::saveFile ? Browser::saveMode : Browser::openMode;
+        const auto target = request.kind == FileRequest::Kind::folder ? Browser::canSelectDirectories
+                                                                      : Browser::canSelectFiles;
+
+        chooser = std::make_unique<juce::FileChooser> (request.title, request.proposed, request.wildcard);
+        chooser->launchAsync (mode | target, [onChosen = std::move (onChosen)] (const juce::FileChooser& finished)
+                              { onChosen (finished.getResult()); });
+    }
+
+private:
+    std::unique_ptr<juce::FileChooser> chooser;
+};
+
+} // namespace quarvel

@@ -1,0 +1,170 @@
+#include "plugin/project/ProjectCommands.h"
+
+#include "core/files/StoredPaths.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectState.h"
+#include "plugin/OrvAudioProcessor.h"
+
+namespace quarvel
+{
+namespace
+{
+constexpr int loadWatchPeriodMs = 100;
+constexpr int minAdoptedBpm = 40;
+constexpr int maxAdoptedBpm = 200;
+} // namespace
+
+ProjectCommands::ProjectCommands (OrvAudioProcessor& owner) : processor (owner), context (owner.context) {}
+
+juce::File ProjectCommands::currentFile() const
+{
+    return context.toAbsolutePath (context.settings.get (setting::fileName));
+}
+
+bool ProjectCommands::canSaveInPlace() const
+{
+    const auto file = currentFile();
+    return context.projectHasFile && file.existsAsFile() && file.hasFileExtension (projectExtension);
+}
+
+void ProjectCommands::newProject()
+{
+    auto& settings = context.settings;
+    stopTimer();
+
+    if (settings.get (setting::timelineActive))
+        context.modalEvents.publish (ModalTypes::CloseTimeline);
+
+    processor.closeEditors();
+    processor.sampleLoader.abandonJobs();
+
+    settings.set (setting::timelineStartActive, false);
+    settings.set (setting::timelineEndActive, false);
+    settings.set (setting::pageNo, 0);
+    settings.set (setting::newProjectName, defaultProjectName);
+    settings.set (setting::fileName, juce::String (defaultProjectName) + projectExtension);
+
+    context.projectHasFile = false;
+    context.selection = {};
+    context.undoHistory.clear();
+    context.samples.clear();
+    context.boxes.replace (makeDefaultLaunchpadData());
+
+    context.modalEvents.publish (ModalTypes::SetWindowTitle, defaultProjectName);
+    context.modalEvents.publish (ModalTypes::RefreshViews);
+    context.launchpadEvents.publish ({ LaunchpadEvent::reinitialise });
+}
+
+void ProjectCommands::openProjectFile (const juce::File& file)
+{
+    const auto content = readProjectFile (file);
+
+    if (! content)
+        return reportUnreadableFile();
+
+    if (content->signatureMatches)
+        return loadData (file, content->text);
+
+    processor.showConfirm (
+        "File signature error",
+        "The file '" + file.getFileName() + "' seem to be corrupted. Are you sure you want to open this file?", "OK",
+        [self = juce::WeakReference (this), file, text = content->text] (bool confirmed)
+        {
+            if (confirmed && self != nullptr)
+                self->loadData (file, text);
+        });
+}
+
+void ProjectCommands::reopenProject()
+{
+    processor.closeEditors();
+
+    if (const auto file = currentFile(); file.existsAsFile())
+        openProjectFile (file);
+    else
+        processor.showAlert ("File Not Found",
+                             "The file '" + context.settings.get (setting::fileName) + "' could not be found.");
+}
+
+void ProjectCommands::saveProject (const juce::File& file)
+{
+    processor.showSpinner ("Saving the file...");
+
+    auto state = ProjectState::capture (context.settings, context.boxes);
+    state.moveTo (file);
+    const auto written = writeProjectFile (file, state.toText());
+
+    if (written.wasOk() && ! (context.projectHasFile && file == currentFile()))
+    {
+        context.rebaseBoxPaths (file.getParentDirectory(), context.settings.get (setting::relativePaths));
+        adoptFile (file);
+        context.modalEvents.publish (ModalTypes::RefreshViews);
+    }
+
+    processor.hideSpinnerOnly();
+
+    if (written.failed())
+        processor.showAlert ("Save Error", written.getErrorMessage());
+}
+
+void ProjectCommands::loadData (const juce::File& file, const juce::String& text)
+{
+    processor.showSpinner ("Loading data...");
+
+    if (! processor.loadProjectState (text, file))
+    {
+        processor.hideSpinnerOnly();
+        return reportUnreadableFile();
+    }
+
+    adoptFile (file);
+    startTimer (loadWatchPeriodMs);
+}
+
+void ProjectCommands::reportUnreadableFile()
+{
+    processor.showAlert ("File Loading Error", "Apologies! We encountered an error while loading the file");
+}
+
+void ProjectCommands::adoptFile (const juce::File& file)
+{
+    context.projectHasFile = true;
+    context.settings.set (setting::fileName, file.getFileName());
+    context.settings.set (setting::newProjectName, file.getFileNameWithoutExtension());
+    context.modalEvents.publish (ModalTypes::SetWindowTitle, file.getFileName());
+}
+
+void ProjectCommands::adoptHostTempo()
+{
+    if (processor.isStandalone || ! context.settings.get (setting::autoConvertTempo))
+        return;
+
+    const auto bpm = std::round (processor.hostTransport.hostBpm.load());
+
+    if (bpm >= minAdoptedBpm && bpm <= maxAdoptedBpm && bpm != std::trunc (context.settings.get (setting::bpm)))
+    {
+        context.settings.set (setting::bpm, bpm);
+        processor.sendLaunchpadMessage (GridCommand::convertAllLoops);
+    }
+}
+
+void ProjectCommands::timerCallback()
+{
+    if (processor.sampleLoader.isBusy())
+        return processor.updateProgressSpinner();
+
+    // Without an audio device the samples cannot be loaded yet, and the start-up shows what it is waiting for.
+    if (! processor.startupDone)
+        return;
+
+    stopTimer();
+    processor.hideSpinnerOnly();
+    context.modalEvents.publish (ModalTypes::RefreshViews);
+    processor.reportFileLoading();
+    adoptHostTempo();
+
+    const auto showsArranger = context.settings.get (setting::timelineActive);
+    context.modalEvents.publish (showsArranger ? ModalTypes::OpenTimeline : ModalTypes::CloseTimeline);
+}
+
+} // namespace quarvel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+// Writing audio files. A failure leaves the target as it was. Any thread but the audio thread.
+namespace quarvel
+{
+
+/** Writes 24-bit audio in one of JUCE's formats. */
+juce::Result writeAudioFile (const juce::File&, juce::AudioFormat&, const juce::AudioBuffer<float>&, double sampleRate);
+
+/** Writes MP3 at a constant bitrate in kbit/s, from the first one or two channels. */
+juce::Result writeMp3File (const juce::File&, const juce::AudioBuffer<float>&, double sampleRate, int bitrate);
+
+/** Writes the format that the file's extension names. The bitrate matters only to MP3. */
+juce::Result writeAudioFile (const juce::File&, const juce::AudioBuffer<float>&, double sampleRate, int bitrate);
+
+} // namespace quarvel
