@@ -1,0 +1,137 @@
+#include "ProjectRig.h"
+#include "core/project/ProjectFile.h"
+#include "support/FullDisk.h"
+
+namespace quarvel::test
+{
+namespace
+{
+juce::String textOf (const juce::File& project)
+{
+    return readProjectFile (project).value_or (ProjectFileContent {}).text;
+}
+} // namespace
+
+TEST (ProjectCommands, SavingAnOpenedCopyLeavesTheOriginalAlone)
+{
+    ProjectRig rig;
+    const auto original = inHome ("A/Song.qvx"), copy = inHome ("B/Song.qvx");
+    rig.loadBox (3, writeAudio (inHome ("kick.wav"), constant (0.5f, 0.1)), R"("type": 5)");
+    rig.command (ModalTypes::SaveProjectAs, original.withFileExtension ({}));
+    const auto saved = textOf (original);
+    ASSERT_TRUE (original.copyFileTo (copy));
+
+    rig.command (ModalTypes::NewProject);
+    ASSERT_FALSE (rig.context.samples.hasBoxVoice (3));
+    rig.command (ModalTypes::OpenProject, copy);
+    EXPECT_TRUE (rig.context.samples.hasBoxVoice (3));
+
+    rig.settings.set (setting::projectNotes, "edited");
+    rig.fileRequests.clear();
+    rig.command (ModalTypes::SaveProject);
+
+    EXPECT_TRUE (rig.fileRequests.empty() && rig.alerts.isEmpty());
+    EXPECT_EQ (textOf (original), saved);
+    EXPECT_TRUE (textOf (copy).contains ("edited"));
+}
+
+TEST (ProjectCommands, AProjectThatWasNeverSavedAsksForAName)
+{
+    ProjectRig rig;
+    const auto stranger = inHome ("Songs/New Project.qvx");
+    ASSERT_TRUE (writeProjectFile (stranger, "somebody's song").wasOk());
+    rig.context.rebaseBoxPaths (stranger.getParentDirectory(), false);
+
+    rig.command (ModalTypes::SaveProject);
+
+    ASSERT_EQ (rig.fileRequests.size(), 1u);
+    EXPECT_EQ (rig.fileRequests[0].proposed, stranger);
+    EXPECT_EQ (textOf (stranger), "somebody's song");
+}
+
+TEST (ProjectCommands, ADeclinedOrFailedSaveAsChangesNothing)
+{
+    ProjectRig rig;
+    rig.context.rebaseBoxPaths (inHome ("A"), true);
+    rig.loadBox (1, writeAudio (inHome ("A/kick.wav"), constant (0.5f, 0.1)), R"("type": 5)");
+    rig.command (ModalTypes::SaveProjectAs, inHome ("A/Song.qvx"));
+    const auto before = rig.saveState();
+    const auto other = inHome ("B/Other.qvx");
+    ASSERT_TRUE (writeProjectFile (other, "old").wasOk());
+
+    rig.confirms = false;
+    rig.command (ModalTypes::SaveProjectAs, other);
+    EXPECT_EQ (rig.questions.size(), 1);
+
+    rig.confirms = true;
+    {
+        const FullDisk fullDisk (100);
+        rig.command (ModalTypes::SaveProjectAs, other);
+    }
+
+    EXPECT_TRUE (rig.alerts[0].startsWith ("Save Error: "));
+    EXPECT_EQ (textOf (other), "old");
+    EXPECT_EQ (rig.saveState(), before);
+
+    rig.command (ModalTypes::SaveProjectAs, other);
+    EXPECT_EQ (rig.context.boxes.box (1).filePath(), "../A/kick.wav");
+    EXPECT_EQ (textOf (other), rig.processor.createProjectState());
+}
+
+TEST (ProjectCommands, ARefusedFileLeavesTheProjectSounding)
+{
+    ProjectRig rig;
+    rig.addSample (1, constant (0.5f, 0.1));
+    const auto before = rig.saveState();
+
+    const auto noArchive = inHome ("text.qvx"), noProject = inHome ("signed.qvx"), unsigned_ = inHome ("unsigned.qvx");
+    ASSERT_TRUE (noArchive.replaceWithText ("text") && writeProjectFile (noProject, "<saveData bpm='90'/>").wasOk());
+
+    juce::ZipFile::Builder archive;
+    archive.addEntry (new juce::MemoryInputStream (before, false), 1, "quarvel.file", juce::Time::getCurrentTime());
+    ASSERT_TRUE (archive.writeToStream (*unsigned_.createOutputStream(), nullptr));
+
+    rig.confirms = false;
+
+    for (const auto& file : { noArchive, noProject, unsigned_, juce::File() })
+        rig.command (ModalTypes::OpenProject, file);
+
+    EXPECT_EQ (rig.alerts.size(), 2);
+    EXPECT_EQ (rig.alerts[1], "File Loading Error: Apologies! We encountered an error while loading the file");
+    EXPECT_EQ (rig.questions, juce::StringArray ("File signature error"));
+    EXPECT_EQ (rig.saveState(), before);
+    EXPECT_EQ (rig.run (512, midi ({ press (0) })).firstSound(), 0);
+}
+
+TEST (ProjectCommands, ReloadDiscardsEditsAndReportsAMissingFile)
+{
+    ProjectRig rig;
+    const auto file = inHome ("Song.qvx");
+    rig.command (ModalTypes::SaveProjectAs, file);
+    rig.context.undoHistory.push();
+    rig.setBox (1, R"({ "type": 1 })");
+
+    rig.command (ModalTypes::ReloadProject);
+    EXPECT_TRUE (rig.context.boxes.box (1).isEmpty());
+    EXPECT_FALSE (rig.context.undoHistory.canUndo());
+
+    ASSERT_TRUE (file.deleteFile());
+    rig.command (ModalTypes::ReloadProject);
+    EXPECT_EQ (rig.alerts, juce::StringArray ("File Not Found: The file 'Song.qvx' could not be found."));
+}
+
+TEST (ProjectCommands, AnOpenedProjectTakesTheHostsTempo)
+{
+    ProjectRig rig;
+    const auto file = inHome ("Song.qvx");
+    rig.command (ModalTypes::SaveProjectAs, file);
+    rig.playHead.bpm = 98.6;
+    rig.run (512);
+    ASSERT_TRUE (waitUntil ([&] { return rig.settings.get (setting::bpm) == 98.6; }));
+
+    rig.command (ModalTypes::OpenProject, file);
+
+    EXPECT_EQ (rig.settings.get (setting::bpm), 99.0);
+}
+
+} // namespace quarvel::test

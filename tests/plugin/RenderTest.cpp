@@ -1,0 +1,137 @@
+#include "ProjectRig.h"
+#include "support/FullDisk.h"
+
+namespace quarvel::test
+{
+namespace
+{
+constexpr double rate = 44100.0;
+constexpr int fourBars = 352800;
+
+struct Render : testing::Test, ProjectRig
+{
+    Render()
+    {
+        prepare (rate, 512);
+        loadBox (1, writeAudio (inHome ("loop.wav"), sine (220.0, 2.0, rate), rate),
+                 R"("type": 6, "group": 1, "length": 1, "bpm": 120)");
+        loadBox (2, writeAudio (inHome ("hit.wav"), constant (0.25f, 0.1, rate), rate), R"("type": 5)");
+        setTimeline (R"([{ "s": [{ "i": 2, "v": 90, "s": 0.5 }] }, { "l": [1] }, {}, { "l": [-1] }, {}, {}])");
+        settings.set (setting::timelineEnd, 4);
+        settings.set (setting::timelineEndActive, true);
+    }
+};
+
+std::unique_ptr<juce::AudioFormatReader> readerOf (const juce::File& file)
+{
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+    return std::unique_ptr<juce::AudioFormatReader> (formats.createReaderFor (file));
+}
+
+juce::String outputOf (const juce::StringArray& command)
+{
+    juce::ChildProcess process;
+    return process.start (command) ? process.readAllProcessOutput().trim() : juce::String();
+}
+} // namespace
+
+TEST_F (Render, PutsEveryClipWhereLivePlaybackDoes)
+{
+    playHead.playing = true;
+    const auto live = run (fourBars).audio;
+    playHead.playing = false;
+    run (512);
+    settings.set (setting::timelineActive, false);
+
+    for (const auto& [format, name] : { std::pair { "WAV", "mix.wav" }, { "AIF", "mix.aiff" } })
+    {
+        render (inHome ("mix"), format);
+
+        const auto reader = readerOf (inHome (name));
+        ASSERT_NE (reader, nullptr) << name;
+        EXPECT_EQ (reader->bitsPerSample, 24u);
+        EXPECT_EQ (reader->sampleRate, rate);
+
+        auto difference = readAudio (inHome (name));
+        ASSERT_EQ (difference.getNumChannels(), 2);
+        ASSERT_EQ (difference.getNumSamples(), fourBars);
+        EXPECT_GT (difference.getMagnitude (fourBars / 4, fourBars / 2), 0.4f);
+
+        for (int channel = 0; channel < 2; ++channel)
+            difference.addFrom (channel, 0, live, channel, 0, fourBars, -1.0f);
+
+        EXPECT_LT (difference.getMagnitude (0, fourBars), 1.0e-5f);
+    }
+
+    EXPECT_TRUE (alerts.isEmpty());
+    EXPECT_FALSE (context.engineBusy || processor.loopPlayer.isRunning() || settings.get (setting::timelineActive));
+}
+
+TEST_F (Render, Mp3HasTheChosenBitrateForAnOutsideDecoder)
+{
+    const auto file = inHome ("mix.MP3");
+    render (file, "MP3", 192);
+
+    const auto report = outputOf ({ "mpg123", "--test", "--verbose", file.getFullPathName() });
+    EXPECT_TRUE (report.contains ("192 kbit/s") || report.contains ("cbr192")) << report;
+    EXPECT_NEAR (readAudio (file).getNumSamples(), fourBars, 3 * 1152);
+}
+
+TEST_F (Render, FollowsTheTempoOfTheLoops)
+{
+    context.boxes.setProperty (1, boxKey::bpm, 140);
+    render (inHome ("mix.wav"));
+
+    EXPECT_NEAR (readAudio (inHome ("mix.wav")).getNumSamples(), (2.0 + 3 * 240.0 / 140.0) * rate, 2.0);
+}
+
+TEST_F (Render, SaysWhyThereIsNothingToSave)
+{
+    settings.set (setting::timelineEnd, 0);
+    render (inHome ("mix.wav"));
+
+    settings.set (setting::timelineEnd, 999);
+    settings.set (setting::bpm, 1.0);
+    render (inHome ("mix.wav"));
+
+    setTimeline ("[{}]");
+    render (inHome ("mix.wav"));
+
+    ASSERT_EQ (alerts.size(), 3);
+    EXPECT_EQ (alerts[0], "Render Project: The project is empty. Nothing to render.");
+    EXPECT_TRUE (alerts[1].contains ("too long"));
+    EXPECT_TRUE (alerts[2].startsWith ("No content to render"));
+    EXPECT_TRUE (fileRequests.empty());
+    EXPECT_FALSE (context.engineBusy);
+}
+
+TEST_F (Render, AnExistingFileSurvivesADeclinedQuestionAndAFullDisk)
+{
+    setTimeline (R"([{ "s": [{ "i": 2 }] }])");
+
+    for (const auto* name : { "old.wav", "old.mp3" })
+    {
+        const auto file = inHome (name);
+        ASSERT_TRUE (file.replaceWithText ("old"));
+        alerts.clear();
+
+        confirms = false;
+        render (file);
+
+        confirms = true;
+        {
+            const FullDisk fullDisk (10'000);
+            render (file);
+        }
+
+        EXPECT_EQ (alerts.size(), 1);
+        EXPECT_TRUE (alerts[0].startsWith ("Save Error: "));
+        EXPECT_EQ (file.loadFileAsString(), "old");
+    }
+
+    render (inHome ("mix.xyz"));
+    EXPECT_EQ (alerts[1], "Save Error: Unknown audio format.");
+}
+
+} // namespace quarvel::test
