@@ -2,8 +2,7 @@
 
 #include "dialogs/beats/ModalsOld.h"
 #include "plugin/OrvAudioProcessor.h"
-
-// PLUG: include of ProjectFileHandler
+#include "plugin/project/ProjectFileHandler.h"
 
 // PLUG: include of ModalsEditor
 
@@ -26,7 +25,7 @@ struct OrvAudioProcessorEditor::Services
 
     ModalsOld modalsOld { window.owner };
 
-    // PLUG: ProjectFileHandler projectFileHandler { window.owner };
+    ProjectFileHandler projectFileHandler { window.owner };
 
     // PLUG: ModalsEditor modalsEditor { window.owner, window.dialogOverlay };
 };

@@ -56,7 +56,8 @@ bool OrvAudioProcessor::loadProjectState (const juce::String& text, const juce::
 {
     auto state = ProjectState::fromText (text);
 
-    if (! state)
+    // A host's state may hold settings alone, but a file that does is no project.
+    if (! state || (source != juce::File() && state->launchpadData.isVoid()))
         return false;
 
     // A project is where its file is now, not where it was saved: otherwise saving a copy would replace the original.

@@ -24,14 +24,16 @@ TEST (Export, AMovedExportSoundsLikeTheProject)
     ProjectRig other;
     other.command (ModalTypes::OpenProject, moved.getChildFile ("New Project.qvx"));
 
-    for (const auto& [id, path] : { std::pair { 1, "loops/kick.wav" }, { 2, "loops/kick_2.wav" }, { 3, "one-shots/clap.wav" } })
+    for (const auto& [id, path] :
+         { std::pair { 1, "loops/kick.wav" }, { 2, "loops/kick_2.wav" }, { 3, "one-shots/clap.wav" } })
     {
         const auto live = rig.context.samples.getBoxSlot (id), exported = other.context.samples.getBoxSlot (id);
         ASSERT_NE (exported, nullptr);
         EXPECT_EQ (other.context.boxes.box (id).filePath(), path);
         EXPECT_EQ (exported->length, live->length);
         EXPECT_NEAR (frequencyOf (exported->buffer), frequencyOf (live->buffer), 5.0);
-        EXPECT_NEAR (exported->buffer.getRMSLevel (0, 0, live->length), live->buffer.getRMSLevel (0, 0, live->length) / 2, 0.001);
+        EXPECT_NEAR (exported->buffer.getRMSLevel (0, 0, live->length),
+                     live->buffer.getRMSLevel (0, 0, live->length) / 2, 0.001);
     }
 
     EXPECT_EQ (other.settings.get (setting::sampleOverallVol), 100);
@@ -45,8 +47,8 @@ TEST (Export, AsksBeforeReplacingAndReportsWhatFailed)
     rig.loadBox (1, writeAudio (inHome ("long.wav"), sine (440.0, 1.0)), R"("type": 5)");
     const auto folder = inHome ("Exports/New Project");
 
-    for (const auto& [room, report] : { std::pair { 100, "Export Error: " },
-                                        { 20'000, "Export Complete: Exported 0 file(s) with 1 error(s) to:" } })
+    for (const auto& [room, report] :
+         { std::pair { 100, "Export Error: " }, { 20'000, "Export Complete: Exported 0 file(s) with 1 error(s) to:" } })
     {
         const FullDisk fullDisk (static_cast<rlim_t> (room));
         rig.command (ModalTypes::ExportProject, folder.getParentDirectory());

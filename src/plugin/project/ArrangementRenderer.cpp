@@ -46,7 +46,8 @@ juce::Range<int> barsToRender (const Settings& settings, const ResolvedTimeline&
 }
 
 /** Loops bring their own tempo, so the exact length is known only afterwards. It cannot be more than this. */
-double framesAtSlowestTempo (const OrvAudioProcessor& processor, const ResolvedTimeline& timeline, juce::Range<int> bars)
+double framesAtSlowestTempo (const OrvAudioProcessor& processor, const ResolvedTimeline& timeline,
+                             juce::Range<int> bars)
 {
     auto slowest = processor.loopPlayer.getCurrentBpm();
 
@@ -68,7 +69,8 @@ int playInto (juce::AudioBuffer<float>& buffer, OrvAudioProcessor& processor, in
     while (frames < buffer.getNumSamples())
     {
         // No span crosses a bar line, so one of them starts exactly where the render ends.
-        const auto span = processor.loopPlayer.scheduleBlock (frames, std::min (blockSize, buffer.getNumSamples() - frames));
+        const auto span =
+            processor.loopPlayer.scheduleBlock (frames, std::min (blockSize, buffer.getNumSamples() - frames));
 
         if (span.startBeat + span.beatsPerSample / 2.0 >= endBar * span.beatsPerBar)
             break;

@@ -33,8 +33,8 @@ public:
         using Browser = juce::FileBrowserComponent;
 
         const auto mode = request.kind == FileRequest::Kind::saveFile ? Browser::saveMode : Browser::openMode;
-        const auto target = request.kind == FileRequest::Kind::folder ? Browser::canSelectDirectories
-                                                                      : Browser::canSelectFiles;
+        const auto target =
+            request.kind == FileRequest::Kind::folder ? Browser::canSelectDirectories : Browser::canSelectFiles;
 
         chooser = std::make_unique<juce::FileChooser> (request.title, request.proposed, request.wildcard);
         chooser->launchAsync (mode | target, [onChosen = std::move (onChosen)] (const juce::FileChooser& finished)

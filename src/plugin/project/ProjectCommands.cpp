@@ -3,6 +3,7 @@
 #include "core/files/StoredPaths.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectState.h"
+#include "music-tools/Tools.h"
 #include "plugin/OrvAudioProcessor.h"
 
 namespace quarvel
@@ -10,8 +11,6 @@ namespace quarvel
 namespace
 {
 constexpr int loadWatchPeriodMs = 100;
-constexpr int minAdoptedBpm = 40;
-constexpr int maxAdoptedBpm = 200;
 } // namespace
 
 ProjectCommands::ProjectCommands (OrvAudioProcessor& owner) : processor (owner), context (owner.context) {}
@@ -141,7 +140,7 @@ void ProjectCommands::adoptHostTempo()
 
     const auto bpm = std::round (processor.hostTransport.hostBpm.load());
 
-    if (bpm >= minAdoptedBpm && bpm <= maxAdoptedBpm && bpm != std::trunc (context.settings.get (setting::bpm)))
+    if (Tools::isAcceptedBpm (bpm) && bpm != std::trunc (context.settings.get (setting::bpm)))
     {
         context.settings.set (setting::bpm, bpm);
         processor.sendLaunchpadMessage (GridCommand::convertAllLoops);
@@ -154,7 +153,7 @@ void ProjectCommands::timerCallback()
         return processor.updateProgressSpinner();
 
     // Without an audio device the samples cannot be loaded yet, and the start-up shows what it is waiting for.
-    if (! processor.startupDone)
+    if (processor.startup.isProjectLoading())
         return;
 
     stopTimer();
@@ -162,9 +161,6 @@ void ProjectCommands::timerCallback()
     context.modalEvents.publish (ModalTypes::RefreshViews);
     processor.reportFileLoading();
     adoptHostTempo();
-
-    const auto showsArranger = context.settings.get (setting::timelineActive);
-    context.modalEvents.publish (showsArranger ? ModalTypes::OpenTimeline : ModalTypes::CloseTimeline);
 }
 
 } // namespace quarvel

@@ -54,7 +54,8 @@ void dropConversion (const Box& box, juce::DynamicObject& record)
 }
 } // namespace
 
-ProjectExporter::ProjectExporter (const Context& context, const juce::File& parentFolder, const juce::String& projectName)
+ProjectExporter::ProjectExporter (const Context& context, const juce::File& parentFolder,
+                                  const juce::String& projectName)
     : folder (resolveStoredPath ("./" + projectName, parentFolder)),
       projectFile (resolveStoredPath ("./" + projectName + projectExtension, folder)),
       state (ProjectState::capture (context.settings, context.boxes)),

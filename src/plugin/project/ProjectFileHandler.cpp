@@ -117,7 +117,8 @@ void ProjectFileHandler::saveAsProject (const juce::File& chosen)
     if (chosen == juce::File())
         return;
 
-    const juce::File file (chosen.getFullPathName() + (chosen.hasFileExtension (projectExtension) ? "" : projectExtension));
+    const juce::File file (chosen.getFullPathName()
+                           + (chosen.hasFileExtension (projectExtension) ? "" : projectExtension));
     askToOverwrite (file, [this, file] { commands.saveProject (file); });
 }
 
@@ -128,7 +129,8 @@ void ProjectFileHandler::chooseRenderFormat()
         return processor.showAlert ("No content to render",
                                     "Please add loops or samples to the Arrangement window to begin.");
 
-    processor.openRenderDialog (guarded ([this] (juce::String format, int bitrate) { renderProject (format, bitrate); }));
+    processor.openRenderDialog (
+        guarded ([this] (juce::String format, int bitrate) { renderProject (format, bitrate); }));
 }
 
 void ProjectFileHandler::renderProject (const juce::String& formatName, int bitrate)
@@ -153,7 +155,8 @@ void ProjectFileHandler::renderProject (const juce::String& formatName, int bitr
                         auto audio = std::move (clip); // The dialog outlives its answer, and must not keep the audio.
 
                         if (file != juce::File())
-                            saveRenderedAudio (file.hasFileExtension ({}) ? file.withFileExtension (format.extension) : file,
+                            saveRenderedAudio (file.hasFileExtension ({}) ? file.withFileExtension (format.extension)
+                                                                          : file,
                                                std::move (audio), bitrate);
                     });
     };
@@ -222,7 +225,8 @@ void ProjectFileHandler::askToOverwrite (const juce::File& file, std::function<v
     if (! file.existsAsFile())
         return write();
 
-    ask ("The file '" + file.getFileName() + "' already Exists. \nAre you sure you want to overwrite it?", std::move (write));
+    ask ("The file '" + file.getFileName() + "' already Exists. \nAre you sure you want to overwrite it?",
+         std::move (write));
 }
 
 void ProjectFileHandler::ask (const juce::String& question, std::function<void()> onConfirmed)
@@ -240,7 +244,8 @@ void ProjectFileHandler::ask (const juce::String& question, std::function<void()
 void ProjectFileHandler::afterLoading (const juce::String& spinnerTitle, std::function<void()> work)
 {
     processor.showSpinner (spinnerTitle);
-    juce::Timer::callAfterDelay (spinnerPaintMs, guarded ([this, work] { processor.sampleLoader.whenIdle (guarded (work)); }));
+    juce::Timer::callAfterDelay (spinnerPaintMs,
+                                 guarded ([this, work] { processor.sampleLoader.whenIdle (guarded (work)); }));
 }
 
 /** The job never looks for a stop request: closing the window waits for it, so the file is written all the same. */

@@ -42,7 +42,8 @@ private:
     void askToOverwrite (const juce::File&, std::function<void()> write);
     void ask (const juce::String& question, std::function<void()> onConfirmed);
     void afterLoading (const juce::String& spinnerTitle, std::function<void()>);
-    void writeInBackground (const juce::String& spinnerTitle, std::function<void()> write, std::function<void()> report);
+    void writeInBackground (const juce::String& spinnerTitle, std::function<void()> write,
+                            std::function<void()> report);
     juce::String projectName() const;
 
     /** Wraps a callback that may be called after the handler has gone. */

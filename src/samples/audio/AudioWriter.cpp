@@ -24,8 +24,8 @@ juce::Result encode (juce::AudioFormat& format, const juce::AudioBuffer<float>& 
         format.createWriterFor (stream.get(), sampleRate, channels, bitsPerSample, {}, 0));
 
     if (writer == nullptr)
-        return juce::Result::fail ("Failed to create " + format.getFormatName().upToLastOccurrenceOf (" file", false, false)
-                                   + " writer");
+        return juce::Result::fail ("Failed to create "
+                                   + format.getFormatName().upToLastOccurrenceOf (" file", false, false) + " writer");
 
     juce::ignoreUnused (stream.release()); // The writer owns it now.
 
@@ -85,7 +85,8 @@ juce::Result writeAudioFile (const juce::File& file, juce::AudioFormat& format, 
     return writeFile (file, [&] (juce::OutputStream& stream) { return encode (format, audio, sampleRate, stream); });
 }
 
-juce::Result writeMp3File (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate, int bitrate)
+juce::Result writeMp3File (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
+                           int bitrate)
 {
     if (audio.getNumSamples() == 0)
         return juce::Result::fail (emptyBuffer);
@@ -101,7 +102,8 @@ juce::Result writeMp3File (const juce::File& file, const juce::AudioBuffer<float
     return writeFile (file, [&] (juce::OutputStream& stream) { return encode (lame.get(), audio, stream); });
 }
 
-juce::Result writeAudioFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate, int bitrate)
+juce::Result writeAudioFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
+                             int bitrate)
 {
     if (file.hasFileExtension ("mp3"))
         return writeMp3File (file, audio, sampleRate, bitrate);

@@ -1,8 +1,8 @@
 #include "samples/conversion/ConvertedFileCache.h"
 
 #include "core/Digest.h"
-#include "core/files/SafeWrite.h"
 #include "samples/audio/AudioFiles.h"
+#include "samples/audio/AudioWriter.h"
 
 namespace quarvel
 {
@@ -10,7 +10,6 @@ namespace
 {
 constexpr auto extension = ".wav";
 constexpr int digestLength = 64;
-constexpr int bitsPerSample = 24;
 
 bool isConvertedFile (const juce::File& file)
 {
@@ -24,19 +23,6 @@ bool isCutShort (const juce::File& file, const juce::AudioFormatReader& reader)
 {
     constexpr int smallestHeader = 44;
     return file.getSize() < smallestHeader + reader.lengthInSamples * reader.numChannels * (reader.bitsPerSample / 8);
-}
-
-juce::Result encode (const AudioClip& clip, juce::OutputStream& destination)
-{
-    auto stream = borrowStream (destination);
-    const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
-        stream.get(), clip.sampleRate, (unsigned int) clip.numChannels(), bitsPerSample, {}, 0));
-
-    if (writer != nullptr)
-        juce::ignoreUnused (stream.release()); // The writer owns it now.
-
-    const auto written = writer != nullptr && writer->writeFromAudioSampleBuffer (clip.buffer, 0, clip.length());
-    return written ? juce::Result::ok() : juce::Result::fail ("Failed to write audio data");
 }
 } // namespace
 
@@ -60,8 +46,9 @@ std::optional<AudioClip> ConvertedFileCache::read (const juce::File& convertedFi
 
 bool ConvertedFileCache::writeWavFile (const juce::File& convertedFile, const AudioClip& clip)
 {
+    juce::WavAudioFormat wav;
     return convertedFile != juce::File() && convertedFile.getParentDirectory().createDirectory().wasOk()
-           && writeFile (convertedFile, [&] (juce::OutputStream& stream) { return encode (clip, stream); }).wasOk();
+           && writeAudioFile (convertedFile, wav, clip.buffer, clip.sampleRate).wasOk();
 }
 
 void ConvertedFileCache::clear (const StopCheck& shouldStop) const
