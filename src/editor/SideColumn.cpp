@@ -8,7 +8,7 @@
 
 // PLUG: include of MediaExplorer
 
-// PLUG: include of TimelineEditor
+#include "timeline/TimelineEditor.h"
 
 namespace quarvel
 {
@@ -16,7 +16,7 @@ namespace quarvel
 SideColumn::SideColumn (OrvAudioProcessor& processorToUse, juce::Component& parentToFill)
     : processor (processorToUse), context (processor.context), parent (parentToFill)
 {
-    // PLUG: addPanel<TimelineEditor> (setting::timelineActive, { 602, 20, 466, 662 });
+    addPanel<TimelineEditor> (setting::timelineActive, { 602, 20, 466, 662 });
 
     // PLUG: addPanel<BoxEditor> (setting::boxEdited, { 604, 20, 464, 677 });
 

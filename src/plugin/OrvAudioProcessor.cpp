@@ -79,6 +79,8 @@ void OrvAudioProcessor::applyProjectState (const ProjectState& state)
         settings.setVar ({ index }, value);
 
     context.selection = {};
+    context.boxClipboard = {};
+    settings.set (setting::timelineTempStartActive, false);
     context.undoHistory.clear();
 
     if (! state.launchpadData.isVoid())

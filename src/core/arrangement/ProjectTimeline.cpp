@@ -7,6 +7,27 @@ namespace quarvel
 {
 namespace
 {
+ClipSource describeBox (const Context& context, int boxId)
+{
+    const auto box = context.boxes.box (boxId);
+
+    ClipSource source;
+    source.kind = box.kind();
+    source.name = box.name();
+    source.icon = box.icon();
+    source.colour = box.color();
+    source.group = box.group();
+    source.lengthBars = box.lengthBars();
+    source.bpm = box.bpm (0);
+    source.loop = box.loops();
+    source.off = box.stopsOnRelease();
+
+    if (const auto slot = context.samples.getBoxSlot (boxId))
+        source.sampleSeconds = slot->length / slot->sampleRate;
+
+    return source;
+}
+
 ResolveOptions resolveOptionsFrom (const Settings& settings)
 {
     ResolveOptions options;
@@ -34,34 +55,10 @@ void editTimeline (Context& context, const std::function<void (TimelineModel&)>&
     context.boxes.edit ([&] (juce::var& data) { model.writeTo (data); });
 }
 
-ClipSource clipSourceOf (const Box& box)
-{
-    ClipSource source;
-    source.kind = box.kind();
-    source.name = box.name();
-    source.icon = box.icon();
-    source.colour = box.color();
-    source.group = box.group();
-    source.lengthBars = box.lengthBars();
-    source.bpm = box.bpm (0);
-    source.loop = box.loops();
-    source.off = box.stopsOnRelease();
-    return source;
-}
-
 ResolvedTimeline resolveProjectTimeline (const Context& context)
 {
-    const auto describeBox = [&] (int boxId)
-    {
-        auto source = clipSourceOf (context.boxes.box (boxId));
-
-        if (const auto slot = context.samples.getBoxSlot (boxId))
-            source.sampleSeconds = slot->length / slot->sampleRate;
-
-        return source;
-    };
-
-    return resolveTimeline (readTimeline (context), describeBox, resolveOptionsFrom (context.settings));
+    const auto describe = [&] (int boxId) { return describeBox (context, boxId); };
+    return resolveTimeline (readTimeline (context), describe, resolveOptionsFrom (context.settings));
 }
 
 std::vector<SettingKey> timelineSettings()

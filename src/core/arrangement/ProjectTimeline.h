@@ -6,16 +6,12 @@
 // The arrangement of the open project. Message thread.
 namespace quarvel
 {
-class Box;
 class Context;
 
 TimelineModel readTimeline (const Context&);
 
 /** Writes the changed model back, which rebuilds the resolved timeline. It takes no undo snapshot. */
 void editTimeline (Context&, const std::function<void (TimelineModel&)>& change);
-
-/** All that the record itself says: nothing about its audio. */
-ClipSource clipSourceOf (const Box&);
 
 ResolvedTimeline resolveProjectTimeline (const Context&);
 

@@ -1,0 +1,111 @@
+#include "timeline/ArrangerFrame.h"
+
+#include "assets/IconSet.h"
+#include "themes/ThemeRegistry.h"
+#include "timeline/canvas/CanvasGeometry.h"
+
+namespace quarvel
+{
+namespace
+{
+using kx::ColourRole;
+using kx::themeColour;
+
+constexpr int frameTop = 40, frameBottomMargin = 38;
+constexpr float frameRadius = 6.0f;
+
+constexpr int titleY = 60, titleHeight = 18;
+constexpr float titleTextHeight = 11.0f;
+
+/** A bracket over the columns of one kind, with its heading in a gap of the top line. */
+struct Section
+{
+    const char* heading;
+    int left, right, gapWidth;
+};
+
+constexpr Section sections[] { { "Loops", 41, 305, 34 }, { "Samples", 305, 437, 47 } };
+constexpr int bracketTop = 58, bracketHeight = 29;
+
+const juce::Rectangle statusBox { 360, 3, 102, 32 };
+constexpr float statusRadius = 5.0f, statusTextHeight = 12.0f;
+
+void useText (juce::Graphics& g, float height)
+{
+    g.setColour (themeColour (ColourRole::text));
+    g.setFont (kx::activeTheme().regularFont.withHeight (height));
+}
+
+juce::String titleOf (int lane)
+{
+    if (lane == canvas::numberLane)
+        return "TIME";
+
+    return juce::String (isLoopLane (lane) ? groupOfLane (lane) : lane - numLoopLanes + 1);
+}
+
+void paintSection (juce::Graphics& g, const Section& section)
+{
+    const juce::Rectangle line (section.left, bracketTop, section.right - section.left, 1);
+    const auto heading = line.withSizeKeepingCentre (section.gapWidth, titleHeight);
+
+    juce::RectangleList bracket (line);
+    bracket.subtract (heading);
+    bracket.add (section.left, bracketTop, 1, bracketHeight);
+    bracket.add (section.right, bracketTop, 1, bracketHeight);
+
+    g.setColour (
+        themeColour (ColourRole::separator).interpolatedWith (themeColour (ColourRole::timelineBackground), 0.3f));
+    g.fillRectList (bracket);
+
+    useText (g, titleTextHeight);
+    g.drawText (section.heading, heading, juce::Justification::centred, false);
+}
+
+void drawStatusMessage (juce::Graphics& g, const juce::String& message, ColourRole role, bool withIcon)
+{
+    const auto box = statusBox.toFloat();
+    auto textArea = statusBox.reduced (3, 1);
+
+    g.setColour (themeColour (role).withAlpha (0.1f));
+    g.fillRoundedRectangle (box, statusRadius);
+    g.setColour (themeColour (role));
+    g.drawRoundedRectangle (box, statusRadius, 1.0f);
+
+    if (withIcon)
+        IconSet::drawIcon (g, icon::warning2, textArea.removeFromLeft (16).withSizeKeepingCentre (10, 10).toFloat());
+
+    useText (g, statusTextHeight);
+    g.drawFittedText (message, textArea, juce::Justification::centred, 2, 1.0f);
+}
+} // namespace
+
+void paintArrangerFrame (juce::Graphics& g, juce::Rectangle<int> bounds)
+{
+    const auto frame = bounds.withTrimmedTop (frameTop).withTrimmedBottom (frameBottomMargin).toFloat().reduced (0.5f);
+
+    g.fillAll (themeColour (ColourRole::panel));
+    g.setColour (themeColour (ColourRole::timelineBackground));
+    g.fillRoundedRectangle (frame, frameRadius);
+    g.setColour (themeColour (ColourRole::panelOutline));
+    g.drawRoundedRectangle (frame, frameRadius, 1.0f);
+
+    for (const auto& section : sections)
+        paintSection (g, section);
+
+    useText (g, titleTextHeight);
+
+    for (int lane = canvas::numberLane; lane < numLanes; ++lane)
+        g.drawText (titleOf (lane), canvas::laneX (lane) + 2, titleY, canvas::cellSize, titleHeight,
+                    juce::Justification::centred);
+}
+
+void paintArrangerStatus (juce::Graphics& g, const TimelineStatus& status,
+                          const std::optional<TimelineSlot>& focusedCell)
+{
+    if (focusedCell && focusedCell->hasError())
+        drawStatusMessage (g, focusedCell->status, ColourRole::warning, true);
+    else if (status.message.isNotEmpty())
+        drawStatusMessage (g, status.message, status.isError ? ColourRole::error : ColourRole::warning, false);
+}
+} // namespace quarvel

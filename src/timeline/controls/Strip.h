@@ -1,0 +1,21 @@
+#pragma once
+
+#include "themes/ThemeRegistry.h"
+
+namespace quarvel
+{
+/** The background of a group of controls: a strip with round ends on the panel. */
+inline void paintStrip (juce::Graphics& g, juce::Rectangle<int> bounds)
+{
+    g.fillAll (kx::themeColour (kx::ColourRole::panel));
+    g.setColour (kx::themeColour (kx::ColourRole::strip));
+    g.fillRoundedRectangle (bounds.toFloat(), static_cast<float> (bounds.getHeight()) / 2.0f);
+}
+
+/** Chooses the colour and font of the text on a strip. */
+inline void useStripText (juce::Graphics& g, float height)
+{
+    g.setColour (kx::themeColour (kx::ColourRole::text).withAlpha (0.75f));
+    g.setFont (kx::activeTheme().regularFont.withHeight (height));
+}
+} // namespace quarvel
