@@ -6,7 +6,7 @@
 
 // PLUG: include of PageEditor
 
-// PLUG: include of MediaExplorer
+#include "media-explorer/MediaExplorer.h"
 
 #include "timeline/TimelineEditor.h"
 
@@ -22,7 +22,7 @@ SideColumn::SideColumn (OrvAudioProcessor& processorToUse, juce::Component& pare
 
     // PLUG: addPanel<PageEditor> (setting::pageEdited, { 604, 60, 464, 584 });
 
-    // PLUG: addPanel<MediaExplorer> (setting::mediaExplorerActive, { 604, 20, 464, 677 });
+    addPanel<MediaExplorer> (setting::mediaExplorerActive, { 604, 20, 464, 677 });
 
     settingsSubscription = context.settings.watch (settingKeys(), [this] { followSettings(); });
     modalSubscription = context.modalEvents.subscribe ([this] (auto type, const auto&) { handleCommand (type); });

@@ -1,0 +1,105 @@
+#include "media-explorer/analysis/MediaFileAnalyser.h"
+
+#include "core/Context.h"
+#include "music-tools/Tools.h"
+#include "samples/analysis/LoopRule.h"
+#include "samples/audio/AudioFiles.h"
+#include "samples/metadata/FileMetadata.h"
+#include "samples/metadata/SampleMetadata.h"
+
+namespace quarvel
+{
+namespace
+{
+juce::String whyUnreadable (const juce::AudioFormatReader* reader)
+{
+    if (reader == nullptr || reader->numChannels == 0)
+        return "Unable to read file. The format may be unsupported or the file may be corrupted.";
+
+    if (reader->lengthInSamples <= 0)
+        return "File contains no audio data (0 samples).";
+
+    return reader->sampleRate > 0.0 ? "" : "File has an invalid sample rate.";
+}
+
+void applyName (MediaExplorerFileData& data, const FileNameInfo& info)
+{
+    data.name = info.name;
+    data.key = info.key;
+    data.color = info.colour;
+    data.icon = info.icon;
+    data.instrumentType = info.type;
+    data.group = info.group;
+}
+
+/** What the user once saved into the file outranks every guess. */
+void applyEmbedded (MediaExplorerFileData& data, const SampleMetadata& embedded)
+{
+    data.name = embedded.name.value_or (data.name);
+    data.icon = embedded.icon.value_or (data.icon);
+    data.color = embedded.color.value_or (data.color);
+    data.group = embedded.group.value_or (data.group);
+    data.loop = embedded.isLoop.value_or (false) || embedded.loop.value_or (data.loop);
+
+    if (embedded.obpm > 0)
+        data.bpm = *embedded.obpm;
+
+    if (embedded.key > 0)
+        data.key = keyNameForCode (*embedded.key);
+}
+} // namespace
+
+MediaFileAnalyser::MediaFileAnalyser (int bpm) : defaultBpm (bpm)
+{
+    formats.registerBasicFormats();
+}
+
+std::optional<MediaExplorerFileData> MediaFileAnalyser::analyse (const juce::File& file, const StopCheck& shouldStop)
+{
+    const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
+    MediaExplorerFileData data;
+    FileMetadata metadata;
+    SampleEnvelope envelope;
+
+    data.parsed = true;
+    data.errorMessage = whyUnreadable (reader.get());
+
+    if (data.errorMessage.isEmpty())
+    {
+        data.duration = durationOf (*reader);
+        metadata = readFileMetadata (file, *reader);
+
+        if (data.duration > Context::maxSampleSeconds)
+            data.errorMessage = "File exceeds the 32-second limit and cannot be loaded.";
+    }
+
+    data.hasError = data.errorMessage.isNotEmpty();
+
+    if (! data.hasError)
+    {
+        data.overview = overviewAnalyser.measure (*reader, shouldStop);
+        envelope = measureEnvelope (*reader, shouldStop);
+    }
+
+    if (shouldStop())
+        return std::nullopt;
+
+    const auto& path = file.getFullPathName();
+    const auto named = Tools::analyseFileName (path, defaultBpm);
+    applyName (data, named);
+
+    data.bpm = (int) Tools::guessBpm (path, metadata.tempo, defaultBpm, data.duration);
+    data.loop = isLoop (envelope, { .path = path,
+                                    .seconds = data.duration,
+                                    .nameBpm = named.bpm,
+                                    .nameHasLoopWord = named.loop,
+                                    .guessedBpm = data.bpm,
+                                    .metadataBpm = metadata.tempo });
+
+    if (data.key.isEmpty())
+        data.key = keyNameForCode (parseKeyName (metadata.keySignature));
+
+    applyEmbedded (data, SampleMetadata::fromJson (metadata.json));
+    return data;
+}
+} // namespace quarvel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "media-explorer/analysis/OverviewAnalyser.h"
+
+namespace quarvel
+{
+/** Makes the record of an audio file from its name, its metadata and its audio. It belongs to one thread. */
+class MediaFileAnalyser
+{
+public:
+    /** Files without a tempo of their own are given the default. */
+    explicit MediaFileAnalyser (int defaultBpm);
+
+    /** An unusable file gets a record with an error. Nothing when stopped, since half a record would be kept for good. */
+    std::optional<MediaExplorerFileData> analyse (const juce::File&, const StopCheck& = neverStop);
+
+private:
+    const int defaultBpm;
+    juce::AudioFormatManager formats;
+    OverviewAnalyser overviewAnalyser;
+};
+} // namespace quarvel

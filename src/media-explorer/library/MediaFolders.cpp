@@ -1,0 +1,155 @@
+#include "media-explorer/library/MediaFolders.h"
+
+#include "core/Context.h"
+
+namespace quarvel
+{
+namespace
+{
+constexpr auto folderSeparator = ";";
+
+FileList defaultFolders()
+{
+    using juce::File;
+    const auto documents = File::getSpecialLocation (File::userDocumentsDirectory);
+
+    return {
+        File::getSpecialLocation (File::userMusicDirectory),
+        documents.getChildFile ("Splice"),
+        documents.getChildFile ("Native Instruments"),
+        documents.getChildFile ("Ableton/Factory Packs"),
+        File::getSpecialLocation (File::userHomeDirectory).getChildFile ("Loopcloud/Sounds"),
+#if JUCE_WINDOWS
+        File::getSpecialLocation (File::commonDocumentsDirectory),
+#endif
+    };
+}
+
+FileList parseFolders (const juce::String& text)
+{
+    FileList folders;
+
+    for (const auto& token : juce::StringArray::fromTokens (text, folderSeparator, {}))
+        if (const auto path = token.trim(); juce::File::isAbsolutePath (path))
+            folders.emplace_back (path);
+
+    return folders;
+}
+} // namespace
+
+MediaFolders::MediaFolders (Context& owner) : context (owner)
+{
+    const auto stored = context.config.values().mediaExplorerFolders;
+
+    for (const auto& folder : stored ? parseFolders (*stored) : defaultFolders())
+        append (folder);
+
+    if (! stored)
+        saveFolders();
+
+    restoreFolderCounts();
+}
+
+bool MediaFolders::contains (const juce::File& folder) const
+{
+    return std::ranges::find (folders, folder) != folders.end();
+}
+
+void MediaFolders::add (const juce::File& folder)
+{
+    if (append (folder))
+        saveFolders();
+}
+
+void MediaFolders::remove (const juce::File& folder)
+{
+    context.mediaInfoCache.removeScannedFolder (folder);
+    std::erase (folders, juce::File (folder));
+    scannedFiles.keepOnly (folders);
+    restoreFolderCounts();
+    saveFolders();
+}
+
+FileList MediaFolders::rootsOf (const FolderChoice& choice) const
+{
+    if (choice.isAll)
+        return folders;
+
+    return choice.isNone() ? FileList() : FileList { choice.folder };
+}
+
+void MediaFolders::mergeScan (const FileList& roots, const FileList& found)
+{
+    scannedFiles.merge (roots, found);
+
+    for (const auto& root : roots)
+        context.mediaInfoCache.addScannedFolder (root);
+}
+
+std::optional<FileList> MediaFolders::getScannedFiles (const FolderChoice& choice) const
+{
+    const auto roots = rootsOf (choice);
+    return scannedFiles.coversAll (roots) ? std::optional (scannedFiles.filesUnder (roots)) : std::nullopt;
+}
+
+std::optional<int> MediaFolders::getCount (const FolderChoice& choice) const
+{
+    if (! choice.isAll)
+        return countUnder (choice.folder);
+
+    int sum = 0;
+    bool allKnown = true, anyScanned = false;
+
+    for (const auto& folder : folders)
+    {
+        const auto count = countUnder (folder);
+        allKnown = allKnown && count;
+        anyScanned = anyScanned || scannedFiles.covers (folder);
+
+        // The files of a media folder inside another are in that one's count already.
+        if (std::ranges::none_of (folders, [&] (const juce::File& other) { return folder.isAChildOf (other); }))
+            sum += count.value_or (0);
+    }
+
+    return allKnown || anyScanned ? std::optional (sum) : std::nullopt;
+}
+
+std::optional<int> MediaFolders::countUnder (const juce::File& folder) const
+{
+    if (scannedFiles.covers (folder))
+        return scannedFiles.countUnder (folder);
+
+    const auto restored = restoredCounts.find (folder);
+    return restored != restoredCounts.end() ? std::optional (restored->second) : std::nullopt;
+}
+
+bool MediaFolders::append (const juce::File& folder)
+{
+    if (! folder.isDirectory() || contains (folder))
+        return false;
+
+    folders.push_back (folder);
+    return true;
+}
+
+void MediaFolders::saveFolders()
+{
+    juce::StringArray paths;
+
+    for (const auto& folder : folders)
+        paths.add (folder.getFullPathName());
+
+    context.config.change ([&] (ConfigValues& config) { config.mediaExplorerFolders = paths.joinIntoString (folderSeparator); });
+}
+
+void MediaFolders::restoreFolderCounts()
+{
+    auto scannedBefore = folders;
+    std::erase_if (scannedBefore, [this] (auto& folder) { return ! context.mediaInfoCache.isFolderScanned (folder); });
+
+    restoredCounts = context.mediaInfoCache.countEntriesPerFolder (scannedBefore);
+
+    for (const auto& folder : scannedBefore)
+        restoredCounts.try_emplace (folder, 0);
+}
+} // namespace quarvel
