@@ -116,9 +116,12 @@ BENCHMARK (paintFileList)->Arg (100)->Arg (10000)->Unit (benchmark::kMillisecond
 BENCHMARK (parseMediaFiles)->Unit (benchmark::kMillisecond);
 BENCHMARK (decodeMediaFiles)->Unit (benchmark::kMillisecond);
 
-const Ratio scanning { "Scan, list and filter: 10,000 files / 1,000", "scanListAndFilter/10000", "scanListAndFilter/1000", 12.0 };
-const Ratio pausing { "Longest pause of the window / the scan behind it", "longestPauseWhileScanning/10000", "scanListAndFilter/10000", 0.5 };
+const Ratio scanning { "Scan, list and filter: 10,000 files / 1,000", "scanListAndFilter/10000",
+                       "scanListAndFilter/1000", 12.0 };
+const Ratio pausing { "Longest pause of the window / the scan behind it", "longestPauseWhileScanning/10000",
+                      "scanListAndFilter/10000", 0.5 };
 const Ratio painting { "Painting the file list: 10,000 files / 100", "paintFileList/10000", "paintFileList/100", 1.3 };
-const Ratio parsing { "Parsing media files / decoding them", "parseMediaFiles", "decodeMediaFiles", std::numeric_limits<double>::infinity() };
+const Ratio parsing { "Parsing media files / decoding them", "parseMediaFiles", "decodeMediaFiles",
+                      std::numeric_limits<double>::infinity() };
 } // namespace
 } // namespace quarvel::bench

@@ -119,7 +119,8 @@ void MediaExplorer::connectViews()
     };
 
     folderList.onFolderDragged = [this] (auto& choice, auto& event) { startFolderDrag (choice, event); };
-    fileList.onInfoClicked = [this] (const MediaFile& media) { processor.showAlert ("File Info", fileInfoText (media)); };
+    fileList.onInfoClicked = [this] (const MediaFile& media)
+    { processor.showAlert ("File Info", fileInfoText (media)); };
     filter.onLayoutChanged = [this] { resized(); };
 
     filter.onFilterChanged = [this] (const MediaExplorerFilterState& state)
@@ -150,8 +151,9 @@ void MediaExplorer::addFolder (const juce::File& folder)
 
 void MediaExplorer::handleAddFolder()
 {
-    const auto startFolder = lastChosenParent.isDirectory() ? lastChosenParent
-                                                            : juce::File::getSpecialLocation (juce::File::userMusicDirectory);
+    const auto startFolder = lastChosenParent.isDirectory()
+                                 ? lastChosenParent
+                                 : juce::File::getSpecialLocation (juce::File::userMusicDirectory);
 
     // Destroying the chooser drops its callback, so that cannot outlive the panel.
     fileChooser = std::make_unique<juce::FileChooser> ("Select a folder containing media files...", startFolder);

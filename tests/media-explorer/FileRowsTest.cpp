@@ -11,7 +11,8 @@ MediaFile parsedFile (const char* path, bool loop, int bpm, const char* key, int
 {
     MediaFile media { juce::File (path), {} };
     auto& data = media.data;
-    std::tie (data.parsed, data.loop, data.bpm, data.key, data.instrumentType) = std::tuple (true, loop, bpm, key, type);
+    std::tie (data.parsed, data.loop, data.bpm, data.key, data.instrumentType) =
+        std::tuple (true, loop, bpm, key, type);
     return media;
 }
 

@@ -58,7 +58,10 @@ protected:
         return filesHeaderText (list.getRows());
     }
 
-    void type (const juce::String& tooltip, const juce::String& text) { replaceText (*findByTooltip (explorer, tooltip), text); }
+    void type (const juce::String& tooltip, const juce::String& text)
+    {
+        replaceText (*findByTooltip (explorer, tooltip), text);
+    }
 
     juce::String dragFrom (juce::Component& source, juce::Point<int> start)
     {
@@ -68,7 +71,10 @@ protected:
     }
 
     FolderTreeItem& treeRow (int row) { return dynamic_cast<FolderTreeItem&> (*tree.getItemOnRow (row)); }
-    juce::Point<int> inTreeRow (int row, int x = 100) { return treeRow (row).getItemPosition (true).getTopLeft().translated (x, 9); }
+    juce::Point<int> inTreeRow (int row, int x = 100)
+    {
+        return treeRow (row).getItemPosition (true).getTopLeft().translated (x, 9);
+    }
 
     Rig rig;
     MediaExplorer explorer { rig.processor };

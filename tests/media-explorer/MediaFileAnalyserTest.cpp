@@ -1,5 +1,5 @@
-#include "media-explorer/MediaFixtures.h"
 #include "media-explorer/analysis/MediaFileAnalyser.h"
+#include "media-explorer/MediaFixtures.h"
 #include "samples/metadata/MetadataWriter.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,8 @@ TEST (MediaFileAnalyser, OverviewFollowsLevelAndPitch)
 TEST (MediaFileAnalyser, UnusableFilesSayWhy)
 {
     const std::pair<juce::File, const char*> cases[] {
-        { writeGarbage ("Pad_Am.caf"), "Unable to read file. The format may be unsupported or the file may be corrupted." },
+        { writeGarbage ("Pad_Am.caf"),
+          "Unable to read file. The format may be unsupported or the file may be corrupted." },
         { writeTone ("Pad_Am_empty.wav", 0.0), "File contains no audio data (0 samples)." },
         { writeTone ("Pad_Am_long.wav", 40.0), "File exceeds the 32-second limit and cannot be loaded." },
     };

@@ -22,7 +22,10 @@ struct Instance
         ASSERT_TRUE (settle (library));
     }
 
-    std::optional<int> count (const juce::String& folder) const { return library.getFolders().getCount ({ inHome (folder) }); }
+    std::optional<int> count (const juce::String& folder) const
+    {
+        return library.getFolders().getCount ({ inHome (folder) });
+    }
     std::optional<int> countAll() const { return library.getFolders().getCount (FolderChoice::allFolders()); }
 
     Context context;
@@ -130,7 +133,8 @@ TEST (MediaLibrary, ASwitchDuringAParseMixesNothingUp)
     Instance instance;
     instance.show ("Short");
     instance.library.selectFolder ({ inHome ("Long") });
-    ASSERT_TRUE (waitUntil ([&] { return ! instance.library.isScanning() && instance.library.getParser().getDone() > 0; }));
+    ASSERT_TRUE (
+        waitUntil ([&] { return ! instance.library.isScanning() && instance.library.getParser().getDone() > 0; }));
     instance.select ({ inHome ("Short") });
 
     for (const auto& [file, data] : instance.library.getFiles())

@@ -1,6 +1,6 @@
+#include "media-explorer/preview/MediaPreview.h"
 #include "media-explorer/MediaFixtures.h"
 #include "media-explorer/analysis/MediaFileAnalyser.h"
-#include "media-explorer/preview/MediaPreview.h"
 #include "support/Rig.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,10 @@ constexpr int second = (int) defaultRate;
 class MediaPreviewTest : public testing::Test
 {
 protected:
-    static MediaFile parsed (const juce::File& file) { return { file, MediaFileAnalyser (100).analyse (file).value() }; }
+    static MediaFile parsed (const juce::File& file)
+    {
+        return { file, MediaFileAnalyser (100).analyse (file).value() };
+    }
 
     static MediaFile oneShot() { return parsed (writeAudio (inHome ("Kick.wav"), constant (0.25f, 0.5))); }
 
@@ -36,7 +39,10 @@ protected:
         rig.run (second / 10);
     }
 
-    bool reaches (State state) { return waitUntil ([&] { return preview.getState() == state; }); }
+    bool reaches (State state)
+    {
+        return waitUntil ([&] { return preview.getState() == state; });
+    }
 
     Rig rig;
     MediaPreview preview { rig.processor };
@@ -92,7 +98,8 @@ TEST_F (MediaPreviewTest, UnderAPlayingHostALoopIsStretchedAndFallsOnTheBeat)
     const auto toneFrom = [&] (int start)
     {
         const auto* samples = output.audio.getReadPointer (0);
-        return (double) (std::find_if (samples + start, samples + 6 * second, [] (float s) { return s > 0.25f; }) - samples);
+        return (double) (std::find_if (samples + start, samples + 6 * second, [] (float s) { return s > 0.25f; })
+                         - samples);
     };
 
     EXPECT_NEAR (toneFrom (0), beat - second / 40, 0.015 * second);

@@ -11,7 +11,8 @@ public:
     /** Files without a tempo of their own are given the default. */
     explicit MediaFileAnalyser (int defaultBpm);
 
-    /** An unusable file gets a record with an error. Nothing when stopped, since half a record would be kept for good. */
+    /** An unusable file gets a record with an error. Nothing when stopped, since half a record would be kept for good.
+     */
     std::optional<MediaExplorerFileData> analyse (const juce::File&, const StopCheck& = neverStop);
 
 private:

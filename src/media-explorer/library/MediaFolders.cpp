@@ -13,14 +13,13 @@ FileList defaultFolders()
     using juce::File;
     const auto documents = File::getSpecialLocation (File::userDocumentsDirectory);
 
-    return {
-        File::getSpecialLocation (File::userMusicDirectory),
-        documents.getChildFile ("Splice"),
-        documents.getChildFile ("Native Instruments"),
-        documents.getChildFile ("Ableton/Factory Packs"),
-        File::getSpecialLocation (File::userHomeDirectory).getChildFile ("Loopcloud/Sounds"),
+    return
+    {
+        File::getSpecialLocation (File::userMusicDirectory), documents.getChildFile ("Splice"),
+            documents.getChildFile ("Native Instruments"), documents.getChildFile ("Ableton/Factory Packs"),
+            File::getSpecialLocation (File::userHomeDirectory).getChildFile ("Loopcloud/Sounds"),
 #if JUCE_WINDOWS
-        File::getSpecialLocation (File::commonDocumentsDirectory),
+            File::getSpecialLocation (File::commonDocumentsDirectory),
 #endif
     };
 }
@@ -139,7 +138,8 @@ void MediaFolders::saveFolders()
     for (const auto& folder : folders)
         paths.add (folder.getFullPathName());
 
-    context.config.change ([&] (ConfigValues& config) { config.mediaExplorerFolders = paths.joinIntoString (folderSeparator); });
+    context.config.change ([&] (ConfigValues& config)
+                           { config.mediaExplorerFolders = paths.joinIntoString (folderSeparator); });
 }
 
 void MediaFolders::restoreFolderCounts()

@@ -12,7 +12,8 @@ class StretchLoader
 {
 public:
     /** Replaces the job in hand. The callback gets null when the file cannot be converted. */
-    void start (const SampleLoader&, const juce::File&, double tempoRatio, std::function<void (SampleSlotPtr)> onLoaded);
+    void start (const SampleLoader&, const juce::File&, double tempoRatio,
+                std::function<void (SampleSlotPtr)> onLoaded);
 
     /** Ends the job in hand; its callback is never called. */
     void cancel() { runner.abandon(); }

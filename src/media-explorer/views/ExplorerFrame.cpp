@@ -59,7 +59,8 @@ juce::String filesHeaderText (const FileRows& rows)
     return "FILES (" + shown + juce::String (rows.getNumFiles()) + ")";
 }
 
-void paintExplorerFrame (juce::Graphics& g, const ExplorerLayout& layout, const MediaLibrary& library, const FileRows& rows)
+void paintExplorerFrame (juce::Graphics& g, const ExplorerLayout& layout, const MediaLibrary& library,
+                         const FileRows& rows)
 {
     constexpr float corner = 6.0f;
 

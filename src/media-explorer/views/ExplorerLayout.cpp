@@ -15,7 +15,8 @@ constexpr float minSplitRatio = 0.15f, maxSplitRatio = 0.85f;
 ExplorerLayout::ExplorerLayout (juce::Rectangle<int> panel, juce::Point<int> toggleSize, const Options& options)
 {
     const int width = panel.getWidth(), height = panel.getHeight();
-    const auto pane = [&] (int y, int paneHeight) { return juce::Rectangle (margin, y, width - 2 * margin, paneHeight); };
+    const auto pane = [&] (int y, int paneHeight)
+    { return juce::Rectangle (margin, y, width - 2 * margin, paneHeight); };
     const auto toggle = [&] (int y) { return juce::Rectangle (width - toggleInset, y, toggleSize.x, toggleSize.y); };
 
     frame = { 0.5f, 40.5f, (float) width - 1.0f, (float) height - 94.0f };

@@ -13,5 +13,6 @@ inline constexpr int fileDragDistance = 5;
 /** Drags files within the window, described as an array of their full paths, under a picture of their number and of
     the first one's instrument. Does nothing without files, or without a container above the source.
 */
-void startFileDrag (juce::Component& source, const juce::MouseEvent&, const FileList&, const MediaExplorerFileData& first);
+void startFileDrag (juce::Component& source, const juce::MouseEvent&, const FileList&,
+                    const MediaExplorerFileData& first);
 } // namespace quarvel

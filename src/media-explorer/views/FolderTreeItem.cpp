@@ -40,8 +40,8 @@ void FolderTreeItem::paintItem (juce::Graphics& g, int width, int height)
 
     drawIcon (g, icon::openFolder, Area (iconSize, iconSize).withCentre ({ 10.0f, (float) height / 2.0f }),
               isSelected() ? kx::themeColour (kx::ColourRole::accent) : textColour (choice.isAll ? 0.9f : 0.8f));
-    drawText (g, getText(), { 22, 0, width - 26, height }, isTopLevel() ? boldFont (fontHeight) : regularFont (fontHeight),
-              textColour());
+    drawText (g, getText(), { 22, 0, width - 26, height },
+              isTopLevel() ? boldFont (fontHeight) : regularFont (fontHeight), textColour());
 }
 
 void FolderTreeItem::paintOpenCloseButton (juce::Graphics& g, const Area& area, juce::Colour, bool isMouseOver)
@@ -50,7 +50,8 @@ void FolderTreeItem::paintOpenCloseButton (juce::Graphics& g, const Area& area, 
     arrow.addTriangle (-2.5f, -4.0f, 3.5f, 0.0f, -2.5f, 4.0f);
 
     g.setColour (textColour (isMouseOver ? 0.9f : 0.5f));
-    g.fillPath (arrow, juce::AffineTransform::rotation (isOpen() ? juce::MathConstants<float>::halfPi : 0.0f).translated (area.getCentre()));
+    g.fillPath (arrow, juce::AffineTransform::rotation (isOpen() ? juce::MathConstants<float>::halfPi : 0.0f)
+                           .translated (area.getCentre()));
 }
 
 void FolderTreeItem::itemOpennessChanged (bool isNowOpen)

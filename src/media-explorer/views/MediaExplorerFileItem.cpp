@@ -43,7 +43,10 @@ void drawOverview (juce::Graphics& g, const AudioOverview& overview)
 void drawColumns (juce::Graphics& g, const MediaExplorerFileData& data)
 {
     const auto column = [&] (const juce::String& text, int x, int width, float alpha)
-    { drawText (g, text, { x, 0, width, rowHeight }, regularFont (10.0f), textColour (alpha), juce::Justification::centred); };
+    {
+        drawText (g, text, { x, 0, width, rowHeight }, regularFont (10.0f), textColour (alpha),
+                  juce::Justification::centred);
+    };
 
     const bool hasTempo = data.loop && data.bpm >= 1;
     column (hasTempo ? juce::String (data.bpm) : noValue, 158, 24, hasTempo ? 0.8f : 0.3f);

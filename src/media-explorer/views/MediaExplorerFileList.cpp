@@ -47,7 +47,9 @@ void MediaExplorerFileList::paint (juce::Graphics& g)
     g.fillAll (paneColour());
 
     if (rows.size() == 0)
-        drawText (g, rows.getNumFiles() == 0 ? "No files found. Select a folder above." : "No files match the current filter.",
+        drawText (g,
+                  rows.getNumFiles() == 0 ? "No files found. Select a folder above."
+                                          : "No files match the current filter.",
                   { 10, 10, getWidth() - 20, 20 }, regularFont (11.0f), textColour (0.4f));
 
     const auto exposed = g.getClipBounds().translated (0, scrollOffset);

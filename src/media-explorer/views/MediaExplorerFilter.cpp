@@ -124,7 +124,8 @@ void MediaExplorerFilter::updateControls()
     searchField.setVisible (! busy);
     clearButton.setVisible (! busy && countActiveCriteria (state) > 0);
 
-    for (auto* detail : std::initializer_list<Component*> { &bpmMinField, &bpmMaxField, &keySelect, &loopButton, &oneShotButton })
+    for (auto* detail :
+         std::initializer_list<Component*> { &bpmMinField, &bpmMaxField, &keySelect, &loopButton, &oneShotButton })
         detail->setVisible (areDetailsShown());
 
     loopButton.setSelected (state.loopOnly);
@@ -158,7 +159,8 @@ void MediaExplorerFilter::resized()
     const auto widthOf = [] (const kx::Button& button) { return juce::roundToInt (button.getContentWidth()); };
     const auto topRow = getLocalBounds().withHeight (ExplorerLayout::filterRowHeight);
     const auto detailRow = topRow.withY (detailRowY).withHeight (detailRowHeight);
-    const int searchX = std::max ((getWidth() - searchWidth) / 2, ExplorerLayout::margin + widthOf (filtersButton) + gap);
+    const int searchX =
+        std::max ((getWidth() - searchWidth) / 2, ExplorerLayout::margin + widthOf (filtersButton) + gap);
 
     placeInRow (filtersButton, searchX - gap - widthOf (filtersButton), widthOf (filtersButton), topRow);
     placeInRow (searchField, searchX, searchWidth, topRow);

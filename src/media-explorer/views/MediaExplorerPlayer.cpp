@@ -3,6 +3,7 @@
 #include "media-explorer/preview/MediaPreview.h"
 #include "media-explorer/views/ExplorerLayout.h"
 #include "media-explorer/views/MediaPainting.h"
+#include "widgets/Strip.h"
 
 namespace quarvel
 {
@@ -84,16 +85,15 @@ juce::Rectangle<int> MediaExplorerPlayer::getOverviewArea() const
 
 void MediaExplorerPlayer::paint (juce::Graphics& g)
 {
-    g.fillAll (kx::themeColour (kx::ColourRole::panel));
-    g.setColour (kx::themeColour (kx::ColourRole::strip));
-    g.fillRoundedRectangle (getLocalBounds().toFloat(), 15.0f);
+    paintStrip (g, getLocalBounds());
 
     if (const auto& media = preview.getCurrent())
     {
         paintOverview (g, media->data);
         paintPlayhead (g);
 
-        const auto nameArea = getLocalBounds().withLeft (getOverviewArea().getRight() + 6).withRight (volumeKnob.getX() - 4);
+        const auto nameArea =
+            getLocalBounds().withLeft (getOverviewArea().getRight() + 6).withRight (volumeKnob.getX() - 4);
         drawFileName (g, media->file, nameArea, textColour (0.8f));
     }
 }
@@ -101,7 +101,8 @@ void MediaExplorerPlayer::paint (juce::Graphics& g)
 void MediaExplorerPlayer::paintOverview (juce::Graphics& g, const MediaExplorerFileData& data)
 {
     const auto area = getOverviewArea().toFloat();
-    const auto pixels = (area.withZeroOrigin() * std::max (g.getInternalContext().getPhysicalPixelScaleFactor(), 1.0f)).toNearestInt();
+    const auto pixels =
+        (area.withZeroOrigin() * std::max (g.getInternalContext().getPhysicalPixelScaleFactor(), 1.0f)).toNearestInt();
 
     if (waveformImage.getBounds() != pixels || waveformThemeId != kx::activeTheme().id)
     {

@@ -31,8 +31,10 @@ private:
     MediaPreview& preview;
     kx::Button playButton { kx::ButtonVariant::TransportIcon, {}, icon::play };
     kx::Button stopButton { kx::ButtonVariant::TransportIcon, {}, icon::stop };
-    kx::Knob volumeKnob { { .tooltip = "Preview Volume", .range = { 0, 200 }, .defaultValue = 100, .format = { .suffix = "%" } },
-                          kx::KnobVariant::Bare };
+    kx::Knob volumeKnob {
+        { .tooltip = "Preview Volume", .range = { 0, 200 }, .defaultValue = 100, .format = { .suffix = "%" } },
+        kx::KnobVariant::Bare
+    };
 
     // The playhead moves on every tick, and the bars under it never do.
     juce::Image waveformImage;

@@ -1,0 +1,86 @@
+#include "media-explorer/MediaExplorer.h"
+#include "media-explorer/MediaFixtures.h"
+#include "support/WindowRig.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvel::test
+{
+namespace
+{
+/** Decaying tones of rising pitch, one on each beat at 120 BPM. */
+void writeHits (const juce::String& path, int numHits)
+{
+    constexpr int hitLength = (int) defaultRate / 2;
+    juce::AudioBuffer<float> audio (2, numHits * hitLength);
+
+    for (int hit = 0; hit < numHits; ++hit)
+        for (int channel = 0; channel < 2; ++channel)
+            audio.copyFromWithRamp (channel, hit * hitLength, sine (90.0 * std::pow (3.0, hit), 0.5).getReadPointer (0),
+                                    hitLength, 1.0f, 0.0f);
+
+    inHome (path).getParentDirectory().createDirectory();
+    writeAudio (inHome (path), audio);
+}
+
+/** The plug-in's own window, with the explorer open on a folder that was added in an earlier run. */
+class MediaExplorerWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeHits ("Pack/Drums/A.ogg", 1);
+        writeHits ("Pack/b.WAV", 1);
+        writeHits ("Pack/Keys_120_Am.wav", 4);
+        writeTone ("Pack/long.wav", 40.0);
+        writeGarbage ("Pack/odd.wav");
+        writeHits ("Pack/Drums/_x.aif", 4);
+
+        MediaFolders (rig.context).add (inHome ("Pack"));
+        rig.openWindow();
+        clickTooltip (rig.window(), "Media Explorer");
+        ASSERT_TRUE (waitUntil ([&] { return rig.window().getWidth() > 1000; }));
+
+        click (*rig.find<juce::TreeView>(), juce::Point (100, 9));
+        ASSERT_TRUE (settle (explorer().getLibrary()));
+    }
+
+    MediaExplorer& explorer() { return *rig.find<MediaExplorer>(); }
+    MediaExplorerFileList& list() { return *rig.find<MediaExplorerFileList>(); }
+    static juce::Point<int> at (int row, int x = 300) { return { x, row * 30 + 15 }; }
+
+    WindowRig rig;
+};
+
+TEST_F (MediaExplorerWindowTest, ListsAFolderAndExplainsAnUnusableFile)
+{
+    EXPECT_EQ (listedNames (explorer().getLibrary()), "A.ogg b.WAV Keys_120_Am.wav long.wav odd.wav _x.aif");
+
+    click (list(), at (3, list().getWidth() - 14));
+    deliverMessages();
+    EXPECT_EQ (rig.alertTitle(), "File Info");
+    EXPECT_TRUE (rig.alertMessage().contains ("File exceeds the 32-second limit and cannot be loaded."));
+    rig.saveSnapshots ("window-explorer-info");
+}
+
+TEST_F (MediaExplorerWindowTest, ALoopJoinsTheHostUntilTheWindowCloses)
+{
+    rig.settings.set (setting::bpm, rig.playHead.bpm = 100.0);
+    rig.playHead.playing = true;
+    rig.run (512);
+
+    click (list(), at (2, 15));
+    const auto& preview = explorer().getPreview();
+    ASSERT_TRUE (waitUntil ([&] { return preview.getState() == MediaPreview::State::waitingForBeat; }));
+
+    rig.run (30000);
+    ASSERT_TRUE (waitUntil ([&] { return preview.isPlaying(); }));
+    EXPECT_GE (rig.run (20000).firstSound(), 0);
+    EXPECT_NEAR (rig.processor.samplePlayer.getBoxDuration (previewVoiceId), 2.4, 0.0001);
+    rig.saveSnapshots ("window-explorer");
+
+    rig.closeWindow();
+    EXPECT_EQ (rig.run (512).firstSound(), -1);
+}
+} // namespace
+} // namespace quarvel::test
