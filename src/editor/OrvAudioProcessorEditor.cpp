@@ -8,6 +8,15 @@
 
 namespace quarvel
 {
+namespace
+{
+/** The desktop's scale holds for the windows of every instance in the process, so each must hear of a change. */
+EventEmitter<>& scaleChanges()
+{
+    static EventEmitter<> emitter;
+    return emitter;
+}
+} // namespace
 
 juce::AudioProcessorEditor* OrvAudioProcessor::createEditor()
 {
@@ -51,7 +60,8 @@ OrvAudioProcessorEditor::OrvAudioProcessorEditor (OrvAudioProcessor& processorTo
     addChildComponent (spinner);
     spinner.setAlwaysOnTop (true);
 
-    reinitialize();
+    applyWindowScale();
+    startup.emplace (owner, *this);
 }
 
 OrvAudioProcessorEditor::~OrvAudioProcessorEditor()
@@ -87,8 +97,11 @@ void OrvAudioProcessorEditor::subscribeEvents()
 
     // One panel often closes just before another opens; waiting for both spares the host a needless resize.
     auto layoutSettings = SideColumn::settingKeys();
-    layoutSettings.insert (layoutSettings.end(), { setting::panelType, setting::windowScale });
+    layoutSettings.push_back (setting::panelType);
     layoutSubscription = settings.watch (layoutSettings, [this] { triggerAsyncUpdate(); });
+
+    zoomSubscription = settings.watch ({ setting::windowScale }, [this] { applyWindowScale(); });
+    scaleSubscription = scaleChanges().subscribe ([this] { showPanel(); });
 
     modalSubscription = owner.context.modalEvents.subscribe ([this] (ModalTypes type, const juce::var& payload)
                                                              { handleCommand (type, payload); });
@@ -117,11 +130,13 @@ void OrvAudioProcessorEditor::applyTheme()
     sendLookAndFeelChange();
 }
 
-void OrvAudioProcessorEditor::reinitialize()
+void OrvAudioProcessorEditor::showPanel()
 {
-    applyWindowScale();
-
     const auto panelType = settings.get (setting::panelType);
+
+    if (panelType == panel::instrument && controllerPanel.isVisible())
+        owner.sampleLoader.stopJob();
+
     controllerPanel.setVisible (panelType == panel::controller);
     instrumentPanel.setVisible (panelType == panel::instrument);
 
@@ -135,6 +150,7 @@ void OrvAudioProcessorEditor::applyWindowScale()
 {
     const auto scale = static_cast<float> (settings.get (setting::windowScale)) / ConfigValues::defaultWindowScale;
     juce::Desktop::getInstance().setGlobalScaleFactor (scale);
+    scaleChanges().publish();
 }
 
 } // namespace quarvel

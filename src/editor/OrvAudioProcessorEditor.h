@@ -2,6 +2,7 @@
 
 #include "editor/ControllerPanelEditor.h"
 #include "editor/InstrumentPanelEditor.h"
+#include "editor/WindowStartup.h"
 #include "widgets/kx/KXLookAndFeel.h"
 #include "widgets/kx/layers/Alert.h"
 #include "widgets/kx/layers/Dialog.h"
@@ -25,7 +26,7 @@ public:
     void resized() override;
 
     /** The user's zoom is the only scale, so a host's suggestion merely lays the window out again. */
-    void setScaleFactor (float) override { reinitialize(); }
+    void setScaleFactor (float) override { applyWindowScale(); }
 
 private:
     void initAlertAndConfirm();
@@ -33,9 +34,9 @@ private:
     void handleCommand (ModalTypes, const juce::var& payload);
     void applyTheme();
 
-    void reinitialize();
     void applyWindowScale();
-    void handleAsyncUpdate() override { reinitialize(); }
+    void showPanel();
+    void handleAsyncUpdate() override { showPanel(); }
 
     OrvAudioProcessor& owner;
     Settings& settings;
@@ -53,8 +54,10 @@ private:
     struct Services;
     std::unique_ptr<Services> services;
 
+    std::optional<WindowStartup> startup;
+
     kx::ThemeListener themeListener { [this] { applyTheme(); } };
-    Subscription layoutSubscription, modalSubscription;
+    Subscription layoutSubscription, zoomSubscription, scaleSubscription, modalSubscription;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvAudioProcessorEditor)
 };

@@ -89,6 +89,7 @@ TEST_F (Header, TheTransportStartsAndStopsThePlayerUnlessTheHostPlays)
 {
     auto& player = *find<PlayerEditor>();
     settings.set (setting::bpm, 120.0);
+    settings.set (setting::autoConvertTempo, false);
     EXPECT_FALSE (player.getBarProgress());
 
     clickTooltip (window(), "Start player");

@@ -157,6 +157,7 @@ TEST_F (TempoPanel, OffersToConvertTheLoopsThatHaveAnotherTempo)
 
 TEST_F (TempoPanel, GivesWayToAWarningWhileTheHostPlaysAtAnotherTempo)
 {
+    settings.set (setting::autoConvertTempo, false);
     playHead.bpm = 100.0;
     playHead.playing = true;
     run (1024);

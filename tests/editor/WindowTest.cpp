@@ -1,4 +1,6 @@
+#include "support/EngineRig.h"
 #include "support/WindowRig.h"
+#include "widgets/kx/layers/Spinner.h"
 #include "widgets/my/combos/MyCombos.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +125,66 @@ TEST_F (Window, TheInstrumentPanelEditsChannelGroupAndPanelType)
     click (panelType.popup, juce::Point (10, 10));
     deliverMessages();
     EXPECT_EQ (size(), juce::Point (603, 687));
+}
+
+TEST_F (Window, ShowsALoadThatBeganBeforeItOpenedAndThenTheProjectsName)
+{
+    const auto file = writeAudio (context.config.appFolder().getChildFile ("hit.wav"), constant (0.5f, 0.1));
+    setBox (1, R"({"type": 5, "filePath": ")" + file.getFullPathName() + R"("})");
+    settings.set (setting::fileName, "Gig.qvx");
+    closeWindow();
+
+    restoreState (saveState());
+    const std::unique_ptr<juce::Component> editor (processor.createEditor());
+    const auto isBusy = [&] { return findFirst<kx::Spinner> (*editor) != nullptr; };
+
+    EXPECT_TRUE (isBusy());
+    EXPECT_TRUE (waitUntil ([&] { return ! isBusy() && editor->getName() == "Gig.qvx"; }));
+    EXPECT_TRUE (context.samples.hasBoxVoice (1));
+}
+
+TEST_F (Window, ZoomKeepsTheWindowsOfOtherInstancesWhole)
+{
+    WindowRig other;
+    other.chooseMenuItem ("View", "Zoom In");
+    EXPECT_NEAR (window().getWidth(), 603, 1);
+
+    send (ModalTypes::OpenBoxEditor);
+    EXPECT_FLOAT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.25f);
+}
+
+TEST_F (Window, OpensAndClosesAHundredTimesDuringPlayback)
+{
+    context.samples.setBoxVoice (1, slotOf (constant (0.5f, 2.4)));
+    setBox (1, R"({"type": 6, "filePath": "/a.wav", "group": 1, "length": 1, "bpm": 100, "vol": 100})");
+
+    playHead.bpm = 100.0;
+    settings.set (setting::launchpadType, controllerType::launchpad);
+
+    std::atomic<int> numBlocksHeard = 0;
+    std::jthread audioThread (
+        [&] (std::stop_token stop)
+        {
+            while (! stop.stop_requested())
+            {
+                numBlocksHeard += run (512, midi ({ press (0), press (9, 100) })).firstSound() >= 0;
+                std::this_thread::yield();
+            }
+        });
+
+    constexpr std::array panels { ModalTypes::OpenBoxEditor, ModalTypes::OpenPageEditor, ModalTypes::OpenTimeline,
+                                  ModalTypes::OpenMediaExplorer, ModalTypes::CloseTimeline };
+    ASSERT_TRUE (waitUntil ([&] { return numBlocksHeard > 0; }));
+
+    for (size_t i = 0; i < 100; ++i)
+    {
+        openWindow();
+        send (panels[i % panels.size()]);
+    }
+
+    closeWindow();
+    const auto heardSoFar = numBlocksHeard.load();
+    EXPECT_TRUE (waitUntil ([&] { return numBlocksHeard > heardSoFar; }));
 }
 
 } // namespace quarvel::test

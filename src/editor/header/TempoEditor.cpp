@@ -37,7 +37,7 @@ TempoEditor::TempoEditor (OrvAudioProcessor& processorToUse) : processor (proces
     initTapTempoBtn();
     initApplyBtn();
 
-    bpmSubscription = processor.settings.watch ({ setting::bpm }, [this] { refreshApplyButton(); });
+    bpmSubscription = processor.settings.watch ({ setting::bpm }, [this] { projectBpmChanged(); });
     boxesSubscription = processor.context.boxes.changes.subscribe ([this] (auto) { refreshApplyButton(); });
 
     timerCallback();
@@ -50,7 +50,12 @@ void TempoEditor::initBpmEditor()
     bpmEditor.editor.setInputRestrictions (maxDigits, "0123456789");
     bpmEditor.editor.setJustification (juce::Justification::centred);
     bpmEditor.setText (juce::String (display.bpm));
-    bpmEditor.onReturnKey = bpmEditor.onFocusLost = [this] { commitBpmText(); };
+    bpmEditor.onFocusLost = [this] { commitBpmText(); };
+    bpmEditor.onReturnKey = [this]
+    {
+        commitBpmText();
+        grabKeyboardFocus();
+    };
     bpmEditor.setBounds (32, 1, 35, bpmEditor.getPreferredHeight());
     addAndMakeVisible (bpmEditor);
 }
@@ -162,6 +167,14 @@ TempoDisplay::Transport TempoEditor::readTransport() const
     return { .running = running,
              .bpm = running ? player.getCurrentBpm() : static_cast<int> (processor.settings.get (setting::bpm)),
              .hostMismatch = player.hasHostTempoMismatch() };
+}
+
+void TempoEditor::projectBpmChanged()
+{
+    if (! processor.loopPlayer.isRunning())
+        timerCallback();
+
+    refreshApplyButton();
 }
 
 void TempoEditor::timerCallback()

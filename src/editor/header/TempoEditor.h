@@ -39,6 +39,7 @@ private:
     void applyBpmChange();
 
     TempoDisplay::Transport readTransport() const;
+    void projectBpmChanged();
     void timerCallback() override;
 
     OrvAudioProcessor& processor;

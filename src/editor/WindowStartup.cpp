@@ -1,0 +1,74 @@
+#include "editor/WindowStartup.h"
+
+#include "plugin/OrvAudioProcessor.h"
+
+namespace quarvel
+{
+namespace
+{
+constexpr int tickMs = 100;
+
+/** By then the host or the application has put the window into its frame. */
+constexpr int settleMs = 500;
+constexpr int assumedTitleBarHeight = 20;
+} // namespace
+
+WindowStartup::WindowStartup (OrvAudioProcessor& processorToFollow, juce::Component& windowToServe)
+    : processor (processorToFollow), window (windowToServe), ticksUntilSettled (settleMs / tickMs)
+{
+    // A load that is still running reports by itself when it ends.
+    if (! processor.startup.isProjectLoading())
+        processor.reportFileLoading();
+
+    showLoadProgress();
+    startTimer (tickMs);
+}
+
+void WindowStartup::timerCallback()
+{
+    showLoadProgress();
+
+    if (ticksUntilSettled > 0 && --ticksUntilSettled == 0)
+    {
+        setInitialTitle();
+
+        if (processor.isStandalone)
+            fixWindowPositionIfNeeded();
+    }
+}
+
+void WindowStartup::showLoadProgress()
+{
+    if (processor.startup.isProjectLoading() && processor.sampleLoader.getProgressTitle().isNotEmpty())
+        processor.updateProgressSpinner();
+}
+
+void WindowStartup::setInitialTitle()
+{
+    processor.context.modalEvents.publish (ModalTypes::SetWindowTitle,
+                                           processor.settings.get (setting::newProjectName) + projectExtension);
+}
+
+/** Keeps the title bar on the screen, or the user could not move the window. */
+void WindowStartup::fixWindowPositionIfNeeded()
+{
+    auto* frame = window.findParentComponentOfClass<juce::TopLevelWindow>();
+
+    if (frame == nullptr)
+    {
+        ticksUntilSettled = settleMs / tickMs;
+        return;
+    }
+
+    const auto* peer = window.getPeer();
+    const auto border = peer != nullptr ? peer->getFrameSizeIfPresent() : juce::ComponentPeer::OptionalBorderSize();
+    const auto inset = border ? border->getTop() : assumedTitleBarHeight;
+    const auto top = juce::roundToInt (static_cast<float> (inset) / frame->getDesktopScaleFactor());
+
+    if (frame->getY() <= 0)
+        frame->setTopLeftPosition (frame->getX(), top);
+    else if (frame->getY() < inset)
+        frame->setTopLeftPosition (std::max (frame->getX(), 0), top);
+}
+
+} // namespace quarvel
