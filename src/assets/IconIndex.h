@@ -74,5 +74,10 @@ inline constexpr int previewOff = 325;
 inline constexpr int firstPicture = 40;
 inline constexpr int lastPicture = 264;
 
+// The pictures that buttons use too.
+inline constexpr int musicNotes1 = 191;
+inline constexpr int musicNotes2 = 192;
+inline constexpr int wav = 228;
+
 inline constexpr int count = 326;
 } // namespace quarvel::icon

@@ -2,9 +2,9 @@
 
 #include "plugin/OrvAudioProcessor.h"
 
-// PLUG: include of BoxEditor
+#include "box-editors/BoxEditor.h"
 
-// PLUG: include of PageEditor
+#include "box-editors/page/PageEditor.h"
 
 #include "media-explorer/MediaExplorer.h"
 
@@ -18,9 +18,9 @@ SideColumn::SideColumn (OrvAudioProcessor& processorToUse, juce::Component& pare
 {
     addPanel<TimelineEditor> (setting::timelineActive, { 602, 20, 466, 662 });
 
-    // PLUG: addPanel<BoxEditor> (setting::boxEdited, { 604, 20, 464, 677 });
+    addPanel<BoxEditor> (setting::boxEdited, { 604, 20, 464, 677 });
 
-    // PLUG: addPanel<PageEditor> (setting::pageEdited, { 604, 60, 464, 584 });
+    addPanel<PageEditor> (setting::pageEdited, { 604, 60, 464, 584 });
 
     addPanel<MediaExplorer> (setting::mediaExplorerActive, { 604, 20, 464, 677 });
 

@@ -1,5 +1,6 @@
 #include "box-editors/beat/BeatBoxEditor.h"
 
+#include "box-editors/NoteChoices.h"
 #include "support/BeatViews.h"
 #include "support/TestWindow.h"
 #include "widgets/BeatColours.h"
@@ -24,7 +25,7 @@ struct BeatBoxEditorTest : testing::Test, Rig
 
     void open (int id, const juce::String& json)
     {
-        editor.close();
+        editor.close (KindEditor::Pending::apply);
         setBox (id, json);
         editor.load (id);
     }
@@ -110,7 +111,7 @@ TEST_F (BeatBoxEditorTest, ThePreviewIsHeardWithEachEditAndEndsWithTheEditor)
     press ({ 1, Column::select });
     window.saveSnapshots ("beat-editor");
 
-    editor.close();
+    editor.close (KindEditor::Pending::apply);
     EXPECT_THAT (notesOn (run (bar), groupChannel), ElementsAre());
     EXPECT_THAT (trackNotes (settings.get (setting::lastBeat)["data"]), ElementsAre (36, 38, 42));
 }

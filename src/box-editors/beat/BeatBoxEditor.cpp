@@ -1,5 +1,6 @@
 #include "box-editors/beat/BeatBoxEditor.h"
 
+#include "box-editors/NoteChoices.h"
 #include "core/beat/BeatKeys.h"
 #include "plugin/OrvAudioProcessor.h"
 
@@ -12,8 +13,7 @@ const juce::Colour background { 0xFF202528 };
 } // namespace
 
 BeatBoxEditor::BeatBoxEditor (OrvAudioProcessor& owner)
-    : processor (owner),
-      context (owner.context),
+    : KindEditor (owner, BoxKind::beat),
       preview (owner.beats.noteRouter, [this] (auto position) { showPosition (position); })
 {
     setLookAndFeel (&fieldLook);
@@ -70,30 +70,20 @@ void BeatBoxEditor::resized()
         layer->setBounds (getLocalBounds());
 }
 
-void BeatBoxEditor::load (int id)
+void BeatBoxEditor::loadBox()
 {
-    boxId = id;
     loadBeat();
     modalEvents =
         context.modalEvents.subscribe ([this] (ModalTypes type, const juce::var& payload) { handle (type, payload); });
 }
 
-void BeatBoxEditor::close()
+void BeatBoxEditor::closeBox (Pending pending)
 {
     modalEvents.unsubscribe();
     preview.stop();
-    rememberAsTemplate();
-    boxId = 0;
-}
 
-Box BeatBoxEditor::getBox() const
-{
-    return context.boxes.box (boxId);
-}
-
-bool BeatBoxEditor::isLoaded() const
-{
-    return getBox().kind() == BoxKind::beat;
+    if (pending == Pending::apply)
+        rememberAsTemplate();
 }
 
 void BeatBoxEditor::loadBeat()
@@ -118,7 +108,7 @@ void BeatBoxEditor::handle (ModalTypes type, const juce::var& payload)
 
     if (type == ModalTypes::BeatLoaded && isRecord (payload) && isLoaded())
     {
-        context.boxes.editBox (boxId,
+        context.boxes.editBox (getBoxId(),
                                [&] (juce::DynamicObject& record)
                                {
                                    record.setProperty (boxKey::data, payload.clone());
@@ -133,7 +123,7 @@ void BeatBoxEditor::setBoxValue (const juce::Identifier& key, const juce::var& v
     if (! isLoaded())
         return;
 
-    context.boxes.setProperty (boxId, key, value);
+    context.boxes.setProperty (getBoxId(), key, value);
     rememberAsTemplate();
 
     if (key == boxKey::group)
@@ -148,7 +138,7 @@ void BeatBoxEditor::editBeat (const std::function<void (const juce::var&)>& chan
     if (! isLoaded())
         return;
 
-    context.boxes.editBox (boxId,
+    context.boxes.editBox (getBoxId(),
                            [&change] (juce::DynamicObject& record)
                            {
                                if (! isRecord (record.getProperty (boxKey::data)))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "box-editors/KindEditor.h"
 #include "box-editors/beat/BeatControls.h"
 #include "box-editors/beat/BeatEdits.h"
 #include "box-editors/beat/EditorPreview.h"
@@ -11,19 +12,14 @@
 
 namespace quarvel
 {
-class Context;
-class OrvAudioProcessor;
 
 /** Edits a beat box: its steps, its tracks and its groove. Every change goes into the box at once, and a running
     preview plays it. Message thread. */
-class BeatBoxEditor final : public juce::Component, private BeatEncoder
+class BeatBoxEditor final : public KindEditor, private BeatEncoder
 {
 public:
     explicit BeatBoxEditor (OrvAudioProcessor&);
     ~BeatBoxEditor() override;
-
-    void load (int boxId);
-    void close();
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -32,8 +28,8 @@ private:
     BeatControls::Actions makeControlActions();
     TrackPanel::Actions makeTrackActions();
 
-    Box getBox() const;
-    bool isLoaded() const;
+    void loadBox() override;
+    void closeBox (Pending) override;
     void loadBeat();
     void loadKeyMaps();
     void handle (ModalTypes, const juce::var& payload);
@@ -57,9 +53,6 @@ private:
     void openLibrary (ModalTypes dialog);
     void exportBox();
 
-    OrvAudioProcessor& processor;
-    Context& context;
-    int boxId = 0;
     StepClicks stepClicks;
 
     MyLookAndFeel fieldLook;

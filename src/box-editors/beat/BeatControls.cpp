@@ -1,5 +1,6 @@
 #include "box-editors/beat/BeatControls.h"
 
+#include "box-editors/NoteChoices.h"
 #include "core/beat/BeatKeys.h"
 #include "core/model/Box.h"
 #include "engine/keymaps/KeyMapStore.h"
@@ -116,10 +117,7 @@ void BeatControls::nameChanged()
 
 void BeatControls::loadGroups (const KeyMapStore& keyMaps)
 {
-    groupCombo.clear();
-
-    for (int group = 1; group <= numGroups; ++group)
-        groupCombo.addItem (juce::String (group) + " - " + keyMaps.getGroupKeyMapName (group), group);
+    listGroups (groupCombo, keyMaps);
 }
 
 void BeatControls::showBox (const Box& box, const BeatData& beat)

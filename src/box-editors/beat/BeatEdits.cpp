@@ -2,13 +2,11 @@
 
 #include "core/Values.h"
 #include "core/beat/BeatKeys.h"
-#include "engine/keymaps/KeyMap.h"
 
 namespace quarvel
 {
 namespace
 {
-constexpr int numNotes = 128;
 constexpr int quickClickMs = 500;
 
 BeatTrackData readTrack (const juce::var& beat, int track)
@@ -74,25 +72,6 @@ void beatEdits::removeTrack (const juce::var& beat, int track)
 {
     if (auto* tracks = tracksHolding (beat, track); tracks != nullptr && tracks->size() > 1)
         tracks->remove (track);
-}
-
-int neighbourNote (int note, int direction)
-{
-    return (note + direction + numNotes) % numNotes;
-}
-
-int neighbourOfSameType (const KeyMap& keyMap, int note, int direction)
-{
-    const auto type = keyMap.getNote (note).type;
-
-    if (type == 0)
-        return note;
-
-    do
-        note = neighbourNote (note, direction);
-    while (keyMap.getNote (note).type != type);
-
-    return note;
 }
 
 int StepClicks::count (int track, int step, bool isSet, juce::int64 timeMs)

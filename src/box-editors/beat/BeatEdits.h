@@ -4,8 +4,6 @@
 
 namespace quarvel
 {
-struct KeyMap;
-
 /** The changes that the editor makes to a stored beat, in place. They keep every key they do not know, and do nothing
     to a track that is not there. */
 namespace beatEdits
@@ -25,12 +23,6 @@ bool addTrack (const juce::var& beat, int track);
 /** The last track that is left stays. */
 void removeTrack (const juce::var& beat, int track);
 } // namespace beatEdits
-
-/** The next note up (direction 1) or down (-1), wrapping round. */
-int neighbourNote (int note, int direction);
-
-/** The next note that way with the same instrument type. A note without a type stays. */
-int neighbourOfSameType (const KeyMap&, int note, int direction);
 
 /** Counts quick clicks on one step, which take it through its velocities and back to empty. */
 class StepClicks

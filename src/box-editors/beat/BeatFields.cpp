@@ -51,14 +51,6 @@ void BeatNumberField::textChanged()
         onValueChange (typed);
 }
 
-void showChoice (MyScrollableCombo& combo, int id)
-{
-    combo.setSelectedId (id, false);
-
-    if (combo.getSelectedId() != id)
-        combo.setTitle (juce::String (id));
-}
-
 void drawCaption (juce::Graphics& g, const juce::String& caption, const juce::Component& control)
 {
     constexpr int height = 10, overhang = 10;

@@ -36,9 +36,6 @@ private:
     int value = 0;
 };
 
-/** Selects without a callback. A stored value that the list does not offer is shown as its number. */
-void showChoice (MyScrollableCombo&, int id);
-
 /** The small print over a control. */
 void drawCaption (juce::Graphics&, const juce::String& caption, const juce::Component& control);
 } // namespace quarvel

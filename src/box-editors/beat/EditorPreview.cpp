@@ -1,5 +1,6 @@
 #include "box-editors/beat/EditorPreview.h"
 
+#include "box-editors/NoteChoices.h"
 #include "engine/beats/NoteRouter.h"
 
 namespace quarvel
@@ -7,7 +8,6 @@ namespace quarvel
 namespace
 {
 constexpr int cursorPeriodMs = 50;
-constexpr juce::Range<int> noteVelocities { 80, 110 };
 } // namespace
 
 EditorPreview::EditorPreview (NoteRouter& previewPlayer, std::function<void (std::optional<double>)> callback)
@@ -50,7 +50,7 @@ void EditorPreview::update (const juce::var& beat, int group)
 
 void EditorPreview::playNote (int note, int group)
 {
-    router.playNote (group, note, juce::Random::getSystemRandom().nextInt (noteVelocities));
+    router.playNote (group, note, randomPreviewVelocity());
 }
 
 void EditorPreview::timerCallback()

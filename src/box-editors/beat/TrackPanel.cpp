@@ -1,5 +1,6 @@
 #include "box-editors/beat/TrackPanel.h"
 
+#include "box-editors/NoteChoices.h"
 #include "core/beat/BeatKeys.h"
 #include "engine/keymaps/KeyMap.h"
 #include "widgets/my/MyLookAndFeel.h"
@@ -93,12 +94,7 @@ void TrackPanel::initFields()
 
 void TrackPanel::loadNoteCombo (const KeyMap* keyMap)
 {
-    noteCombo.clear();
-
-    for (int note = 0; note < 128; ++note)
-        noteCombo.addItem (
-            juce::String (note) + " - " + (keyMap != nullptr ? keyMap->getNote (note).name : "Group 0!!!"), note);
-
+    listNotes (noteCombo, keyMap);
     showChoice (noteCombo, shownNote);
 }
 

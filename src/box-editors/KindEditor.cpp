@@ -1,0 +1,54 @@
+#include "box-editors/KindEditor.h"
+
+#include "plugin/OrvAudioProcessor.h"
+
+namespace quarvel
+{
+
+KindEditor::KindEditor (OrvAudioProcessor& owner, BoxKind kindToEdit)
+    : kind (kindToEdit), processor (owner), context (owner.context)
+{
+    setOpaque (true);
+
+    // Otherwise a click on the background or on a button would put the caret into the first text field.
+    setWantsKeyboardFocus (true);
+}
+
+void KindEditor::load (int id)
+{
+    boxId = id;
+    loadBox();
+    repaint();
+}
+
+void KindEditor::close (Pending pending)
+{
+    closeBox (pending);
+    boxId = 0;
+}
+
+Box KindEditor::getBox() const
+{
+    return context.boxes.box (boxId);
+}
+
+void KindEditor::writeToBox (const juce::NamedValueSet& values)
+{
+    if (! isLoaded())
+        return;
+
+    context.boxes.editBox (boxId,
+                           [&values] (juce::DynamicObject& record)
+                           {
+                               for (const auto& [key, value] : values)
+                                   record.setProperty (key, value.clone());
+                           });
+}
+
+void KindEditor::exportRecord() const
+{
+    if (isLoaded())
+        context.modalEvents.publish (ModalTypes::ExportLoop, juce::JSON::toString (getBox().record()));
+}
+
+} // namespace quarvel
