@@ -235,6 +235,9 @@ TEST_F (BeatBoxEditorTest, ExchangesBeatsWithTheLibraryAndTheExportView)
     EXPECT_THAT (trackNotes (data()), ElementsAre (50));
     EXPECT_EQ (context.boxes.box (1).group(), 5);
     EXPECT_EQ (combo ("Steps").getCaption(), "15");
+
+    setBox (1, R"({"type": 2, "data": {"s": 8}})");
+    EXPECT_EQ (combo ("Steps").getCaption(), "8") << "another beat box has taken this one's place";
 }
 } // namespace
 } // namespace quarvel::test

@@ -75,11 +75,13 @@ void BeatBoxEditor::loadBox()
     loadBeat();
     modalEvents =
         context.modalEvents.subscribe ([this] (ModalTypes type, const juce::var& payload) { handle (type, payload); });
+    modelChanges = context.boxes.changes.subscribe ([this] (BoxModel::Change) { followModel(); });
 }
 
 void BeatBoxEditor::closeBox (Pending pending)
 {
     modalEvents.unsubscribe();
+    modelChanges.unsubscribe();
     preview.stop();
 
     if (pending == Pending::apply)
@@ -101,6 +103,18 @@ void BeatBoxEditor::loadKeyMaps()
     trackPanel.loadNoteCombo (isGroup (box.group()) ? &processor.keyMapStore.getGroupKeyMap (box.group()) : nullptr);
 }
 
+/** Our own edits change the beat in place. Another object means that a beat was imported or dropped on the box. */
+void BeatBoxEditor::followModel()
+{
+    const auto box = getBox();
+
+    if (! isLoaded() || box[boxKey::data].getDynamicObject() == getStored().getDynamicObject())
+        return;
+
+    loadBeat();
+    preview.update (getStored(), box.group());
+}
+
 void BeatBoxEditor::handle (ModalTypes type, const juce::var& payload)
 {
     if (type == ModalTypes::SettingsChanged)
@@ -114,7 +128,6 @@ void BeatBoxEditor::handle (ModalTypes type, const juce::var& payload)
                                    record.setProperty (boxKey::data, payload.clone());
                                    record.setProperty (boxKey::group, context.settings.get (setting::beatGroup));
                                });
-        loadBeat();
     }
 }
 

@@ -32,6 +32,7 @@ private:
     void closeBox (Pending) override;
     void loadBeat();
     void loadKeyMaps();
+    void followModel();
     void handle (ModalTypes, const juce::var& payload);
 
     void setBoxValue (const juce::Identifier& key, const juce::var& value);
@@ -60,6 +61,6 @@ private:
     TrackPanel trackPanel { makeTrackActions() };
     BeatControls controls { makeControlActions() };
     EditorPreview preview;
-    Subscription modalEvents;
+    Subscription modalEvents, modelChanges;
 };
 } // namespace quarvel

@@ -33,6 +33,7 @@ JsonView::JsonView()
     for (const auto& [type, argb] : tokenColours)
         scheme.set (type, juce::Colour (argb));
 
+    editor.setLookAndFeel (&darkLook);
     editor.setColourScheme (scheme);
     editor.setColour (juce::CodeEditorComponent::backgroundColourId, pageColour);
     editor.setColour (juce::CaretComponent::caretColourId, juce::Colours::white);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/my/MyLookAndFeel.h"
+
 #include <juce_gui_extra/juce_gui_extra.h>
 
 namespace quarvel
@@ -16,6 +18,7 @@ public:
     void resized() override { editor.setBounds (getLocalBounds()); }
 
 private:
+    MyLookAndFeel darkLook; // declared first, so that it outlives the editor
     juce::CodeDocument document;
     juce::CPlusPlusCodeTokeniser tokeniser;
     juce::CodeEditorComponent editor { document, &tokeniser };
