@@ -32,8 +32,7 @@ ControllerPanelEditor::ControllerPanelEditor (OrvAudioProcessor& processorToUse)
     addAndMakeVisible (playerEditor);
     addAndMakeVisible (tempoEditor);
     addAndMakeVisible (masterVolEditor);
-
-    // PLUG: addAndMakeVisible (launchpadEditor);
+    addAndMakeVisible (launchpadEditor);
 
     sideColumn = std::make_unique<SideColumn> (processor, *this);
 }
@@ -56,8 +55,7 @@ void ControllerPanelEditor::resized()
     playerEditor.setBounds (220, 25, 125, 29);
     tempoEditor.setBounds (352, 25, 140, 29);
     masterVolEditor.setBounds (499, 25, 94, 29);
-
-    // PLUG: launchpadEditor.setBounds (10, 60, 583, 583);
+    launchpadEditor.setTopLeftPosition (10, 60);
 }
 
 } // namespace quarvel

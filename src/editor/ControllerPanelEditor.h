@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/SideColumn.h"
+#include "editor/grid/LaunchpadEditor.h"
 #include "editor/header/LeftToolbarEditor.h"
 #include "editor/header/MainMenu.h"
 #include "editor/header/MasterVolEditor.h"
@@ -44,7 +45,7 @@ private:
     TempoEditor tempoEditor { processor };
     MasterVolEditor masterVolEditor { processor };
 
-    // PLUG: LaunchpadEditor launchpadEditor { processor };
+    LaunchpadEditor launchpadEditor { processor };
 
     std::unique_ptr<SideColumn> sideColumn;
 

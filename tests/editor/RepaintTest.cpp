@@ -55,7 +55,7 @@ TEST_F (Repaints, NothingWhileIdleAndOnlyWhatMovesWhilePlaying)
     auto repainted = watch();
     EXPECT_FALSE (repainted.isEmpty());
 
-    const juce::Rectangle ring (220, 25, 32, 29), meters (560, 25, 33, 29), firstCell (10, 60, 85, 130);
+    const juce::Rectangle ring (220, 25, 32, 29), meters (560, 25, 33, 29), firstCell (18, 134, 60, 60);
     for (const auto moving : { ring, meters, firstCell })
         repainted.subtract (moving);
 

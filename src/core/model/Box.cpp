@@ -10,6 +10,16 @@ juce::var Box::makeRecord (BoxKind kind)
     return quarvel::makeRecord ({ { boxKey::type, static_cast<int> (kind) } });
 }
 
+juce::var Box::portableRecord() const
+{
+    auto copy = properties.clone();
+
+    if (playsAudioFile (kind()))
+        copy.getDynamicObject()->setProperty (boxKey::id, position);
+
+    return copy;
+}
+
 BoxKind Box::kind() const
 {
     const auto type = readInt (properties[boxKey::type], 0);

@@ -33,6 +33,10 @@ public:
 
     Box clone() const { return { properties.clone(), position }; }
     const juce::var& record() const { return properties; }
+
+    /** A deep copy of the record for use away from the grid: that of a sample or loop box has the box's "id". */
+    juce::var portableRecord() const;
+
     const juce::var& operator[] (const juce::Identifier& key) const { return properties[key]; }
 
     /** False for a key that is missing or null. */

@@ -11,5 +11,12 @@ struct BoxClipboard
 {
     /** Each has a "type" and an "id". */
     std::vector<juce::var> records;
+
+    /** The size of a block from the grid, whose records run column by column. Clips have none. */
+    int columns = 0;
+    int rows = 0;
+
+    /** The block was cut and has not been pasted yet. */
+    bool fromCut = false;
 };
 } // namespace quarvel

@@ -1,0 +1,158 @@
+#include "GridFixture.h"
+
+namespace quarvel::test
+{
+namespace
+{
+struct GridLoading : GridFixture
+{
+    juce::String write (const juce::String& name, double seconds = 0.1, double rate = defaultRate)
+    {
+        const auto file = folder.getChildFile (name);
+        file.getParentDirectory().createDirectory();
+        return writeAudio (file, constant (0.5f, seconds, rate), rate).getFullPathName();
+    }
+
+    void drop (const juce::StringArray& paths, int pad)
+    {
+        ASSERT_TRUE (launchpad.isInterestedInFileDrag (paths));
+        launchpad.filesDropped (paths, centre (pad).x, centre (pad).y);
+    }
+
+    double barsOn (int pad, int bpm) const
+    {
+        return context.samples.getBoxSlot (pad + 1)->length / defaultRate * bpm / 240.0;
+    }
+};
+} // namespace
+
+TEST_F (GridLoading, ADroppedFolderFillsTheEmptyBoxesInNaturalOrder)
+{
+    for (const auto* name : { "hit 10.wav", "hit 2.WAV", "hit 1.wav", "hit 3.ogg", "more/hit 4.aiff" })
+        write (name);
+
+    folder.getChildFile ("notes.txt").create();
+    settings.set (setting::pageNo, 2);
+    setBox (130, R"({"type": 3})");
+
+    drop (folder.getFullPathName(), 0);
+    EXPECT_TRUE (isSpinnerShown());
+    ASSERT_TRUE (waitForSpinnerToEnd());
+
+    juce::StringArray files;
+
+    for (const auto id : { 129, 131, 132, 133, 134 })
+        files.add (context.fileOf (context.boxes.box (id)).getFileName());
+
+    EXPECT_EQ (files.joinIntoString ("|"), "hit 1.wav|hit 2.WAV|hit 3.ogg|hit 10.wav|hit 4.aiff");
+    EXPECT_EQ (shown (0)->box.kind, BoxKind::sample);
+    EXPECT_EQ (alertTitle(), "");
+}
+
+TEST_F (GridLoading, FilesOverTheLimitAreReported)
+{
+    const juce::StringArray paths { write ("a.wav", 33.0, 8000.0), write ("b.wav", 33.0, 8000.0),
+                                    write ("c.wav", 33.0, 8000.0) };
+
+    drop ({ paths[0], paths[1] }, 0);
+    ASSERT_TRUE (waitForSpinnerToEnd());
+    EXPECT_EQ (alertMessage(), "The following samples exceeded the 32-second limit and were skipped:\n\n- a\n- b\n");
+    clickText (window(), "Close");
+
+    drop (paths, 0);
+    ASSERT_TRUE (waitForSpinnerToEnd());
+    EXPECT_EQ (alertTitle(), "Samples Skipped");
+    EXPECT_EQ (alertMessage(), "3 samples exceeded the 32-second limit and were skipped.");
+    EXPECT_TRUE (boxOn (0).isEmpty());
+}
+
+TEST_F (GridLoading, ARefusedDropShowsNoSpinner)
+{
+    const auto text = folder.getChildFile ("notes.txt");
+    text.create();
+    EXPECT_FALSE (launchpad.isInterestedInFileDrag ({ text.getFullPathName(), folder.getFullPathName() }));
+
+    const auto path = write ("hit.wav");
+    addNote (0);
+    drop (path, 0);
+    launchpad.filesDropped (path, 2, 2);
+
+    ASSERT_TRUE (processor.sampleLoader.requestClearCache());
+    drop (path, 1);
+
+    EXPECT_FALSE (isSpinnerShown());
+    ASSERT_TRUE (waitForSpinnerToEnd());
+    EXPECT_TRUE (boxOn (1).isEmpty());
+}
+
+TEST_F (GridLoading, ALoopFromTheExplorerArrivesAtTheProjectsTempo)
+{
+    const auto loop = writeAudio (folder.getChildFile ("Bass Loop 100 BPM.wav"), sine (110.0, 4.8)).getFullPathName();
+    const juce::Array<juce::var> paths { "", folder.getFullPathName(), loop };
+
+    EXPECT_FALSE (launchpad.isInterestedInDragSource ({ loop, nullptr, centre (4) }));
+    ASSERT_TRUE (launchpad.isInterestedInDragSource ({ paths, nullptr, centre (4) }));
+    launchpad.itemDropped ({ paths, nullptr, centre (4) });
+    ASSERT_TRUE (waitForSpinnerToEnd());
+
+    EXPECT_EQ (boxOn (4).kind(), BoxKind::loop);
+    EXPECT_NEAR (barsOn (4, 120), 2.0, 0.01);
+    EXPECT_TRUE (boxOn (5).isEmpty());
+}
+
+TEST_F (GridLoading, TheWindowMayCloseDuringADrop)
+{
+    drop (write ("hit.wav"), 0);
+    closeWindow();
+
+    EXPECT_TRUE (waitUntil ([&] { return ! processor.sampleLoader.isBusy(); }));
+    EXPECT_EQ (levelOn (0), 0.5f);
+}
+
+TEST_F (GridLoading, ApplyConvertsEveryLoopAndKeepsItsMixEvenBehindAnotherJob)
+{
+    addLoop (0, 100, R"(, "vol": 50, "out": 2)");
+    addLoop (1, 100);
+    ASSERT_TRUE (waitUntil ([&] { return findByText (window(), "Apply") != nullptr; }));
+
+    auto otherJobCompleted = false;
+    ASSERT_TRUE (
+        processor.sampleLoader.requestReloadBoxes ({ 1 }, [&] (bool completed) { otherJobCompleted = completed; }));
+    processor.sendLaunchpadMessage (GridCommand::convertAllLoops);
+    EXPECT_TRUE (isSpinnerShown());
+    ASSERT_TRUE (waitForSpinnerToEnd());
+    EXPECT_TRUE (otherJobCompleted);
+
+    for (const auto pad : { 0, 1 })
+    {
+        EXPECT_EQ (shown (pad)->box.bpm, 120);
+        EXPECT_NEAR (barsOn (pad, 120), 1.0, 0.01);
+    }
+
+    const auto mix = context.samples.getBoxVoice (1).mix;
+    EXPECT_EQ (std::pair (mix.leftGain, mix.outputPair), std::pair (0.5f, 2));
+
+    processor.sendLaunchpadMessage (GridCommand::convertAllLoops);
+    EXPECT_FALSE (isSpinnerShown());
+}
+
+TEST_F (GridLoading, OnlySelectedLoopsThatCanBeReadAreConverted)
+{
+    for (const auto pad : { 0, 1, 2 })
+        addLoop (pad, 100);
+
+    context.fileOf (boxOn (1)).deleteFile();
+    context.selection = { 0, 0, 1, 0 };
+
+    for (const auto& [asked, result] : { std::pair (250, 100), std::pair (90, 90), std::pair (100, 100) })
+    {
+        settings.set (setting::tmp, asked);
+        processor.sendLaunchpadMessage (GridCommand::convertSelectedLoops);
+        ASSERT_TRUE (waitForSpinnerToEnd());
+
+        EXPECT_EQ (boxOn (0).bpm (0), result);
+        EXPECT_NEAR (barsOn (0, result), 1.0, 0.01);
+        EXPECT_EQ (std::pair (boxOn (1).bpm (0), boxOn (2).bpm (0)), std::pair (100, 100));
+    }
+}
+} // namespace quarvel::test
