@@ -1,6 +1,7 @@
 #include "plugin/TempoFollower.h"
 
 #include "core/Context.h"
+#include "core/model/LoopTempo.h"
 #include "engine/HostTransport.h"
 #include "music-tools/Tools.h"
 #include "samples/SampleLoader.h"
@@ -20,17 +21,6 @@ bool follow (Settings& settings, Setting<Value> key, Value reported, Value& appl
     applied = reported;
     settings.set (key, reported);
     return true;
-}
-
-std::vector<int> loopsAtOtherTempos (const BoxModel& boxes, int bpm)
-{
-    std::vector<int> ids;
-
-    for (int id = 1; id <= numBoxes; ++id)
-        if (const auto box = boxes.box (id); box.kind() == BoxKind::loop && box.hasFile() && box.bpm (bpm) != bpm)
-            ids.push_back (id);
-
-    return ids;
 }
 } // namespace
 
@@ -96,7 +86,7 @@ bool TempoFollower::isConversionDue (double nowMs, bool playing)
 void TempoFollower::convertTempoAllAsync()
 {
     const auto bpm = (int) context.settings.get (setting::bpm);
-    const auto ids = Tools::isAcceptedBpm (bpm) ? loopsAtOtherTempos (context.boxes, bpm) : std::vector<int>();
+    const auto ids = Tools::isAcceptedBpm (bpm) ? findLoopsAtOtherTempo (context.boxes, bpm) : std::vector<int>();
 
     if (ids.empty())
     {

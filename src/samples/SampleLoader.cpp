@@ -85,18 +85,22 @@ bool SampleLoader::requestClearCache (Completion onEnded)
         std::move (onEnded));
 }
 
-void SampleLoader::whenIdle (std::function<void()> call)
+void SampleLoader::whenIdle (std::function<void()> call, std::function<void()> onAbandoned)
 {
     if (isBusy())
-        waiting.push_back (std::move (call));
+        waiting.push_back ({ std::move (call), std::move (onAbandoned) });
     else
         call();
 }
 
 void SampleLoader::abandonJobs()
 {
-    waiting.clear();
+    const auto abandoned = std::exchange (waiting, {});
     runner.abandon();
+
+    for (const auto& waiter : abandoned)
+        if (waiter.onAbandoned != nullptr)
+            waiter.onAbandoned();
 }
 
 bool SampleLoader::loadFileIntoBox (int boxId)
@@ -193,7 +197,7 @@ void SampleLoader::jobEnded (const Completion& onEnded, bool completed)
     {
         const auto next = std::move (waiting.front());
         waiting.pop_front();
-        next();
+        next.call();
     }
 }
 } // namespace quarvel

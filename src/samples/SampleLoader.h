@@ -44,12 +44,12 @@ public:
     bool isBusy() const noexcept { return runner.isBusy(); }
 
     /** Calls the function now if the loader is idle, else in its turn when it is. A request made there is accepted. */
-    void whenIdle (std::function<void()>);
+    void whenIdle (std::function<void()> call, std::function<void()> onAbandoned = {});
 
     /** Ends the running job, if any, within a few milliseconds. Whoever waits in whenIdle() goes next. */
     void stopJob() { runner.stop(); }
 
-    /** For when the project is replaced: the running job writes nothing more, and those waiting are forgotten. */
+    /** For when the project is replaced: the running job writes nothing more, and those waiting lose their turn. */
     void abandonJobs();
 
     /** For the spinner; empty while idle. */
@@ -91,6 +91,11 @@ public:
 private:
     friend class SampleTools;
 
+    struct Waiter
+    {
+        std::function<void()> call, onAbandoned;
+    };
+
     bool start (const juce::String& title, const juce::String& file, JobRunner::Work, Completion);
     bool startOpening (int startBoxId, BoxKind, const juce::String& title, const juce::String& subject,
                        std::function<juce::Array<juce::File> (const StopCheck&)> listFiles, OpenCallback);
@@ -98,7 +103,7 @@ private:
 
     BoxLoader boxLoader;
     LoadProgress progress;
-    std::deque<std::function<void()>> waiting;
+    std::deque<Waiter> waiting;
     JobRunner runner { "SampleLoader" }; // Last, so that the job is joined before what it uses goes.
 
     JUCE_DECLARE_NON_COPYABLE (SampleLoader)

@@ -145,12 +145,15 @@ void SampleTools::updateBpm (std::vector<int> boxIds, int bpm, Callback onEnded)
 
 void SampleTools::submit (std::function<bool (SampleLoader&, SampleLoader::Completion)> request, Callback onEnded)
 {
+    const auto callback = guarded (std::move (onEnded));
+
     loader.whenIdle (
-        [&target = loader, request, callback = guarded (std::move (onEnded))]
+        [&target = loader, request, callback]
         {
             if (! request (target, [callback] (bool) { callback(); }))
                 callback();
-        });
+        },
+        callback);
 }
 
 void SampleTools::autoConvertToLoopsAsync (const std::vector<int>& boxIds, Callback onDone)

@@ -183,10 +183,12 @@ TEST_F (Loading, NothingIsDeliveredOnceAbandonedOrDestroyed)
     };
 
     loader.requestOpenFiles (1, BoxKind::sample, files, {});
+    auto waiterWasTold = false;
     loader.whenIdle ([] { FAIL(); });
+    tools.reloadBox (2, false, [&] { waiterWasTold = true; });
     waitForWorker (loader);
     loader.abandonJobs();
-    EXPECT_FALSE (loader.isBusy());
+    EXPECT_TRUE (waiterWasTold && ! loader.isBusy());
 
     {
         SampleLoader shortLived (context);

@@ -146,7 +146,8 @@ void BoxLoader::reportFailure (const Box& box)
 {
     const auto file = context.fileOf (box);
     const auto path = file != juce::File() ? toStoredPath (file) : box.filePath().replaceCharacter ('\\', '/');
-    loadErrors << "Page: " << box.page() + 1 << ", box: " << box.pad() + 1 << ", file: " << path << "\n";
+    loadErrors.addIfNotAlreadyThere ("Page: " + juce::String (box.page() + 1) + ", box: " + juce::String (box.pad() + 1)
+                                     + ", file: " + path + "\n");
 
     // The box keeps the last good audio of its own file, but not that of a box that was here before.
     if (const auto old = context.samples.getBoxSlot (box.id()); old != nullptr && old->sourcePath != path)

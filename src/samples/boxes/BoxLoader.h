@@ -53,7 +53,7 @@ public:
     void settle();
 
     /** One line for each box that failed since the last call. */
-    juce::String takeLoadErrors() { return std::exchange (loadErrors, {}); }
+    juce::String takeLoadErrors() { return std::exchange (loadErrors, {}).joinIntoString ({}); }
 
     Context& context;
 
@@ -64,7 +64,7 @@ private:
     std::mutex rateMutex;
     std::atomic<double> sampleRate = 44100.0;
     std::atomic<bool> engineReady = false;
-    juce::String loadErrors;
+    juce::StringArray loadErrors;
 };
 
 VoiceMix mixOf (const Box&);
