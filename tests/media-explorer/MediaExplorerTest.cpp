@@ -216,6 +216,17 @@ TEST_F (MediaExplorerTest, TreeOpensSelectsDragsAndRemovesFolders)
     EXPECT_EQ (rig.context.config.values().mediaExplorerFolders, inHome ("Other").getFullPathName());
 }
 
+TEST_F (MediaExplorerTest, AnAddedFolderIsScrolledIntoView)
+{
+    for (int i = 0; i < 15; ++i)
+    {
+        inHome (juce::String (i)).createDirectory();
+        show (juce::String (i));
+    }
+
+    EXPECT_LE (tree.getSelectedItem (0)->getItemPosition (true).getBottom(), tree.getHeight());
+}
+
 TEST_F (MediaExplorerTest, RescanFindsNewFilesAndGivesTheSearchFieldBack)
 {
     writeTone ("Pack/new.wav");
@@ -226,7 +237,7 @@ TEST_F (MediaExplorerTest, RescanFindsNewFilesAndGivesTheSearchFieldBack)
     inHome ("Empty").createDirectory();
     explorer.addFolder (inHome ("Empty"));
     EXPECT_EQ (findFirst<kx::TextField> (explorer), nullptr);
-    window.saveSnapshots ("explorer-scanning");
+    saveSnapshot (explorer, "explorer-scanning");
 
     ASSERT_TRUE (settle (explorer.getLibrary()));
     EXPECT_NE (findFirst<kx::TextField> (explorer), nullptr);

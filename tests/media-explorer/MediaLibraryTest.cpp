@@ -146,6 +146,28 @@ TEST (MediaLibrary, ASwitchDuringAParseMixesNothingUp)
     EXPECT_EQ (instance.context.mediaInfoCache.lookup (inHome ("Long/0.wav")).value().data.duration, 0.5);
 }
 
+TEST (MediaLibrary, AStoppedParseKeepsItsRecordsAndTheNextDoesTheRest)
+{
+    constexpr int numFiles = 40;
+
+    for (int i = 0; i < numFiles; ++i)
+        writeTone ("M/" + juce::String (i) + ".wav");
+
+    Instance instance;
+    auto& library = instance.library;
+    library.selectFolder ({ inHome ("M") });
+    ASSERT_TRUE (waitUntil ([&] { return library.getParser().getDone() > 0; }));
+    library.stopParse();
+
+    const int done = library.getParser().getDone();
+    EXPECT_TRUE (library.isIdle());
+    EXPECT_EQ (std::ranges::count_if (library.getFiles(), [] (auto& media) { return media.data.parsed; }), done);
+
+    library.startParse();
+    ASSERT_TRUE (settle (library));
+    EXPECT_EQ (library.getParser().getTotal(), numFiles - done);
+}
+
 TEST (MediaLibrary, AnInterruptedScanIsNotRememberedAndResumes)
 {
     writeTone ("M/a.wav");

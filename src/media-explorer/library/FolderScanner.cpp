@@ -8,19 +8,18 @@ namespace
 {
 constexpr auto listedExtensions = "wav;ogg;aif;aiff;caf";
 
-// Sorting a large library compares names a million times, so this copies nothing.
-juce::CharPointer_UTF8 nameWithinPath (const juce::File& file)
+// The bytes of UTF-8 sort as its code points do, and much faster.
+using SortKey = std::pair<std::string, juce::File>;
+
+SortKey sortKeyOf (const juce::File& file)
 {
-    const auto* path = file.getFullPathName().toRawUTF8();
-    const auto* separator = std::strrchr (path, (char) juce::File::getSeparatorChar());
-    return juce::CharPointer_UTF8 (separator != nullptr ? separator + 1 : path);
+    return { file.getFileName().toUpperCase().toStdString(), file };
 }
 } // namespace
 
 bool compareByFileName (const juce::File& a, const juce::File& b)
 {
-    const int order = juce::CharacterFunctions::compareIgnoreCase (nameWithinPath (a), nameWithinPath (b));
-    return order != 0 ? order < 0 : a < b;
+    return sortKeyOf (a) < sortKeyOf (b);
 }
 
 void FolderScanner::startScan (FileList roots, std::function<void (FileList)> onFinished)
@@ -45,13 +44,13 @@ FileList FolderScanner::scanNow (const FileList& roots)
 
 FileList FolderScanner::scan (const FileList& roots, const StopCheck& shouldStop, std::atomic<int>& progress)
 {
-    FileList files;
+    std::vector<SortKey> keys;
 
     const auto collect = [&] (const juce::File& file)
     {
         if (file.hasFileExtension (listedExtensions))
         {
-            files.push_back (file);
+            keys.push_back (sortKeyOf (file));
             ++progress;
         }
 
@@ -64,8 +63,12 @@ FileList FolderScanner::scan (const FileList& roots, const StopCheck& shouldStop
     if (shouldStop())
         return {};
 
+    std::sort (keys.begin(), keys.end());
+
+    FileList files;
+    std::ranges::transform (keys, std::back_inserter (files), &SortKey::second);
+
     // One root may lie inside another.
-    std::sort (files.begin(), files.end(), compareByFileName);
     files.erase (std::unique (files.begin(), files.end()), files.end());
     return files;
 }

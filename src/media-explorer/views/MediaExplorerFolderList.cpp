@@ -61,10 +61,15 @@ void MediaExplorerFolderList::updateRows()
 void MediaExplorerFolderList::selectFolder (const juce::File& folder)
 {
     if (auto* row = findTopLevelRow ({ folder }))
-    {
         row->setSelected (true, true);
-        tree.scrollToKeepItemVisible (row);
-    }
+
+    // The tree gives a new row its place in a message of its own.
+    juce::MessageManager::callAsync (
+        [view = SafePointer<juce::TreeView> (&tree)]
+        {
+            if (view != nullptr)
+                view->scrollToKeepItemVisible (view->getSelectedItem (0));
+        });
 }
 
 juce::File MediaExplorerFolderList::getSelectedMediaFolder() const

@@ -43,6 +43,12 @@ void Alert::setConfirm (const juce::String& title, const juce::String& text, OnR
     setContent (title, text, true);
 }
 
+int Alert::getMissingHeight() const
+{
+    const auto needed = messageView.getTextHeight() + messageView.getBorder().getTopAndBottom();
+    return std::max (needed - messageView.getHeight(), 0);
+}
+
 void Alert::paint (juce::Graphics& g)
 {
     updateStyle();
@@ -110,6 +116,7 @@ void AlertOverlay::showInfo (const juce::String& title, const juce::String& text
 {
     host (alert);
     alert.setInfo (title, text);
+    resized();
     toFront (false);
 }
 
@@ -118,6 +125,7 @@ void AlertOverlay::showConfirm (const juce::String& title, const juce::String& t
 {
     host (alert);
     alert.setConfirm (title, text, std::move (onResult), confirmCaption);
+    resized();
     toFront (false);
 }
 
@@ -132,6 +140,11 @@ void AlertOverlay::resized()
     const auto& style = Dialog::getStyle();
     alert.setBounds (getLocalBounds().withSizeKeepingCentre (static_cast<int> (style.alertWidth),
                                                              static_cast<int> (style.alertHeight)));
+
+    // A long message makes the box up to twice as tall before it has to scroll.
+    const auto growth = std::min (alert.getMissingHeight(), alert.getHeight());
+    alert.setBounds (alert.getBounds().expanded (0, (growth + 1) / 2));
+    repaint();
 }
 
 } // namespace quarvel::kx

@@ -22,6 +22,9 @@ public:
 
     juce::String getMessage() const { return messageView.getText(); }
 
+    /** How much taller the box would have to be to show its text without scrolling. */
+    int getMissingHeight() const;
+
     void paint (juce::Graphics&) override;
     void resized() override;
 
