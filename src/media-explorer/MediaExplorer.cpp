@@ -155,17 +155,15 @@ void MediaExplorer::handleAddFolder()
                                  ? lastChosenParent
                                  : juce::File::getSpecialLocation (juce::File::userMusicDirectory);
 
-    // Destroying the chooser drops its callback, so that cannot outlive the panel.
-    fileChooser = std::make_unique<juce::FileChooser> ("Select a folder containing media files...", startFolder);
-    fileChooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-                              [this] (const juce::FileChooser& chooser)
-                              {
-                                  if (const auto folder = chooser.getResult(); folder.isDirectory())
-                                  {
-                                      lastChosenParent = folder.getParentDirectory();
-                                      addFolder (folder);
-                                  }
-                              });
+    fileDialogs.choose ({ FileRequest::Kind::folder, "Select a folder containing media files...", startFolder, {} },
+                        [this] (const juce::File& folder)
+                        {
+                            if (folder.isDirectory())
+                            {
+                                lastChosenParent = folder.getParentDirectory();
+                                addFolder (folder);
+                            }
+                        });
 }
 
 void MediaExplorer::removeSelectedFolder()

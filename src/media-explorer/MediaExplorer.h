@@ -7,6 +7,7 @@
 #include "media-explorer/views/MediaExplorerFilter.h"
 #include "media-explorer/views/MediaExplorerFolderList.h"
 #include "media-explorer/views/MediaExplorerPlayer.h"
+#include "plugin/project/FileDialogs.h"
 
 namespace quarvel
 {
@@ -70,7 +71,7 @@ private:
     float splitRatio = ExplorerLayout::defaultSplitRatio;
     std::optional<float> dragStartRatio; ///< Set when the latest press was on the splitter.
 
-    std::unique_ptr<juce::FileChooser> fileChooser;
+    FileDialogs fileDialogs;
     juce::File lastChosenParent;
 };
 } // namespace quarvel

@@ -63,9 +63,35 @@ TEST_F (MediaExplorerWindowTest, ListsAFolderAndExplainsAnUnusableFile)
     rig.saveSnapshots ("window-explorer-info");
 }
 
+TEST_F (MediaExplorerWindowTest, ThreeRowsDraggedToTheGridFillThreeBoxes)
+{
+    const juce::Point firstPad (45, 160);
+
+    click (list(), at (0));
+    click (list(), at (2), juce::ModifierKeys::shiftModifier);
+    drag (list(), at (1), list().getLocalPoint (&rig.window(), firstPad));
+
+    const auto filesInBoxes = [&]
+    {
+        juce::StringArray names;
+
+        for (int id = 1; id <= 64; ++id)
+            if (rig.context.samples.hasBoxVoice (id))
+                names.add (rig.context.fileOf (rig.context.boxes.box (id)).getFileName());
+
+        names.sortNatural();
+        return names;
+    };
+
+    ASSERT_TRUE (waitUntil ([&] { return filesInBoxes().size() >= 3 && ! rig.isSpinnerShown(); }));
+    EXPECT_EQ (filesInBoxes().joinIntoString (" "), "A.ogg b.WAV Keys_120_Am.wav");
+    rig.saveSnapshots ("window-explorer-dropped");
+}
+
 TEST_F (MediaExplorerWindowTest, ALoopJoinsTheHostUntilTheWindowCloses)
 {
-    rig.settings.set (setting::bpm, rig.playHead.bpm = 100.0);
+    rig.playHead.bpm = 100.0;
+    rig.settings.set (setting::bpm, 100.0);
     rig.playHead.playing = true;
     rig.run (512);
 
