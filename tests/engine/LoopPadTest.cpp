@@ -193,15 +193,20 @@ TEST_F (LoopPad, AnEditorCanStartItInTheMiddleOfTheBarAndTakeItOutAgain)
     EXPECT_EQ (run (bar).firstSound(), -1);
 }
 
-TEST_F (LoopPad, InstancesStartAndStopTogether)
+TEST_F (LoopPad, InstancesStartAndStopTogetherWithoutEchoingEachOther)
 {
     EngineRig other;
+    std::map<PlayerEvent::Type, int> heard;
+    const auto listener = subscribePlayerEvent ([&] (const PlayerEvent& event) { ++heard[event.type]; });
+
     click (0);
     EXPECT_TRUE (other.processor.loopPlayer.isPlaying());
 
     other.processor.loopPlayer.stop();
     EXPECT_FALSE (processor.loopPlayer.isPlaying());
     EXPECT_FALSE (processor.beats.player.isPlaying());
+    EXPECT_EQ (heard[PlayerEvent::Start], 1);
+    EXPECT_EQ (heard[PlayerEvent::Stop], 1);
 }
 } // namespace
 } // namespace quarvel::test

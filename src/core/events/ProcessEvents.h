@@ -9,7 +9,8 @@
 namespace quarvel
 {
 
-/** Playback starts or stops, or a group is about to change. */
+/** Playback starts or stops, or a group is about to change. A listener never answers with Start or Stop: a start and a
+    stop on two audio threads would undo and repeat each other until the stack ran out. */
 struct PlayerEvent
 {
     enum Type

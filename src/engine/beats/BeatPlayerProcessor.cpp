@@ -7,12 +7,6 @@ namespace quarvel
 namespace
 {
 constexpr double sixteenthsPerBeat = 4.0;
-
-void announceStart()
-{
-    publishPlayerEvent ({ PlayerEvent::Start });
-    publishPlayerEvent ({ PlayerEvent::Started });
-}
 } // namespace
 
 BeatPlayerProcessor::BeatPlayerProcessor (const juce::CriticalSection& sampleLock)
@@ -46,7 +40,7 @@ bool BeatPlayerProcessor::markPlaying()
 void BeatPlayerProcessor::play()
 {
     if (markPlaying())
-        announceStart();
+        publishPlayerEvent ({ PlayerEvent::Started });
 }
 
 void BeatPlayerProcessor::stopPlayback()
@@ -60,7 +54,6 @@ void BeatPlayerProcessor::stopPlayback()
         reset();
     }
 
-    publishPlayerEvent ({ PlayerEvent::Stop });
     publishPlayerEvent ({ PlayerEvent::Stopped });
 }
 
@@ -96,7 +89,10 @@ void BeatPlayerProcessor::queueBeat (const BeatData& beat, BeatPad box, bool loo
     }
 
     if (started)
-        announceStart();
+    {
+        publishPlayerEvent ({ PlayerEvent::Start });
+        publishPlayerEvent ({ PlayerEvent::Started });
+    }
 
     if (replaced)
         publishPlayerEvent (*replaced);

@@ -38,8 +38,6 @@ public:
 
     explicit BeatPlayerProcessor (const juce::CriticalSection& sampleLock);
 
-    void play();
-
     /** What a beat pad does: starts playback if need be, and gives the group over to the beat at the next bar line. */
     void queueBeat (const BeatData&, BeatPad, bool loops);
 
@@ -59,6 +57,7 @@ public:
 
 private:
     void handle (const PlayerEvent&);
+    void play();
     void stopPlayback();
     bool markPlaying();
     void followJump (const MusicalSpan&);

@@ -26,6 +26,8 @@ void LoopPlayerProcessor::onPlayerEvent (const PlayerEvent& event)
             if (isOffline)
                 return;
 
+            const juce::ScopedValueSetter answering (isAnswering, true);
+
             if (event.type == PlayerEvent::StopGroup)
                 groups.endAtBarLine (event.value);
             else if (event.type == PlayerEvent::Start && ! isRunning())
@@ -39,7 +41,9 @@ void LoopPlayerProcessor::onPlayerEvent (const PlayerEvent& event)
 
 void LoopPlayerProcessor::announce (const PlayerEvent& event)
 {
-    if (! isOffline)
+    const auto isCommand = event.type == PlayerEvent::Start || event.type == PlayerEvent::Stop;
+
+    if (! isOffline && ! (isAnswering && isCommand))
         outbox.post (event);
 }
 

@@ -127,6 +127,7 @@ private:
     std::atomic<bool> hostTempoMismatch { false };
     bool timelineActive = false; // As it was when playback began.
     bool isOffline = false;
+    bool isAnswering = false; // Obeying an event, which everybody else has heard as well.
     bool jumped = false;
     int startBar = 0;
     int preparedBlockSize = 64;

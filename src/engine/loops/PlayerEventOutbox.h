@@ -18,7 +18,7 @@ public:
     /** Publishes what waits, in order, unless that is being done already. The caller holds no lock. */
     void flush();
 
-    /** True inside flush(): whatever is heard then is one of our own events, or somebody's answer to it. */
+    /** True inside flush(): whatever is heard then is one of our own events. */
     bool isFlushingOnThisThread() const noexcept { return flushingThread == juce::Thread::getCurrentThreadId(); }
 
 private:
