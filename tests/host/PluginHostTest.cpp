@@ -65,4 +65,52 @@ TEST_F (PluginHost, RunsSilentBlocksAndCarriesItsStateToAnotherInstance)
     EXPECT_EQ (savedAgain, saved);
 }
 
+/** Switches the arranger on in a saved state, which wraps the project's text in the host's own format. */
+static juce::MemoryBlock withArrangerOpen (juce::MemoryBlock state)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+    auto* component = xml->getChildByName ("IComponent")->getFirstChildElement();
+
+    juce::MemoryBlock project;
+    project.fromBase64Encoding (component->getText());
+
+    const std::string_view key = "timelineActive=\"";
+    project[std::string_view (project.begin(), project.getSize()).find (key) + key.size()] = '1';
+
+    component->setText (project.toBase64Encoding());
+    juce::AudioProcessor::copyXmlToBinary (*xml, state);
+    return state;
+}
+
+TEST_F (PluginHost, OpensTheWindowAtTheUsersZoomAndFollowsItsSize)
+{
+    const auto config =
+        juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("QUARVEL/config.ini");
+
+    for (const auto zoom : { 1.0, 1.25 })
+    {
+        SCOPED_TRACE (zoom);
+        config.create();
+        config.replaceWithText ("windowScale=" + juce::String (juce::roundToInt (zoom * 10000)));
+
+        const auto plugin = createInstance();
+        plugin->prepareToPlay (sampleRate, blockSize);
+
+        const std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
+        window->addToDesktop (0);
+        window->setVisible (true);
+
+        const auto hasWidth = [&] (int width)
+        { return std::abs (window->getWidth() - width * zoom) < 2 && std::abs (window->getHeight() - 687 * zoom) < 2; };
+
+        ASSERT_TRUE (test::waitUntil ([&] { return hasWidth (603); }));
+
+        juce::MemoryBlock state;
+        plugin->getStateInformation (state);
+        state = withArrangerOpen (state);
+        plugin->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+        EXPECT_TRUE (test::waitUntil ([&] { return hasWidth (1077); }));
+    }
+}
+
 } // namespace quarvel

@@ -69,12 +69,13 @@ void Alert::resized()
     const auto buttonWidth = static_cast<int> (style.alertButtonWidth);
     auto area = getLocalBounds().reduced (static_cast<int> (style.alertPadding));
 
-    const auto rowWidth = confirmButton.isVisible() ? 2 * buttonWidth + buttonSpacing : buttonWidth;
+    const auto confirmWidth = std::max (buttonWidth, static_cast<int> (std::ceil (confirmButton.getContentWidth())));
+    const auto rowWidth = confirmButton.isVisible() ? confirmWidth + buttonSpacing + buttonWidth : buttonWidth;
     const auto rowHeight = cancelButton.getPreferredHeight();
     auto buttons = area.removeFromBottom (rowHeight).withSizeKeepingCentre (rowWidth, rowHeight);
 
     cancelButton.setBounds (buttons.removeFromRight (buttonWidth));
-    confirmButton.setBounds (buttons.removeFromLeft (buttonWidth));
+    confirmButton.setBounds (buttons.removeFromLeft (confirmWidth));
     messageView.setBounds (area.withTop (static_cast<int> (titleLineSpacing * activeTheme().titleSize)));
 }
 
