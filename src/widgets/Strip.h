@@ -12,4 +12,10 @@ inline void paintStrip (juce::Graphics& g, juce::Rectangle<int> bounds)
     g.fillRoundedRectangle (bounds.toFloat(), static_cast<float> (bounds.getHeight()) / 2.0f);
 }
 
+/** Chooses the colour and font of the text on a strip. */
+inline void useStripText (juce::Graphics& g, float height)
+{
+    g.setColour (kx::themeColour (kx::ColourRole::text).withAlpha (0.75f));
+    g.setFont (kx::activeTheme().regularFont.withHeight (height));
+}
 } // namespace quarvel

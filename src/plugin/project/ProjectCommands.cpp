@@ -39,12 +39,14 @@ void ProjectCommands::newProject()
 
     settings.set (setting::timelineStartActive, false);
     settings.set (setting::timelineEndActive, false);
+    settings.set (setting::timelineTempStartActive, false);
     settings.set (setting::pageNo, 0);
     settings.set (setting::newProjectName, defaultProjectName);
     settings.set (setting::fileName, juce::String (defaultProjectName) + projectExtension);
 
     context.projectHasFile = false;
     context.selection = {};
+    context.boxClipboard = {};
     context.undoHistory.clear();
     context.samples.clear();
     context.boxes.replace (makeDefaultLaunchpadData());

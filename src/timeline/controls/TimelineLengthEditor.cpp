@@ -2,8 +2,8 @@
 
 #include "assets/IconSet.h"
 #include "plugin/OrvAudioProcessor.h"
-#include "timeline/controls/Strip.h"
 #include "timeline/editing/ClipCommands.h"
+#include "widgets/Strip.h"
 
 namespace quarvel
 {

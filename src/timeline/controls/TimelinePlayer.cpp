@@ -2,7 +2,7 @@
 
 #include "timeline/ArrangerTransport.h"
 #include "timeline/controls/PositionText.h"
-#include "timeline/controls/Strip.h"
+#include "widgets/Strip.h"
 
 namespace quarvel
 {

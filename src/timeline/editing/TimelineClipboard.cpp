@@ -1,6 +1,7 @@
 #include "timeline/editing/TimelineClipboard.h"
 
 #include "core/model/BoxIds.h"
+#include "core/model/BoxKeys.h"
 
 #include <algorithm>
 
@@ -10,12 +11,8 @@ namespace
 {
 namespace key
 {
-const juce::Identifier type { "type" };
-const juce::Identifier id { "id" };
 const juce::Identifier offsetTime { "offsetTime" };
 const juce::Identifier offsetCol { "offsetCol" };
-const juce::Identifier length { "length" };
-const juce::Identifier group { "group" };
 const juce::Identifier velocity { "vel" };
 const juce::Identifier shift { "shift" };
 } // namespace key
@@ -23,15 +20,15 @@ const juce::Identifier shift { "shift" };
 juce::var toRecord (const TimelineSlot& clip, const TimelineSlot& anchor)
 {
     const juce::DynamicObject::Ptr record = new juce::DynamicObject;
-    record->setProperty (key::type, static_cast<int> (clip.clipKind));
-    record->setProperty (key::id, clip.boxId);
+    record->setProperty (boxKey::type, static_cast<int> (clip.clipKind));
+    record->setProperty (boxKey::id, clip.boxId);
     record->setProperty (key::offsetTime, clip.startBar - anchor.startBar);
     record->setProperty (key::offsetCol, clip.lane - anchor.lane);
 
     if (clip.clipKind == BoxKind::loop)
     {
-        record->setProperty (key::length, clip.numBars());
-        record->setProperty (key::group, clip.group);
+        record->setProperty (boxKey::length, clip.numBars());
+        record->setProperty (boxKey::group, clip.group);
     }
     else
     {
@@ -44,8 +41,9 @@ juce::var toRecord (const TimelineSlot& clip, const TimelineSlot& anchor)
 
 std::optional<TimelineSlot> fromRecord (const juce::var& record)
 {
-    const auto isKind = [&] (BoxKind kind) { return static_cast<int> (record[key::type]) == static_cast<int> (kind); };
-    const int boxId = record[key::id];
+    const auto isKind = [&] (BoxKind kind)
+    { return static_cast<int> (record[boxKey::type]) == static_cast<int> (kind); };
+    const int boxId = record[boxKey::id];
 
     if (! isBoxId (boxId) || ! (isKind (BoxKind::loop) || isKind (BoxKind::sample)))
         return std::nullopt;
@@ -56,8 +54,8 @@ std::optional<TimelineSlot> fromRecord (const juce::var& record)
 
     if (clip.clipKind == BoxKind::loop)
     {
-        clip.endBar += std::clamp (static_cast<int> (record[key::length]), 1, maxTimelineBars) - 1;
-        clip.group = record[key::group];
+        clip.endBar += std::clamp (static_cast<int> (record[boxKey::length]), 1, maxTimelineBars) - 1;
+        clip.group = record[boxKey::group];
     }
     else
     {
