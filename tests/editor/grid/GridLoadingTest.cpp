@@ -109,19 +109,15 @@ TEST_F (GridLoading, TheWindowMayCloseDuringADrop)
     EXPECT_EQ (levelOn (0), 0.5f);
 }
 
-TEST_F (GridLoading, ApplyConvertsEveryLoopAndKeepsItsMixEvenBehindAnotherJob)
+TEST_F (GridLoading, ApplyConvertsEveryLoopAndKeepsItsMix)
 {
     addLoop (0, 100, R"(, "vol": 50, "out": 2)");
     addLoop (1, 100);
     ASSERT_TRUE (waitUntil ([&] { return findByText (window(), "Apply") != nullptr; }));
 
-    auto otherJobCompleted = false;
-    ASSERT_TRUE (
-        processor.sampleLoader.requestReloadBoxes ({ 1 }, [&] (bool completed) { otherJobCompleted = completed; }));
-    processor.sendLaunchpadMessage (GridCommand::convertAllLoops);
-    EXPECT_TRUE (isSpinnerShown());
-    ASSERT_TRUE (waitForSpinnerToEnd());
-    EXPECT_TRUE (otherJobCompleted);
+    clickTooltip (window(), "Apply tempo to all loops");
+    clickText (window(), "Apply");
+    ASSERT_TRUE (waitUntil ([&] { return boxOn (1).bpm (0) == 120; }) && waitForSpinnerToEnd());
 
     for (const auto pad : { 0, 1 })
     {
@@ -134,6 +130,26 @@ TEST_F (GridLoading, ApplyConvertsEveryLoopAndKeepsItsMixEvenBehindAnotherJob)
 
     processor.sendLaunchpadMessage (GridCommand::convertAllLoops);
     EXPECT_FALSE (isSpinnerShown());
+}
+
+TEST_F (GridLoading, AConversionWaitsForAnotherJobAndEndsIfItIsDropped)
+{
+    addLoop (0, 100);
+    auto& loader = processor.sampleLoader;
+
+    ASSERT_TRUE (loader.requestReloadBoxes ({ 1 }));
+    processor.sendLaunchpadMessage (GridCommand::convertAllLoops);
+    EXPECT_TRUE (isSpinnerShown());
+    loader.abandonJobs();
+    ASSERT_TRUE (waitForSpinnerToEnd());
+
+    auto otherJobCompleted = false;
+    ASSERT_TRUE (loader.requestReloadBoxes ({ 1 }, [&] (bool completed) { otherJobCompleted = completed; }));
+    processor.sendLaunchpadMessage (GridCommand::convertAllLoops);
+    ASSERT_TRUE (waitForSpinnerToEnd());
+
+    EXPECT_TRUE (otherJobCompleted);
+    EXPECT_EQ (boxOn (0).bpm (0), 120);
 }
 
 TEST_F (GridLoading, OnlySelectedLoopsThatCanBeReadAreConverted)
