@@ -144,6 +144,9 @@ void OrvAudioProcessorEditor::showPanel()
         setSize (InstrumentPanelEditor::preferredWidth, InstrumentPanelEditor::preferredHeight);
     else if (panelType == panel::controller || getBounds().isEmpty())
         setSize (controllerPanel.getPreferredWidth(), ControllerPanelEditor::preferredHeight);
+
+    // JUCE repaints a growing window before the system has enlarged it, which can leave the new part blank.
+    getTopLevelComponent()->repaint();
 }
 
 void OrvAudioProcessorEditor::applyWindowScale()
