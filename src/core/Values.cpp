@@ -94,7 +94,14 @@ juce::var makeRecord (std::initializer_list<juce::NamedValueSet::NamedValue> pro
 
 juce::var parseJson (const juce::String& text)
 {
-    return nestsTooDeeply (text.toRawUTF8()) ? juce::var() : juce::JSON::parse (text);
+    juce::var parsed;
+    return parseJson (text, parsed).wasOk() ? parsed : juce::var();
+}
+
+juce::Result parseJson (const juce::String& text, juce::var& parsed)
+{
+    return nestsTooDeeply (text.toRawUTF8()) ? juce::Result::fail ("Nested too deeply")
+                                             : juce::JSON::parse (text, parsed);
 }
 
 } // namespace quarvel

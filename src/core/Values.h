@@ -37,4 +37,7 @@ juce::var makeRecord (std::initializer_list<juce::NamedValueSet::NamedValue> pro
 /** Void for text that is no JSON, or that nests deeply enough to exhaust the parser's stack. */
 juce::var parseJson (const juce::String&);
 
+/** The same, for a caller that needs to know what was wrong. */
+juce::Result parseJson (const juce::String&, juce::var& parsed);
+
 } // namespace quarvel

@@ -1,10 +1,9 @@
 #include "editor/OrvAudioProcessorEditor.h"
 
+#include "dialogs/ModalsEditor.h"
 #include "dialogs/beats/ModalsOld.h"
 #include "plugin/OrvAudioProcessor.h"
 #include "plugin/project/ProjectFileHandler.h"
-
-// PLUG: include of ModalsEditor
 
 namespace quarvel
 {
@@ -36,7 +35,7 @@ struct OrvAudioProcessorEditor::Services
 
     ProjectFileHandler projectFileHandler { window.owner };
 
-    // PLUG: ModalsEditor modalsEditor { window.owner, window.dialogOverlay };
+    ModalsEditor modalsEditor { window.owner, window.dialogOverlay };
 };
 
 OrvAudioProcessorEditor::OrvAudioProcessorEditor (OrvAudioProcessor& processorToEdit)

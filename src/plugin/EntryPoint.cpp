@@ -1,9 +1,27 @@
 #include "plugin/OrvAudioProcessor.h"
 
+#if JucePlugin_Build_Standalone
+#include <juce_audio_plugin_client/juce_audio_plugin_client.h>
+#include <juce_audio_utils/juce_audio_utils.h>
+
+// This one relies on the two above.
+#include <juce_audio_plugin_client/Standalone/juce_StandaloneFilterWindow.h>
+#endif
+
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     // On Linux the message loop may run on a thread other than the host's, where it would fire the timers of an
     // instance that is only half built.
     const juce::MessageManagerLock pauseMessageLoop;
-    return new quarvel::OrvAudioProcessor();
+    auto processor = std::make_unique<quarvel::OrvAudioProcessor>();
+
+#if JucePlugin_Build_Standalone
+    processor->findDeviceManager = []
+    {
+        auto* holder = juce::StandalonePluginHolder::getInstance();
+        return holder != nullptr ? &holder->deviceManager : nullptr;
+    };
+#endif
+
+    return processor.release();
 }

@@ -16,9 +16,15 @@
 #include "plugin/EditorHooks.h"
 #include "plugin/ModuleStartup.h"
 #include "plugin/TempoFollower.h"
+#include "plugin/update/UpdateCheck.h"
 #include "samples/SampleLoader.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
+
+namespace juce
+{
+class AudioDeviceManager;
+}
 
 namespace quarvel
 {
@@ -82,6 +88,9 @@ public:
 
     const bool isStandalone = wrapperType == wrapperType_Standalone;
 
+    /** The application's audio and MIDI devices; null in a host, which keeps its own. */
+    std::function<juce::AudioDeviceManager*()> findDeviceManager = [] { return nullptr; };
+
     /** Whether views offer their developer commands. They ask once, when the window opens. */
     bool getDevFlag() const { return developerMode; }
     bool developerMode = buildSettings.developerMode;
@@ -107,6 +116,7 @@ public:
 
     ModuleStartup startup { context, sampleLoader, *this, deviceReady };
     TempoFollower tempoFollower { context, sampleLoader, hostTransport, tempoConversionPending };
+    UpdateCheck updateCheck { *this };
 
 private:
     void applyProjectState (const ProjectState&);

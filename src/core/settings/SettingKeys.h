@@ -81,6 +81,8 @@ inline const auto lastBeatPresetId        = declareSetting ("lastBeatPresetId", 
 inline const auto lastBeatVariantId       = declareSetting ("lastBeatVariantId", -1);
 inline const auto offsetSteps             = declareSetting ("offsetSteps", 16.0);
 inline const auto clickVelocity           = declareSettings<3, int> ("click#", { 100, 127, 70 });
+inline const auto renderFormat            = declareSetting ("renderFormat", 1, { .min = 1, .max = 3 });
+inline const auto renderBitrate           = declareSetting ("renderBitrate", 256);
 inline const auto tmp                     = declareSetting ("tmp", juce::var());
 
 // The records that new boxes start from

@@ -1,5 +1,6 @@
 #include "editor/header/MainMenu.h"
 
+#include "core/settings/ZoomSteps.h"
 #include "editor/developer/DebugReports.h"
 #include "editor/header/PanelToggles.h"
 #include "plugin/OrvAudioProcessor.h"
@@ -9,10 +10,6 @@ namespace quarvel
 {
 namespace
 {
-constexpr std::array zoomSteps {
-    7500, 8500, 10000, 12500, 15000, 17500, 20000, 22500, 25000, 27500, 30000, 40000, 50000
-};
-
 constexpr int logWidth = 580;
 constexpr int logHeight = 500;
 
@@ -134,7 +131,7 @@ MainMenu::Items MainMenu::helpItems()
         {},
         webItem ("Online Help", "manual"),
         webItem ("User Panel", "user-panel"),
-        { "Check for Updates", [this] { checkForUpdates(); } },
+        { "Check for Updates", [this] { processor.updateCheck.start(); } },
         { "About", processor.openAboutDialog },
     };
 }
@@ -224,11 +221,6 @@ void MainMenu::openAudioSettings()
     processor.loopPlayer.stop();
     context.samples.removeBoxVoice (previewVoiceId);
     processor.openAudioSettingsDialog();
-}
-
-void MainMenu::checkForUpdates()
-{
-    // PLUG: start the update check
 }
 
 void MainMenu::showLog()

@@ -52,7 +52,6 @@ private:
     Item reportItem (const juce::String& text, juce::StringArray (*compose) (const Context&));
 
     void openAudioSettings();
-    void checkForUpdates();
     void showLog();
 
     OrvAudioProcessor& processor;

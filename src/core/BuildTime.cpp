@@ -1,0 +1,3 @@
+#include "core/BuildTime.h"
+
+const char* const quarvel::buildTime = __DATE__ " " __TIME__;
