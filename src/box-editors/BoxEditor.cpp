@@ -2,6 +2,8 @@
 
 #include "box-editors/BoxRecords.h"
 #include "box-editors/EditorLook.h"
+#include "box-editors/audio/LoopBoxEditor.h"
+#include "box-editors/audio/SampleBoxEditor.h"
 #include "box-editors/beat/BeatBoxEditor.h"
 #include "box-editors/simple/EmptyBoxEditor.h"
 #include "box-editors/simple/NoteBoxEditor.h"
@@ -27,6 +29,8 @@ BoxEditor::BoxEditor (OrvAudioProcessor& owner) : processor (owner), context (ow
     addEditor<TempoBoxEditor>();
     addEditor<NoteBoxEditor>();
     addEditor<BeatBoxEditor>();
+    addEditor<LoopBoxEditor>();
+    addEditor<SampleBoxEditor>();
 }
 
 BoxEditor::~BoxEditor()

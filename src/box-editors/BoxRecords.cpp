@@ -39,6 +39,17 @@ std::optional<Recipe> recipeFor (BoxKind kind)
     }
 }
 
+void changeRecord (juce::DynamicObject& record, const juce::NamedValueSet& values)
+{
+    for (const auto& [key, value] : values)
+    {
+        if (value.isVoid())
+            record.removeProperty (key);
+        else
+            record.setProperty (key, value.clone());
+    }
+}
+
 /** False when the loop needs no stretching to play at the project's tempo. */
 bool retimeToProject (Context& context, int boxId)
 {
@@ -89,19 +100,17 @@ juce::var makeBoxRecord (const Settings& settings, BoxKind kind, int boxId)
     return result;
 }
 
+void changeBox (Context& context, int boxId, const juce::NamedValueSet& values)
+{
+    context.boxes.editBox (boxId, [&values] (juce::DynamicObject& record) { changeRecord (record, values); });
+}
+
 void rememberInTemplate (Settings& settings, Setting<juce::var> boxTemplate, const juce::NamedValueSet& values)
 {
     const auto stored = settings.get (boxTemplate);
     const auto changed = isRecord (stored) ? stored : makeRecord();
 
-    for (const auto& [key, value] : values)
-    {
-        if (value.isVoid())
-            changed.getDynamicObject()->removeProperty (key);
-        else
-            changed.getDynamicObject()->setProperty (key, value.clone());
-    }
-
+    changeRecord (*changed.getDynamicObject(), values);
     settings.set (boxTemplate, changed);
 }
 

@@ -15,6 +15,9 @@ class Settings;
 /** The record of a new note, beat, sample or loop box, from the template of its kind. Other kinds have no template. */
 juce::var makeBoxRecord (const Settings&, BoxKind, int boxId);
 
+/** Changes keys of a box in one edit. A void value removes its key. */
+void changeBox (Context&, int boxId, const juce::NamedValueSet&);
+
 /** Changes keys of a template, such as `setting::lastNote`. A void value removes its key. */
 void rememberInTemplate (Settings&, Setting<juce::var> boxTemplate, const juce::NamedValueSet&);
 

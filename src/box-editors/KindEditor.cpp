@@ -1,5 +1,6 @@
 #include "box-editors/KindEditor.h"
 
+#include "box-editors/BoxRecords.h"
 #include "plugin/OrvAudioProcessor.h"
 
 namespace quarvel
@@ -34,15 +35,8 @@ Box KindEditor::getBox() const
 
 void KindEditor::writeToBox (const juce::NamedValueSet& values)
 {
-    if (! isLoaded())
-        return;
-
-    context.boxes.editBox (boxId,
-                           [&values] (juce::DynamicObject& record)
-                           {
-                               for (const auto& [key, value] : values)
-                                   record.setProperty (key, value.clone());
-                           });
+    if (isLoaded())
+        changeBox (context, boxId, values);
 }
 
 void KindEditor::exportRecord() const

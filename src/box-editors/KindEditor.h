@@ -50,7 +50,7 @@ protected:
     /** The box as it is now; an empty one while closed. */
     Box getBox() const;
 
-    /** Writes into the box, if it is loaded. */
+    /** Writes into the box, if it is loaded. A void value removes its key. */
     void writeToBox (const juce::NamedValueSet&);
 
     /** Shows the box's record in the export dialog. */

@@ -16,15 +16,6 @@ double barSeconds (double bpm, int beatsPerBar)
     return beatsPerBar * 60.0 / bpm;
 }
 
-int guessBars (double seconds, int bpm, int beatsPerBar)
-{
-    // A bar more than a usual length is taken for the tail of a reverb or a delay.
-    constexpr int lengthsWithTail[] { 3, 5, 9, 13, 17 };
-
-    const auto bars = (int) std::lround (seconds / barSeconds (bpm, beatsPerBar));
-    return std::ranges::count (lengthsWithTail, bars) > 0 ? bars - 1 : std::max (bars, 1);
-}
-
 void describeFile (SampleFile& record, const juce::File& file)
 {
     record.processed = true;
@@ -92,6 +83,15 @@ SampleFile describeSample (const juce::File& file, const SampleSlot& slot, Proje
 SampleFile describeFailure (const juce::File& file)
 {
     return SampleFile ("The file '" + toStoredPath (file) + "' cannot be loaded.");
+}
+
+int guessBars (double seconds, int bpm, int beatsPerBar)
+{
+    // A bar more than a usual length is taken for the tail of a reverb or a delay.
+    constexpr int lengthsWithTail[] { 3, 5, 9, 13, 17 };
+
+    const auto bars = (int) std::lround (seconds / barSeconds (bpm, beatsPerBar));
+    return std::ranges::count (lengthsWithTail, bars) > 0 ? bars - 1 : std::max (bars, 1);
 }
 
 bool isWholeBarLength (ProjectTempo project, double bpm, double seconds, int bars)

@@ -25,6 +25,9 @@ SampleFile describeSample (const juce::File&, const SampleSlot&, ProjectTempo);
 /** The record of a file that could not be read. */
 SampleFile describeFailure (const juce::File&);
 
+/** How many bars a loop of this duration is meant to have; at least 1. */
+int guessBars (double seconds, int bpm, int beatsPerBar);
+
 /** True when the duration is that many bars at the tempo, to a hundredth of a percent. */
 bool isWholeBarLength (ProjectTempo, double bpm, double seconds, int bars);
 } // namespace quarvel

@@ -2,13 +2,13 @@
 
 #include "core/files/Folders.h"
 #include "plugin/OrvAudioProcessor.h"
+#include "samples/SkippedFiles.h"
 #include "samples/audio/AudioFiles.h"
 
 namespace quarvel
 {
 namespace
 {
-constexpr int maxListedFiles = 2;
 
 juce::File fileAt (const juce::String& path)
 {
@@ -23,21 +23,6 @@ bool isOrHoldsAudio (const juce::File& item)
     const auto foundNone =
         walkFolder (item, true, [] (const juce::File& file) { return ! matchesAudioFileWildcard (file); });
     return ! foundNone;
-}
-
-juce::String describeSkipped (const juce::StringArray& names)
-{
-    const juce::String reason (" samples exceeded the 32-second limit and were skipped");
-
-    if (names.size() > maxListedFiles)
-        return juce::String (names.size()) + reason + ".";
-
-    auto text = "The following" + reason + ":\n\n";
-
-    for (const auto& name : names)
-        text << "- " << name << "\n";
-
-    return text;
 }
 } // namespace
 
@@ -105,6 +90,6 @@ void DropImport::finish (const juce::StringArray& skippedFiles)
     processor.hideSpinnerOnly();
 
     if (! skippedFiles.isEmpty())
-        processor.showAlert ("Samples Skipped", describeSkipped (skippedFiles));
+        processor.showAlert ("Samples Skipped", describeSkippedFiles (skippedFiles, "samples"));
 }
 } // namespace quarvel

@@ -1,0 +1,147 @@
+#include "box-editors/audio/views/BoxForm.h"
+
+#include "box-editors/EditorLook.h"
+#include "core/model/Box.h"
+#include "engine/voices/SamplePlayerProcessor.h"
+#include "widgets/AudioBoxChoices.h"
+#include "widgets/BoxChoices.h"
+
+namespace quarvel
+{
+namespace
+{
+constexpr int rowHeight = 28, labelHeight = 25, labelY = 1, controlY = 3;
+constexpr int numRows = 6, checkboxGap = 4;
+constexpr int maxNameLength = 12;
+} // namespace
+
+BoxForm::BoxForm()
+    : volumeKnob ({ .label = "Vol",
+                    .tooltip = "Volume",
+                    .range = { 0, Box::maxVolume },
+                    .defaultValue = 100,
+                    .format = { .suffix = "%" } }),
+      panKnob ({ .label = "Pan",
+                 .tooltip = "Pan",
+                 .range = { -Box::maxPan, Box::maxPan },
+                 .format = { .suffix = "%" },
+                 .arc = kx::KnobArc::fromTop }),
+      nextCheckboxY (controlY + numRows * rowHeight + 5)
+{
+    setInterceptsMouseClicks (false, true);
+
+    nameField.onTextChange = [this] (const juce::String&) { commitName(); };
+    addField ("Name:", nameField, left, 0);
+
+    addPickers();
+    addSelects();
+    addKnob (volumeKnob, boxKey::vol, 290);
+    addKnob (panKnob, boxKey::pan, 360);
+}
+
+void BoxForm::addPickers()
+{
+    addBoxIcons (iconPicker);
+    iconPicker.setTooltip ("Icon picker");
+    iconPicker.onChange = writerOf (boxKey::icon);
+    addField ("Icon:", iconPicker, left, 1);
+
+    addBoxColours (colourPicker);
+    colourPicker.setTooltip ("Colour picker");
+    colourPicker.onChange = writerOf (boxKey::color);
+    addField ("Color:", colourPicker, left, 2);
+}
+
+void BoxForm::addSelects()
+{
+    outputSelect.setTooltip ("Audio output channels");
+    outputSelect.onChange = writerOf (boxKey::out);
+    addField ("Outputs:", outputSelect, left, 3);
+
+    addInstrumentCategories (instrumentSelect);
+    instrumentSelect.setTooltip ("Instrument type");
+    instrumentSelect.onChange = writerOf (boxKey::instrument);
+    addField ("Instr. type:", instrumentSelect, left, 4);
+
+    addKeys (keySelect);
+    keySelect.setTooltip ("Key / Scale");
+    keySelect.onChange = [this] (int code, const juce::String&) { onKeyChosen (code); };
+    addField ("Key:", keySelect, right, 3);
+}
+
+void BoxForm::addKnob (kx::Knob& knob, const juce::Identifier& key, int x)
+{
+    knob.onValueChange = writerOf (key);
+    knob.setTopLeftPosition (x, 0);
+    addAndMakeVisible (knob);
+    disableWithoutFile (knob);
+}
+
+void BoxForm::addCheckbox (kx::Checkbox& checkbox)
+{
+    checkbox.setBounds (left.x, nextCheckboxY, juce::roundToInt (std::ceil (checkbox.getContentWidth())),
+                        checkbox.getPreferredHeight());
+    nextCheckboxY = checkbox.getBottom() + checkboxGap;
+    addAndMakeVisible (checkbox);
+    disableWithoutFile (checkbox);
+}
+
+void BoxForm::place (const juce::String& label, juce::Component& control, int height, Column column, int row)
+{
+    labels.push_back ({ label, { column.labelX, labelY + row * rowHeight, column.x - column.labelX, labelHeight } });
+    control.setBounds (column.x, controlY + row * rowHeight, column.width, height);
+    addAndMakeVisible (control);
+}
+
+void BoxForm::prepare (const SamplePlayerProcessor& player)
+{
+    nameField.reset();
+    iconPicker.clearSearch();
+    outputSelect.clear();
+    addOutputPairs (outputSelect, [&player] (int pair) { return player.isOutputAvailable (pair); });
+}
+
+void BoxForm::show (const Box& box)
+{
+    nameField.showStored (box.name());
+    iconPicker.setSelectedIcon (box.icon());
+    colourPicker.setSelectedId (box.color());
+    outputSelect.setSelectedId (box.outputPair());
+    instrumentSelect.setSelectedId (box.instrument());
+    keySelect.setSelectedId (box.key());
+    volumeKnob.setValue (box.volume());
+    panKnob.setValue (box.pan());
+}
+
+void BoxForm::setHasFile (bool hasFile)
+{
+    for (auto* control : fileControls)
+        control->setEnabled (hasFile);
+}
+
+void BoxForm::commitName()
+{
+    if (! nameField.isEdited())
+        return;
+
+    const auto name = nameField.getText().substring (0, maxNameLength);
+    nameField.setText (name);
+    onEdit ({ { boxKey::name, name } });
+}
+
+void BoxForm::closePopups()
+{
+    for (auto* child : getChildren())
+        if (auto* dropDown = dynamic_cast<kx::DropDown*> (child))
+            dropDown->closePopup();
+}
+
+void BoxForm::paint (juce::Graphics& g)
+{
+    setEditorText (g, kx::activeTheme().textSize);
+
+    for (const auto& label : labels)
+        g.drawText (label.text, label.bounds, juce::Justification::centredLeft);
+}
+
+} // namespace quarvel
