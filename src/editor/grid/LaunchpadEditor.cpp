@@ -55,6 +55,13 @@ void LaunchpadEditor::followPanelType()
     whileActive.push_back (context.padGridModel.changes.subscribe ([this] { refresh(); }));
     whileActive.push_back (context.settings.watch (
         { setting::boxEdited, setting::pageEdited, setting::mediaExplorerActive }, [this] { onEditorsChanged(); }));
+    whileActive.push_back (context.boxes.changes.subscribe (
+        [this] (BoxModel::Change change)
+        {
+            // The box editor lets go of its box then.
+            if (change == BoxModel::Change::replaced)
+                heldControls.forgetEditedPad();
+        }));
     startTimer (GridAnimation::tickMs);
 }
 
