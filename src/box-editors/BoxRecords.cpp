@@ -59,12 +59,8 @@ bool retimeToProject (Context& context, int boxId)
     if (recordedBpm < 1 || recordedBpm == projectBpm)
         return false;
 
-    context.boxes.editBox (boxId,
-                           [=] (juce::DynamicObject& record)
-                           {
-                               record.setProperty (boxKey::tempoRatio, recordedBpm / static_cast<double> (projectBpm));
-                               record.setProperty (boxKey::bpm, projectBpm);
-                           });
+    changeBox (context, boxId,
+               { { boxKey::tempoRatio, recordedBpm / static_cast<double> (projectBpm) }, { boxKey::bpm, projectBpm } });
     return true;
 }
 } // namespace

@@ -17,7 +17,9 @@ TEST_F (BoxEditorTest, AnEmptyBoxBecomesEachKindAndIsClearedAgain)
     select (139);
     saveSnapshots ("box-empty");
 
-    const std::pair<const char*, BoxKind> choices[] { { "Note", BoxKind::note }, { "Beat", BoxKind::beat } };
+    const std::pair<const char*, BoxKind> choices[] {
+        { "Note", BoxKind::note }, { "Beat", BoxKind::beat }, { "Sample", BoxKind::sample }, { "Loop", BoxKind::loop }
+    };
 
     for (const auto& [caption, kind] : choices)
     {
@@ -68,6 +70,24 @@ TEST_F (BoxEditorTest, ChangesEditorWhenTheBoxChangesKindUnderIt)
     setBox (1, R"({"type": 0})");
     ASSERT_TRUE (waitUntil ([this] { return shownKind() == BoxKind::empty; }));
     EXPECT_EQ (jsonOf (box (1)), R"({"type": 0})");
+}
+
+TEST_F (BoxEditorTest, ConvertsASampleIntoALoopAndBackEvenWhileTheLoaderIsBusy)
+{
+    settings.set (setting::bpm, 128.0);
+    open (1, sampleBoxOf ("Drums 120 BPM.wav", 220.0, 2.0));
+    setBox (2, sampleBoxOf ("other.wav", 440.0, 1.0, R"(, "transpose": 3)"));
+    ASSERT_TRUE (waitUntil ([this] { return processor.sampleLoader.requestLoadBoxFile (2); }));
+
+    shown()->onConvertKind();
+    EXPECT_TRUE (isSpinnerShown());
+    ASSERT_TRUE (waitUntil ([this] { return shownKind() == BoxKind::loop; }));
+    EXPECT_FALSE (isSpinnerShown());
+    EXPECT_NEAR (context.samples.getBoxSlot (1)->length, 1.875 * defaultRate, 2.0);
+
+    shown()->onConvertKind();
+    EXPECT_EQ (shownKind(), BoxKind::sample);
+    EXPECT_EQ (box (1).tempoRatio(), 0.9375);
 }
 
 TEST_F (BoxEditorTest, ARestoreClosesEachEditorWithoutWritingAndMalformedBoxesOpen)
