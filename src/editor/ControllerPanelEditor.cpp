@@ -4,28 +4,13 @@
 
 namespace quarvel
 {
-namespace
-{
-constexpr int tooltipDelayMs = 1000;
-constexpr juce::uint32 tooltipTextColour = 0xFFBBBBBB;
-constexpr float tooltipFontHeight = 13.0f;
-} // namespace
-
-void TooltipLookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)
-{
-    g.fillAll (juce::Colours::black);
-    g.setColour (juce::Colour (tooltipTextColour));
-    g.setFont (getFont (Face::roboto, tooltipFontHeight));
-    g.drawFittedText (text, 0, 0, width, height, juce::Justification::centred, 1);
-}
 
 ControllerPanelEditor::ControllerPanelEditor (OrvAudioProcessor& processorToUse)
-    : Component ("Controller Panel"), processor (processorToUse), tooltipWindow (this, tooltipDelayMs)
+    : Component ("Controller Panel"), processor (processorToUse)
 {
     setComponentID ("ControllerPanelEditor");
     setOpaque (true);
     setWantsKeyboardFocus (true);
-    tooltipWindow.setLookAndFeel (&tooltipLookAndFeel);
 
     addAndMakeVisible (mainMenu);
     addAndMakeVisible (leftToolbar);
@@ -35,11 +20,6 @@ ControllerPanelEditor::ControllerPanelEditor (OrvAudioProcessor& processorToUse)
     addAndMakeVisible (launchpadEditor);
 
     sideColumn = std::make_unique<SideColumn> (processor, *this);
-}
-
-ControllerPanelEditor::~ControllerPanelEditor()
-{
-    tooltipWindow.setLookAndFeel (nullptr);
 }
 
 void ControllerPanelEditor::paint (juce::Graphics& g)

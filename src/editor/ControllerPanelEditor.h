@@ -11,13 +11,6 @@
 namespace quarvel
 {
 
-/** Plain light-on-black tooltips of one line. */
-class TooltipLookAndFeel final : public juce::LookAndFeel_V4
-{
-public:
-    void drawTooltip (juce::Graphics&, const juce::String& text, int width, int height) override;
-};
-
 /** The main panel: the header with its menu and controls, the grid and the side column. It is also the container
     through which the media explorer drags files onto the grid. Message thread. */
 class ControllerPanelEditor final : public juce::Component, public juce::DragAndDropContainer
@@ -28,13 +21,12 @@ public:
     static constexpr int preferredHeight = 687;
 
     explicit ControllerPanelEditor (OrvAudioProcessor&);
-    ~ControllerPanelEditor() override;
 
     int getPreferredWidth() const { return sideColumn->isAnyPanelOpen() ? wideWidth : narrowWidth; }
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    bool keyPressed (const juce::KeyPress& key) override { return sideColumn->keyPressed (key); }
+    bool keyPressed (const juce::KeyPress& key) override { return sideColumn->offerKey (key); }
 
 private:
     OrvAudioProcessor& processor;
@@ -48,9 +40,6 @@ private:
     LaunchpadEditor launchpadEditor { processor };
 
     std::unique_ptr<SideColumn> sideColumn;
-
-    TooltipLookAndFeel tooltipLookAndFeel;
-    juce::TooltipWindow tooltipWindow;
 };
 
 } // namespace quarvel

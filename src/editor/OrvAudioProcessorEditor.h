@@ -2,6 +2,7 @@
 
 #include "editor/ControllerPanelEditor.h"
 #include "editor/InstrumentPanelEditor.h"
+#include "editor/Tooltips.h"
 #include "editor/WindowStartup.h"
 #include "widgets/kx/KXLookAndFeel.h"
 #include "widgets/kx/layers/Alert.h"
@@ -46,6 +47,7 @@ private:
     kx::DialogOverlay dialogOverlay;
     kx::AlertOverlay alertOverlay;
     kx::Spinner spinner;
+    Tooltips tooltips { *this };
 
     ControllerPanelEditor controllerPanel { owner };
     InstrumentPanelEditor instrumentPanel { owner };

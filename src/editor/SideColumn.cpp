@@ -49,8 +49,11 @@ bool SideColumn::isAnyPanelOpen() const
     return std::ranges::any_of (settingKeys(), [this] (auto key) { return context.settings.get<bool> ({ key }); });
 }
 
-bool SideColumn::keyPressed (const juce::KeyPress& key)
+bool SideColumn::offerKey (const juce::KeyPress& key)
 {
+    if (isCovered())
+        return false;
+
     for (const auto& panel : panels)
         if (panel.view->isVisible()
             && (panel.isWanted == setting::pageEdited || panel.isWanted == setting::timelineActive))
@@ -67,6 +70,7 @@ void SideColumn::addPanel (Setting<bool> isWanted, juce::Rectangle<int> bounds)
 
     parent.addChildComponent (added);
     added.setBounds (bounds);
+    added.addKeyListener (this);
     panels.push_back ({ isWanted, std::move (view), [&added] { added.open(); }, [&added] { added.close(); } });
 }
 
@@ -146,6 +150,12 @@ bool SideColumn::shouldShow (const Panel& panel) const
         isOn (setting::boxEdited) || isOn (setting::pageEdited) || isOn (setting::mediaExplorerActive);
 
     return isOn (panel.isWanted) && ! (panel.isWanted == setting::timelineActive && arrangerIsCovered);
+}
+
+bool SideColumn::isCovered() const
+{
+    auto* window = parent.getParentComponent();
+    return window != nullptr && window->getComponentAt (parent.getPosition()) != &parent;
 }
 
 } // namespace quarvel

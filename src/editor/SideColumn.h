@@ -16,12 +16,12 @@ class Context;
     panels follow them, so a project that is loaded with its arranger open needs no command. The arranger may stay
     open, hidden, behind one of the others.
 */
-class SideColumn
+class SideColumn final : private juce::KeyListener
 {
 public:
     /** Adds the panels to the parent, and opens those that the settings ask for. */
     SideColumn (OrvAudioProcessor&, juce::Component& parent);
-    ~SideColumn();
+    ~SideColumn() override;
 
     /** The settings that decide what the column shows. */
     static std::vector<SettingKey> settingKeys();
@@ -29,7 +29,7 @@ public:
     bool isAnyPanelOpen() const;
 
     /** Offers a key to the page editor or the arranger, whichever is shown. */
-    bool keyPressed (const juce::KeyPress&);
+    bool offerKey (const juce::KeyPress&);
 
 private:
     struct Panel
@@ -51,6 +51,10 @@ private:
 
     void followSettings();
     bool shouldShow (const Panel&) const;
+
+    /** Whether an alert, a dialog, a popup or the spinner lies over the panels. They then get no keys either. */
+    bool isCovered() const;
+    bool keyPressed (const juce::KeyPress&, juce::Component*) override { return isCovered(); }
 
     OrvAudioProcessor& processor;
     Context& context;

@@ -29,13 +29,12 @@ TEST (TapTempo, AveragesTheLatestTapsOfASeries)
     {
         auto now = 0.0;
         TapTempo tapTempo;
-        tapTempo.nowInMilliseconds = [&] { return now; };
 
-        auto bpm = tapTempo.tap();
+        auto bpm = tapTempo.tap (now);
         for (const auto interval : intervals)
         {
             now += interval;
-            bpm = tapTempo.tap();
+            bpm = tapTempo.tap (now);
         }
 
         EXPECT_EQ (bpm, expected) << name;
@@ -91,7 +90,7 @@ struct TempoPanel : testing::Test, WindowRig
     kx::TextField& field = *findFirst<kx::TextField> (panel);
 };
 
-TEST_F (TempoPanel, TakesTypedSteppedAndTappedTemposWithinTheRange)
+TEST_F (TempoPanel, TakesTypedAndSteppedTemposWithinTheRange)
 {
     enter ("35");
     EXPECT_EQ (field.getText(), "100");
@@ -108,12 +107,20 @@ TEST_F (TempoPanel, TakesTypedSteppedAndTappedTemposWithinTheRange)
     click (panel, juce::Point (110, 14));
     deliverMessages();
     EXPECT_EQ (bpm(), 90);
+}
 
-    panel.tapTempo.nowInMilliseconds = [now = 0.0]() mutable { return now += 500.0; };
+// The rig's clicks arrive all at once, as after a stall, but carry times that lie well apart.
+TEST_F (TempoPanel, TapsCountWhenTheyWereMadeNotWhenTheyArrive)
+{
+    std::vector<juce::Time> presses;
     for (int i = 0; i < 4; ++i)
+    {
         clickTooltip (panel, "Tap to set tempo");
-    EXPECT_EQ (bpm(), 120);
-    EXPECT_EQ (field.getText(), "120");
+        presses.push_back (juce::Desktop::getInstance().getMainMouseSource().getLastMouseDownTime());
+    }
+
+    EXPECT_NEAR (bpm(), 3 / (presses.back() - presses.front()).inMinutes(), 0.51);
+    EXPECT_EQ (field.getText().getIntValue(), bpm());
 }
 
 TEST_F (TempoPanel, PassingThroughTheFieldKeepsAFractionalTempo)

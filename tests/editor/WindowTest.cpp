@@ -1,9 +1,11 @@
+#include "box-editors/page/PageEditor.h"
+#include "editor/grid/LaunchpadEditor.h"
 #include "support/EngineRig.h"
 #include "support/WindowRig.h"
 #include "widgets/kx/layers/Spinner.h"
 #include "widgets/my/combos/MyCombos.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace quarvel::test
 {
@@ -71,10 +73,22 @@ TEST_F (Window, TheMenuAndTheToolBarKeepThePanelsInOrder)
     const juce::String arranger = "Switch to arrangement mode";
 
     const Steps steps {
-        { arranger, "A" },        { "Edit box", "AB" },       { "Edit page", "AP" },        { "Media Explorer", "AM" },
-        { arranger, "A" },        { "Media Explorer", "AM" }, { "Edit box", "AB" },         { arranger, "" },
-        { "> Box Editor", "B" },  { "> Arranger", "A" },      { "> Media Explorer", "AM" }, { "> Arranger", "A" },
-        { "> Page Editor", "P" }, { "> Box Editor", "B" },    { "> Box Editor", "" },
+        { arranger, "A" },
+        { "Edit box", "AB" },
+        { "Edit page", "AP" },
+        { "Media Explorer", "AM" },
+        { arranger, "A" },
+        { "Media Explorer", "AM" },
+        { "Edit box", "AB" },
+        { arranger, "" },
+        { "> Box Editor", "B" },
+        { "> Arranger", "A" },
+        { "> Media Explorer", "AM" },
+        { "> Arranger", "A" },
+        { "> Page Editor", "P" },
+        { "> Box Editor", "B" },
+        { "> Box Editor", "" },
+        { "Activate arrangement view", "A" },
     };
 
     const auto letter = [this] (auto key, std::string text) { return settings.get (key) ? text : ""; };
@@ -95,6 +109,47 @@ TEST_F (Window, TheMenuAndTheToolBarKeepThePanelsInOrder)
         EXPECT_EQ (settings.get (setting::blockControllerInput), expected.find_first_of ("BP") != std::string::npos);
         EXPECT_EQ (settings.get (setting::panelType), panel::controller);
     }
+}
+
+TEST_F (Window, KeysDoNotEditBoxesBehindAnAlertOrTheSpinner)
+{
+    setBox (1, R"({"type": 3, "group": 1})");
+    send (ModalTypes::OpenPageEditor);
+    context.selection = selectionOfPad (0);
+    send (ModalTypes::BoxesChanged);
+
+    const auto survivesDelete = [this]
+    {
+        for (auto* focus : std::initializer_list<juce::Component*> { find<PageEditor>(), find<LaunchpadEditor>() })
+        {
+            focus->grabKeyboardFocus();
+            pressKey (window(), juce::KeyPress (juce::KeyPress::deleteKey));
+        }
+
+        return ! context.boxes.box (1).isEmpty();
+    };
+
+    processor.showAlert ("Title", "Read this first");
+    EXPECT_TRUE (survivesDelete());
+    clickText (window(), "Close");
+
+    processor.showSpinner ("Busy");
+    EXPECT_TRUE (survivesDelete());
+    processor.hideSpinnerOnly();
+
+    EXPECT_FALSE (survivesDelete());
+}
+
+TEST_F (Window, ATooltipLiesInFrontOfTheLayers)
+{
+    const auto children = window().getChildren();
+    const auto isTooltip = [] (auto* child) { return dynamic_cast<juce::TooltipWindow*> (child) != nullptr; };
+    const auto found = std::ranges::find_if (children, isTooltip);
+    ASSERT_NE (found, children.end());
+
+    processor.showAlert ("Title", "Covers the panel");
+    static_cast<juce::TooltipWindow*> (*found)->displayTip (window().getScreenBounds().getCentre(), "Tip");
+    EXPECT_EQ (window().getComponentAt ((*found)->getBounds().getCentre()), *found);
 }
 
 TEST_F (Window, TheInstrumentPanelEditsChannelGroupAndPanelType)
@@ -185,6 +240,40 @@ TEST_F (Window, OpensAndClosesAHundredTimesDuringPlayback)
     closeWindow();
     const auto heardSoFar = numBlocksHeard.load();
     EXPECT_TRUE (waitUntil ([&] { return numBlocksHeard > heardSoFar; }));
+}
+
+// A host shuts JUCE down with the last instance and starts it again for the next, without unloading the library.
+TEST (WindowDeathTest, AnInstanceOpenedAfterTheLastWasDestroyedLooksTheSameAndLeaksNothing)
+{
+    const auto pictureOfAnInstance = []
+    {
+        Rig rig;
+        rig.setBox (1, R"({"type": 1, "name": "Tom", "iconPresent": true, "iconNo": 60})");
+        rig.setBox (2, R"({"type": 2, "name": "Groove", "loop": true})");
+        rig.settings.set (setting::timelineActive, true);
+
+        const std::unique_ptr<juce::Component> editor (rig.processor.createEditor());
+        juce::MemoryOutputStream png;
+        juce::PNGImageFormat().writeImageToStream (render (*editor), png);
+        return png.getMemoryBlock();
+    };
+
+    const auto restartAndExit = [&]
+    {
+        const auto looksTheSame = [&]
+        {
+            const auto first = pictureOfAnInstance();
+            juce::shutdownJuce_GUI();
+            juce::initialiseJuce_GUI();
+            return ! first.isEmpty() && pictureOfAnInstance() == first;
+        }();
+
+        juce::shutdownJuce_GUI();
+        std::exit (looksTheSame ? 0 : 1);
+    };
+
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+    EXPECT_EXIT (restartAndExit(), testing::ExitedWithCode (0), testing::Not (testing::HasSubstr ("Leak")));
 }
 
 } // namespace quarvel::test

@@ -1,5 +1,6 @@
 #include "editor/header/PlayerEditor.h"
 
+#include "editor/header/PanelToggles.h"
 #include "plugin/OrvAudioProcessor.h"
 #include "widgets/Strip.h"
 
@@ -34,6 +35,7 @@ PlayerEditor::PlayerEditor (OrvAudioProcessor& processorToUse) : processor (proc
     initTransportButton (stopButton, "Stop player", PlayerEvent::Stop);
 
     arrangementBtn.setTooltip ("Activate arrangement view");
+    arrangementBtn.onClick = [this] { activateArrangement(); };
     arrangementBtn.setBounds (29, 3, 80, arrangementBtn.getPreferredHeight());
     addAndMakeVisible (arrangementBtn);
 
@@ -72,6 +74,13 @@ void PlayerEditor::initTransportButton (kx::Button& button, const juce::String& 
     };
 
     addChildComponent (button);
+}
+
+void PlayerEditor::activateArrangement()
+{
+    // Changing the mode stops the players, so it waits for a standstill, like the tool bar's button.
+    if (! processor.settings.get (setting::timelineActive) && ! processor.loopPlayer.isRunning())
+        toggleArrangerFromToolbar (processor.context);
 }
 
 void PlayerEditor::updateArrangementButton()

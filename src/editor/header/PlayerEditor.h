@@ -22,6 +22,7 @@ public:
 
 private:
     void initTransportButton (kx::Button&, const juce::String& tooltip, PlayerEvent::Type);
+    void activateArrangement();
     void updateArrangementButton();
     void timerCallback() override;
     std::optional<float> readBarProgress() const;

@@ -12,14 +12,12 @@ constexpr double tapTimeoutMs = 2000.0;
 constexpr double msPerMinute = 60000.0;
 } // namespace
 
-std::optional<int> TapTempo::tap()
+std::optional<int> TapTempo::tap (double timeMs)
 {
-    const auto now = nowInMilliseconds();
-
-    if (! tapTimes.empty() && now - tapTimes.back() > tapTimeoutMs)
+    if (! tapTimes.empty() && timeMs - tapTimes.back() > tapTimeoutMs)
         tapTimes.clear();
 
-    tapTimes.push_back (now);
+    tapTimes.push_back (timeMs);
 
     if (tapTimes.size() > maxTaps)
         tapTimes.pop_front();

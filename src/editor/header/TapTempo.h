@@ -3,7 +3,6 @@
 #include <juce_core/juce_core.h>
 
 #include <deque>
-#include <functional>
 #include <optional>
 
 namespace quarvel
@@ -14,9 +13,7 @@ class TapTempo
 {
 public:
     /** The tempo, within the range that a project may have, once enough taps have come. A pause starts afresh. */
-    std::optional<int> tap();
-
-    std::function<double()> nowInMilliseconds = juce::Time::getMillisecondCounterHiRes;
+    std::optional<int> tap (double timeMs);
 
 private:
     std::deque<double> tapTimes;

@@ -72,12 +72,7 @@ void TempoEditor::initStepButton (kx::Button& button, const juce::String& toolti
 void TempoEditor::initTapTempoBtn()
 {
     tapTempoBtn.setTooltip ("Tap to set tempo");
-    tapTempoBtn.triggerOnMouseDown = true;
-    tapTempoBtn.onClick = [this]
-    {
-        if (const auto bpm = tapTempo.tap())
-            setProjectBpm (*bpm);
-    };
+    tapTempoBtn.addMouseListener (this, false);
     tapTempoBtn.setBounds (12, 6, 16, 16);
     addAndMakeVisible (tapTempoBtn);
 }
@@ -107,6 +102,16 @@ void TempoEditor::changeBpmBy (int delta)
 
     const auto from = typedBpm() != 0 ? typedBpm() : display.bpm;
     setProjectBpm (std::clamp (from + delta, Tools::minBpm, Tools::maxBpm));
+}
+
+void TempoEditor::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.eventComponent != &tapTempoBtn)
+        return;
+
+    // A busy message thread hears of a press late, so what counts is the time that the system stamped on it.
+    if (const auto bpm = tapTempo.tap (static_cast<double> (event.eventTime.toMilliseconds())))
+        setProjectBpm (*bpm);
 }
 
 void TempoEditor::setProjectBpm (int bpm)

@@ -19,8 +19,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
-
-    TapTempo tapTempo;
+    void mouseDown (const juce::MouseEvent&) override;
 
 private:
     void initBpmEditor();
@@ -44,6 +43,7 @@ private:
 
     OrvAudioProcessor& processor;
     TempoDisplay display;
+    TapTempo tapTempo;
 
     kx::TextField bpmEditor { kx::TextFieldVariant::Large };
     kx::Button applyBtn { kx::ButtonVariant::SmallDanger, "Apply" };

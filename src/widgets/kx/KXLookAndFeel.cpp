@@ -39,6 +39,13 @@ juce::Font tooltipFont (const TooltipStyle& style)
 }
 } // namespace
 
+juce::Rectangle<int> placeTooltip (int width, int height, juce::Point<int> pointer, juce::Rectangle<int> parentArea)
+{
+    const auto x = pointer.x + (pointer.x > parentArea.getCentreX() ? -width - tooltipGapLeft : tooltipGapRight);
+    const auto y = pointer.y + (pointer.y > parentArea.getCentreY() ? -height - tooltipGapY : tooltipGapY);
+    return juce::Rectangle (x, y, width, height).constrainedWithin (parentArea);
+}
+
 KXLookAndFeel::KXLookAndFeel()
 {
     setDefaultSansSerifTypeface (getTypeface (Face::roboto));
@@ -139,9 +146,7 @@ juce::Rectangle<int> KXLookAndFeel::getTooltipBounds (const juce::String& text, 
                                          + 2.0f * (style.marginX + style.paddingX));
     const auto height = static_cast<int> (std::round (style.fontSize) + 2.0f * (style.marginY + style.paddingY));
 
-    const auto x = pointer.x + (pointer.x > parentArea.getCentreX() ? -width - tooltipGapLeft : tooltipGapRight);
-    const auto y = pointer.y + (pointer.y > parentArea.getCentreY() ? -height - tooltipGapY : tooltipGapY);
-    return juce::Rectangle (x, y, width, height).constrainedWithin (parentArea);
+    return placeTooltip (width, height, pointer, parentArea);
 }
 
 void KXLookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text, int width, int height)

@@ -7,6 +7,9 @@
 namespace quarvel::kx
 {
 
+/** Where a tooltip of some size goes: beside the pointer, towards the middle of the area, and inside it. */
+juce::Rectangle<int> placeTooltip (int width, int height, juce::Point<int> pointer, juce::Rectangle<int> parentArea);
+
 /** Makes JUCE's stock components match the active theme and write in the embedded faces. It follows theme switches
     by itself, a moment later; an owner that repaints at once calls `applyTheme` first. Message thread only. */
 class KXLookAndFeel : public juce::LookAndFeel_V4
