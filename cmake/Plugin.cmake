@@ -50,6 +50,11 @@ foreach(format IN ITEMS VST3 Standalone)
     target_link_libraries(QUARVEL_${format} PRIVATE quarvel)
 endforeach()
 
+# A sanitizer's runtime comes with the host, so the plug-in cannot be linked against it.
+if(QUARVEL_SANITIZERS)
+    target_link_options(QUARVEL_VST3 PRIVATE LINKER:-z,undefs)
+endif()
+
 # Both products end up at the top of the build folder.
 get_target_property(vst3_bundle QUARVEL_VST3 JUCE_PLUGIN_ARTEFACT_FILE)
 set(QUARVEL_VST3_BUNDLE "${PROJECT_BINARY_DIR}/QUARVEL.vst3")

@@ -49,5 +49,10 @@ else()
         -Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${QUARVEL_WARNINGS_AS_ERRORS}>:-Werror>)
 endif()
 
+# Clang blames the caller of std::stable_sort for a deprecated call inside GCC 12's library. GCC still warns of ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND QUARVEL_SANITIZERS)
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
+
 set(QUARVEL_PRECOMPILED_HEADERS
     <juce_audio_utils/juce_audio_utils.h> <optional> <ranges> <span> <variant>)
