@@ -223,7 +223,7 @@ void AudioBoxEditor::confirmClear()
 {
     // A controller pad may bring up another box while the question stands.
     processor.showConfirm (description.clearTitle, description.clearQuestion, "OK",
-                           [self = SafePointer (this), id = getBoxId()] (bool confirmed)
+                           [self = SafePointer<AudioBoxEditor> (this), id = getBoxId()] (bool confirmed)
                            {
                                if (confirmed && self != nullptr && self->getBoxId() == id)
                                    kx::notify (self->onClearBox);

@@ -161,5 +161,28 @@ TEST_F (LoopBoxEditorTest, ConvertingToASampleDropsPendingSettingsAndConvertingB
     EXPECT_EQ (box (1).lowPass(), 640);
     EXPECT_EQ (context.samples.getBoxSlot (1)->slotKey, makeSlotKey (sourceOf (context, box (1))));
 }
+
+TEST_F (LoopBoxEditorTest, MalformedValuesOverARealFileCanBeShownMendedAndRestoredOver)
+{
+    const auto emptyProject = saveState();
+    openLoop (
+        R"("length": 1e9, "bpm": -4, "group": 99, "key": 62, "tempoRatio": 0, "transpose": 1e300, "lpf": "x", "out": -9)");
+    EXPECT_TRUE (box (1).hasError());
+    snapshotWhenDrawn ("box-loop-malformed");
+
+    flip ("Tempo");
+    flip ("Pitch");
+    clickTooltip (editor(), "Play loop");
+    waitForLoader();
+    EXPECT_TRUE (isPlaying (1) && ! box (1).hasError());
+
+    flip ("Tempo");
+    clickText (editor(), "Apply");
+    flip ("Hi Pass");
+    restoreState (emptyProject);
+    waitForLoader();
+    EXPECT_EQ (shown(), nullptr);
+    EXPECT_TRUE (box (1).isEmpty() && ! context.samples.hasBoxVoice (1));
+}
 } // namespace
 } // namespace quarvel::test

@@ -131,6 +131,7 @@ TEST_F (SampleBoxEditorTest, TheFormWritesToTheBoxItsTemplateAndItsVoice)
     turn ("Vol", 50);
     turn ("Pan", -100);
     clickText (editor(), "Stop on Note Off");
+    EXPECT_FALSE (field (0).hasKeyboardFocus (false));
 
     for (const auto& record : { box (1), Box (remembered(), 1) })
     {

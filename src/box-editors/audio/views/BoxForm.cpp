@@ -28,7 +28,7 @@ BoxForm::BoxForm()
                  .arc = kx::KnobArc::fromTop }),
       nextCheckboxY (controlY + numRows * rowHeight + 5)
 {
-    setInterceptsMouseClicks (false, true);
+    setWantsKeyboardFocus (true); // or a click on a knob would put the caret into the name
 
     nameField.onTextChange = [this] (const juce::String&) { commitName(); };
     addField ("Name:", nameField, left, 0);

@@ -24,7 +24,7 @@ FileBar::FileBar (const Options& options)
       play (options.play, icon::play),
       stop (options.stop, icon::stop)
 {
-    setInterceptsMouseClicks (false, true);
+    setWantsKeyboardFocus (true); // or a click on a button would hand the keys to the path
 
     for (auto* button : { &openFile, &openFolder, &convert, &openExternally, &saveMetadata, &clear, &play })
         addAndMakeVisible (button);

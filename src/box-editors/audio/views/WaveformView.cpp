@@ -12,7 +12,7 @@ namespace
 constexpr int samplesPerPeak = 32;
 constexpr int footReach = 3, footHeight = 6;
 constexpr int numLevelSteps = 8;
-constexpr int gridLinesPerBeat = 2;
+constexpr int gridLinesPerBeat = 2, minGridSpacing = 3;
 
 const juce::BorderSize<int> margin { 0, footReach, footHeight, footReach };
 
@@ -153,8 +153,9 @@ void WaveformView::paintBeatGrid (juce::Graphics& g, juce::Rectangle<float> area
     const auto linesPerBar = bars->beatsPerBar * gridLinesPerBeat;
     const auto numLines = bars->count * linesPerBar;
 
-    // Lines closer than a pixel would only hide the waveform.
-    const auto stride = static_cast<float> (numLines) > area.getWidth() ? linesPerBar : 1;
+    // Lines that are too close would only hide the waveform, so a long loop gets bar lines, or just some of those.
+    const auto maxLines = std::max (static_cast<int> (area.getWidth()) / minGridSpacing, 1);
+    const auto stride = numLines <= maxLines ? 1 : linesPerBar * (1 + bars->count / maxLines);
 
     for (int line = 0; line <= numLines; line += stride)
     {
