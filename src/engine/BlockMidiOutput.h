@@ -28,6 +28,13 @@ public:
         events.clear();
     }
 
+    /** Audio thread. The same, but the input stays. */
+    void addTo (juce::MidiBuffer& hostBuffer)
+    {
+        hostBuffer.addEvents (events, 0, -1, 0);
+        events.clear();
+    }
+
     juce::MidiBuffer events;
 
 private:

@@ -14,6 +14,14 @@ std::optional<double> within (juce::Optional<double> value, double lowest, doubl
     return value.hasValue() && *value >= lowest && *value <= highest ? std::optional (*value) : std::nullopt;
 }
 
+/** A tempo that has been through a MIDI file comes back as 109.9999, which would count as 109. */
+std::optional<double> tempoOf (const juce::AudioPlayHead::PositionInfo& info)
+{
+    constexpr double roundingError = 0.001;
+    const auto bpm = within (info.getBpm(), slowestBpm, fastestBpm);
+    return bpm && std::abs (*bpm - std::round (*bpm)) < roundingError ? std::round (*bpm) : bpm;
+}
+
 /** What the host leaves out keeps its last value. */
 HostPosition merge (HostPosition position, const juce::AudioPlayHead::PositionInfo& info)
 {
@@ -67,12 +75,12 @@ HostPlayState HostTransport::updateHostPosition (const juce::AudioPlayHead* play
 
     return { .isPlaying = info->getIsPlaying(),
              .beat = within (info->getPpqPosition(), -furthestBeat, furthestBeat),
-             .bpm = within (info->getBpm(), slowestBpm, fastestBpm) };
+             .bpm = tempoOf (*info) };
 }
 
 void HostTransport::mirror (const juce::AudioPlayHead::PositionInfo& info)
 {
-    const auto bpm = within (info.getBpm(), slowestBpm, fastestBpm);
+    const auto bpm = tempoOf (info);
     const auto signature = info.getTimeSignature();
 
     if (bpm)

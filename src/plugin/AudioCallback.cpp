@@ -62,10 +62,30 @@ void OrvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
     const auto host = isStandalone ? HostPlayState {} : hostTransport.updateHostPosition (getPlayHead());
     buffer.clear();
 
-    if (! context.engineBusy && ! (tempoConversionPending && hostTransport.hostIsPlaying))
+    if (context.engineBusy || (tempoConversionPending && hostTransport.hostIsPlaying))
+        standBy (midi);
+    else
         processPanel (buffer, midi, host);
 
     samplePlayer.measureBlock (buffer);
+}
+
+/** A block in which nothing plays. The host's MIDI passes through. */
+void OrvAudioProcessor::standBy (juce::MidiBuffer& midi)
+{
+    // Voices would otherwise go on from where they froze. While the engine is busy they may be a render's.
+    if (! context.engineBusy)
+        context.samples.silenceAll();
+
+    leaveControllerPanel();
+    midiOutput.addTo (midi);
+}
+
+/** Ends the notes that the controller panel has begun, because it will not be there when their time comes. */
+void OrvAudioProcessor::leaveControllerPanel()
+{
+    if (std::exchange (controllerPanelRan, false))
+        controllerPanel.endNotes (midiOutput.events);
 }
 
 void OrvAudioProcessor::processPanel (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi,
@@ -76,6 +96,7 @@ void OrvAudioProcessor::processPanel (juce::AudioBuffer<float>& buffer, juce::Mi
 
     if (panelType == panel::controller)
     {
+        controllerPanelRan = true;
         loopPlayer.followHost (host, numSamples);
         playControllerPanel (buffer, midi);
         controllerPanel.writeOutput (midiOutput.events, numSamples);
@@ -87,6 +108,7 @@ void OrvAudioProcessor::processPanel (juce::AudioBuffer<float>& buffer, juce::Mi
 
     if (panelType == panel::instrument)
     {
+        leaveControllerPanel();
         instrumentPanel.writeOutput (midiOutput.events, numSamples);
         midiOutput.moveTo (midi);
     }

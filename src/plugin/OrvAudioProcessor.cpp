@@ -25,9 +25,12 @@ OrvAudioProcessor::OrvAudioProcessor()
     settings.set (setting::standalone, isStandalone);
     applyTheme();
 
-    // Without a window the report is kept, for the window to show when it opens.
     startup.onLoaded = [this]
     {
+        // The host may have started before the samples were there.
+        loopPlayer.rejoinTimeline();
+
+        // Without a window the report is kept, for the window to show when it opens.
         if (getActiveEditor() != nullptr)
             reportFileLoading();
     };
@@ -84,7 +87,11 @@ void OrvAudioProcessor::applyProjectState (const ProjectState& state)
     context.undoHistory.clear();
 
     if (! state.launchpadData.isVoid())
+    {
+        // Under a playing host the groups would go on, with whatever now lies in their boxes.
+        controllerPanel.allSoundsOff();
         context.boxes.replace (state.launchpadData.clone());
+    }
 
     const auto fileName = settings.get (setting::fileName);
     settings.set (setting::newProjectName, fileName.substring (0, fileName.lastIndexOfChar ('.')));

@@ -115,16 +115,19 @@ public:
     std::atomic<bool> deviceReady { false };
 
     ModuleStartup startup { context, sampleLoader, *this, deviceReady };
-    TempoFollower tempoFollower { context, sampleLoader, hostTransport, tempoConversionPending };
+    TempoFollower tempoFollower { context, sampleLoader, loopPlayer, hostTransport, tempoConversionPending };
     UpdateCheck updateCheck { *this };
 
 private:
     void applyProjectState (const ProjectState&);
     void applyTheme();
     void processPanel (juce::AudioBuffer<float>&, juce::MidiBuffer&, const HostPlayState&);
+    void leaveControllerPanel();
+    void standBy (juce::MidiBuffer&);
     void playControllerPanel (juce::AudioBuffer<float>&, const juce::MidiBuffer& midiIn);
 
     BlockMidiOutput midiOutput;
+    bool controllerPanelRan = false; // In the last block.
     const std::unique_ptr<HostState> hostState;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (OrvAudioProcessor)

@@ -3,8 +3,10 @@
 #include "core/Context.h"
 #include "core/model/LoopTempo.h"
 #include "engine/HostTransport.h"
+#include "engine/loops/LoopPlayerProcessor.h"
 #include "music-tools/Tools.h"
 #include "samples/SampleLoader.h"
+#include "samples/boxes/SampleDescription.h"
 
 namespace quarvel
 {
@@ -24,8 +26,9 @@ bool follow (Settings& settings, Setting<Value> key, Value reported, Value& appl
 }
 } // namespace
 
-TempoFollower::TempoFollower (Context& c, SampleLoader& l, HostTransport& h, std::atomic<bool>& conversionPending)
-    : context (c), loader (l), host (h), pending (conversionPending)
+TempoFollower::TempoFollower (Context& c, SampleLoader& l, LoopPlayerProcessor& player, HostTransport& h,
+                              std::atomic<bool>& conversionPending)
+    : context (c), loader (l), loopPlayer (player), host (h), pending (conversionPending)
 {
     startTimer (periodMs);
 }
@@ -37,14 +40,15 @@ void TempoFollower::timerCallback()
 
 void TempoFollower::update (double nowMs)
 {
-    if (host.hostInfoChanged.exchange (false))
-        takeHostInfo (nowMs);
-
+    const auto tempoChanged = host.hostInfoChanged.exchange (false) && takeHostInfo();
     const bool playing = host.hostIsPlaying;
 
-    // The output is silent while a conversion is pending, so a request must never outlive its reason.
-    if (! convertsAutomatically())
-        pending = false;
+    if (tempoChanged)
+        requestTimeMs = nowMs;
+
+    // The output is silent while a conversion is pending, so a request must never outlive its reason. Which loops
+    // need one is not known until a running conversion has ended.
+    pending = (pending || tempoChanged) && convertsAutomatically() && (converting || ! findLoopsToConvert().empty());
 
     if (isConversionDue (nowMs, playing))
         convertTempoAllAsync();
@@ -52,18 +56,19 @@ void TempoFollower::update (double nowMs)
     hostWasPlaying = playing;
 }
 
-void TempoFollower::takeHostInfo (double nowMs)
+/** True when the tempo has changed. */
+bool TempoFollower::takeHostInfo()
 {
     auto& settings = context.settings;
-
-    if (follow (settings, setting::bpm, host.hostBpm.load(), appliedBpm) && convertsAutomatically() && ! converting)
-    {
-        pending = Tools::isAcceptedBpm (std::trunc (appliedBpm));
-        requestTimeMs = nowMs;
-    }
-
     follow (settings, setting::timeSigNumerator, host.hostTimeSigNumerator.load(), appliedNumerator);
     follow (settings, setting::timeSigDenominator, host.hostTimeSigDenominator.load(), appliedDenominator);
+    return follow (settings, setting::bpm, host.hostBpm.load(), appliedBpm);
+}
+
+std::vector<int> TempoFollower::findLoopsToConvert() const
+{
+    const auto bpm = ProjectTempo::of (context).bpm;
+    return Tools::isAcceptedBpm (bpm) ? findLoopsAtOtherTempo (context.boxes, bpm) : std::vector<int>();
 }
 
 bool TempoFollower::convertsAutomatically() const
@@ -74,34 +79,32 @@ bool TempoFollower::convertsAutomatically() const
 bool TempoFollower::isConversionDue (double nowMs, bool playing)
 {
     // Remembered, so that a conversion which had to wait for the loader does not then wait for the next stop.
-    startedWhilePending = pending && playing && (startedWhilePending || ! hostWasPlaying);
+    hostIsWaiting = pending && playing && (hostIsWaiting || ! hostWasPlaying || converting);
 
     if (hostWasPlaying && ! playing)
         requestTimeMs = nowMs;
 
     const auto stoodStill = ! playing && nowMs - requestTimeMs >= context.config.values().autoConvertDelay * 1000.0;
-    return pending && (startedWhilePending || stoodStill);
+    return pending && ! converting && (hostIsWaiting || stoodStill);
 }
 
 void TempoFollower::convertTempoAllAsync()
 {
-    const auto bpm = (int) context.settings.get (setting::bpm);
-    const auto ids = Tools::isAcceptedBpm (bpm) ? findLoopsAtOtherTempo (context.boxes, bpm) : std::vector<int>();
-
-    if (ids.empty())
-    {
-        pending = false;
-        return;
-    }
+    const auto bpm = ProjectTempo::of (context).bpm;
 
     // While a render or another job runs the request stays pending, for a later tick.
-    if (context.engineBusy || ! loader.requestUpdateBpm (ids, bpm, [this] (bool) { conversionEnded(); }))
+    if (context.engineBusy
+        || ! loader.requestUpdateBpm (findLoopsToConvert(), bpm, [this] (bool) { conversionEnded(); }))
         return;
 
     converting = true;
     context.engineBusy = true;
     pending = false;
     publishPlayerEvent ({ .type = PlayerEvent::Stop });
+
+    // A playing host is joined afresh afterwards, at the new tempo and without the remains of what sounded before.
+    loopPlayer.stopAll();
+    context.samples.silenceAll();
 }
 
 void TempoFollower::conversionEnded()

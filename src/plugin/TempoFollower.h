@@ -6,6 +6,7 @@ namespace quarvel
 {
 class Context;
 class HostTransport;
+class LoopPlayerProcessor;
 class SampleLoader;
 
 /** Carries the host's tempo and time signature into the settings, and has the loops converted to a new tempo.
@@ -16,8 +17,8 @@ class SampleLoader;
 class TempoFollower : private juce::Timer
 {
 public:
-    /** `conversionPending` is set while a conversion waits; the audio callback reads it. */
-    TempoFollower (Context&, SampleLoader&, HostTransport&, std::atomic<bool>& conversionPending);
+    /** `conversionPending` is set while there are loops that wait for a conversion; the audio callback reads it. */
+    TempoFollower (Context&, SampleLoader&, LoopPlayerProcessor&, HostTransport&, std::atomic<bool>& conversionPending);
 
     /** What the timer does every 30 ms, at a time on the millisecond counter. */
     void update (double nowMs);
@@ -26,7 +27,8 @@ public:
 
 private:
     void timerCallback() override;
-    void takeHostInfo (double nowMs);
+    bool takeHostInfo();
+    std::vector<int> findLoopsToConvert() const;
     bool convertsAutomatically() const;
     bool isConversionDue (double nowMs, bool playing);
     void convertTempoAllAsync();
@@ -34,6 +36,7 @@ private:
 
     Context& context;
     SampleLoader& loader;
+    LoopPlayerProcessor& loopPlayer;
     HostTransport& host;
     std::atomic<bool>& pending;
 
@@ -43,7 +46,7 @@ private:
 
     double requestTimeMs = 0.0;
     bool hostWasPlaying = false;
-    bool startedWhilePending = false;
+    bool hostIsWaiting = false; // It plays, and has had nothing but silence since it started.
     bool converting = false;
 };
 } // namespace quarvel

@@ -139,7 +139,35 @@ TEST_F (Controller, ANoteBoxSendsOnItsGroupsChannel)
     EXPECT_THAT (hexOf (run (512, presses).midi), ElementsAre ("93 31 64", "83 31 00", "9a 31 01"));
 
     settings.set (setting::notePreview, true);
-    EXPECT_THAT (hexOf (run (512, midi ({ press (1) })).midi), ElementsAre ("93 31 7f"));
+    EXPECT_THAT (hexOf (run (512, midi ({ press (1) })).midi), ElementsAre ("8a 31 00", "93 31 7f"));
+}
+
+TEST_F (Controller, AReleaseEndsWhatThePressBeganWhateverHappenedInBetween)
+{
+    const std::function<void (bool)> changes[] {
+        [&] (bool on) { settings.set (setting::pageNo, on ? 1 : 0); },
+        [&] (bool on) { settings.set (setting::kbdPartNo, on ? 1 : 0); },
+        [&] (bool on) { settings.set (setting::boxEdited, on); },
+        [&] (bool on) { settings.set (setting::blockControllerInput, on); },
+        [&] (bool on) { settings.set (setting::notePreview, on); },
+    };
+
+    settings.set (setting::launchpadType, controllerType::keyboard);
+    setBox (1, R"({"type": 1, "no": 49, "group": 8})");
+    addSample (2, constant (0.5f, 1.0), R"("off": true)");
+
+    for (const auto& change : changes)
+    {
+        SCOPED_TRACE (&change - changes);
+        run (512, midi ({ { 0, 0x90, 36, 100 }, { 0, 0x90, 38, 100 } }));
+        ASSERT_TRUE (processor.samplePlayer.isBoxPlaying (2));
+
+        change (true);
+        EXPECT_THAT (hexOf (run (512, midi ({ { 0, 0x80, 36, 0 }, { 0, 0x80, 38, 0 } })).midi),
+                     ElementsAre ("8a 31 00"));
+        EXPECT_FALSE (processor.samplePlayer.isBoxPlaying (2));
+        change (false);
+    }
 }
 
 TEST_F (Controller, AnInstrumentPanelSendsTheNotesOfItsGroupAndNothingElse)

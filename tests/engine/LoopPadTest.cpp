@@ -146,6 +146,24 @@ TEST_F (LoopPad, FollowsTheHostThroughAJumpAndAStop)
     EXPECT_FALSE (processor.loopPlayer.isRunning());
 }
 
+TEST_F (LoopPad, StaysInStepWithAHostThatCyclesOrSkips)
+{
+    addLoop (1, rising (0.2f, 2), R"("length": 2)");
+    playHead.playing = true;
+    run (2 * bar, midi ({ press (0) }));
+
+    for (const auto& [beat, value] : { std::pair { 0.0, 0.2f }, { 22.0, 0.35f }, { 1.0, 0.0f } })
+    {
+        playHead.beat = beat;
+        const auto output = run (bar);
+
+        if (value > 0.0f)
+            EXPECT_NEAR (output.audio.getSample (0, bar / 10), value + 0.01f, 1.0e-5f) << beat;
+        else
+            EXPECT_EQ (output.firstSound (bar * 3 / 4 + 1000), -1) << "it ends when the host goes back before its pass";
+    }
+}
+
 TEST_F (LoopPad, KeepsToTheBarLinesOfAHostAtAnotherTempo)
 {
     playHead.playing = true;

@@ -61,7 +61,41 @@ TEST_F (AudioCallback, IsSilentAndLeavesTheMidiAloneWhileItMustWait)
         EXPECT_THAT (hexOf (output.midi), ElementsAre ("90 51 7f"));
     }
 
-    EXPECT_EQ (run (512).firstSound(), 0);
+    EXPECT_EQ (run (512).firstSound(), -1) << "what was cut off does not come back";
+    EXPECT_EQ (run (512, midi ({ press (0) })).firstSound(), 0);
+}
+
+TEST_F (AudioCallback, LeavesNoNoteHangingWhenThePadsStopPlaying)
+{
+    const std::function<void (bool)> interruptions[] {
+        [&] (bool on) { context.engineBusy = on; },
+        [&] (bool on) { processor.tempoConversionPending = on; },
+        [&] (bool on) { settings.set (setting::panelType, on ? panel::instrument : panel::controller); },
+        [&] (bool) { processor.controllerPanel.allSoundsOff(); },
+    };
+
+    setBox (1, R"({"type": 1, "no": 49, "group": 1})");
+    playHead.playing = true;
+
+    for (const auto& interrupt : interruptions)
+    {
+        processor.beats.noteRouter.playNote (1, 36, 100);
+        run (512, midi ({ press (0) }));
+
+        interrupt (true);
+        EXPECT_THAT (hexOf (run (1024).midi), testing::UnorderedElementsAre ("83 31 00", "83 24 00"));
+        interrupt (false);
+    }
+}
+
+TEST_F (AudioCallback, TheLoopsOfOneProjectDoNotPlayOnInTheNext)
+{
+    addLoop (1, constant (0.5f, 2.0));
+    playHead.playing = true;
+    run (512, midi ({ press (0) }));
+
+    restoreState (saveState());
+    EXPECT_FALSE (processor.loopPlayer.getGroup (1).current.isActive());
 }
 
 TEST_F (AudioCallback, PublishesTheHostsPositionOnlyWhenItMoves)

@@ -1,4 +1,4 @@
-#include "support/Rig.h"
+#include "support/EngineRig.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace quarvel
 namespace
 {
 /** A project with one loop at the host's 120 BPM. The test moves the clock, far ahead of the real one. */
-struct HostTempo : testing::Test, test::Rig
+struct HostTempo : testing::Test, test::EngineRig
 {
     HostTempo()
     {
@@ -96,6 +96,40 @@ TEST_F (HostTempo, NeverLeavesTheOutputSilent)
 
     changeTempo (80.0);
     EXPECT_TRUE (isIdle() && settings.get (setting::bpm) == 80.0);
+}
+
+TEST_F (HostTempo, PlaysOnThroughAChangeThatNoLoopNeedsConvertingFor)
+{
+    addSample (2, test::constant (0.5f, 1.0));
+    const auto isHeard = [&] { return run (512, test::midi ({ test::press (1) })).firstSound() == 0; };
+    playHead.playing = true;
+    tick();
+
+    for (const auto& [bpm, heard] : { std::pair { 120.5, true }, { 130.0, false }, { 119.9999, true } })
+    {
+        changeTempo (bpm);
+        EXPECT_EQ (isHeard(), heard) << bpm;
+    }
+
+    setBox (1, "{}");
+    changeTempo (90.0);
+    EXPECT_TRUE (isHeard());
+    EXPECT_FALSE (processor.loopPlayer.hasHostTempoMismatch());
+}
+
+TEST_F (HostTempo, AChangeDuringAConversionBringsAnother)
+{
+    changeTempo (100.0);
+    playHead.playing = true;
+    tick();
+    ASSERT_TRUE (isConverting());
+    changeTempo (80.0);
+
+    ASSERT_TRUE (test::waitUntil ([&] { return isIdle(); })) << "without waiting for the host to stop";
+    EXPECT_EQ (context.boxes.box (1).bpm (0), 80);
+
+    tick();
+    EXPECT_EQ (processor.loopPlayer.getCurrentBpm(), 80);
 }
 
 TEST_F (HostTempo, WaitsForARenderAndLeavesItsFlagAlone)

@@ -17,7 +17,7 @@ from instruments import KIT
 
 FOLDER = Path(__file__).resolve().parents[2] / "resources" / "drums"
 
-# Low enough that no built-in preset clips at the normal master volume.
+# After raising these, run the beat engine's tests: they check that no built-in preset clips.
 LOUDNESS = 0.1
 CEILING = 0.56
 

@@ -11,8 +11,7 @@ namespace quarvel
 /** Hands the resolved timeline from the message thread, which builds it, to those who play and paint it.
 
     The audio thread tries `timelineLock` and reads `resolved()` while it holds it; everybody else takes a
-    `snapshot()`, which never gets in its way. When both are needed, the timeline lock is taken before the sample
-    lock.
+    `snapshot()`, which never gets in its way. Under the sample lock, the timeline lock may only be tried.
 */
 class Arrangement
 {

@@ -1,6 +1,7 @@
 #include "engine/beats/BeatEngine.h"
 
 #include "core/Context.h"
+#include "engine/MasterGain.h"
 #include "engine/MusicalSpan.h"
 
 namespace quarvel
@@ -8,7 +9,10 @@ namespace quarvel
 namespace
 {
 constexpr size_t maxNotesPerSpan = 4096;
-}
+
+/** Leaves room for drums that strike together: no built-in preset clips at a master volume of 100 %. */
+constexpr float drumHeadroom = 0.8f;
+} // namespace
 
 BeatEngine::BeatEngine (Context& owner)
     : player (owner.samples.sampleLock),
@@ -31,12 +35,10 @@ void BeatEngine::prepareToPlay (double newRate)
 void BeatEngine::processBlock (const MusicalSpan& span, juce::AudioBuffer<float>& output1, juce::MidiBuffer& midiOut)
 {
     if (silenceRequested.exchange (false))
-        output.silence();
+        cutOffNotes (midiOut, span.startSample);
 
     if (noteRouter.takeReleaseRequest())
         output.releasePreviewNotes();
-
-    const auto masterGain = static_cast<float> (context.settings.get (setting::sampleOverallVol)) / 100.0f;
 
     notes.clear();
     player.collectNotes (span, notes);
@@ -46,7 +48,7 @@ void BeatEngine::processBlock (const MusicalSpan& span, juce::AudioBuffer<float>
                                     .midi = midiOut,
                                     .startSample = span.startSample,
                                     .numSamples = span.numSamples,
-                                    .gain = masterGain });
+                                    .gain = drumHeadroom * getMasterGain (context.settings) });
 }
 
 void BeatEngine::silence()

@@ -18,6 +18,9 @@ public:
     /** Audio thread, once for each span. Adds to `output1`, which holds that pair's channels for the whole block. */
     void processBlock (const MusicalSpan&, juce::AudioBuffer<float>& output1, juce::MidiBuffer& midiOut);
 
+    /** Audio thread. Ends what sounds, at this sample of the block. The beats stay in their groups. */
+    void cutOffNotes (juce::MidiBuffer& midiOut, int sample) { output.silence (midiOut, sample); }
+
     /** Drops the beats, stops the preview and cuts off the drums. Any thread. */
     void silence();
 

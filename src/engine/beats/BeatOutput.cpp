@@ -29,11 +29,12 @@ void BeatOutput::releasePreviewNotes()
             note.offset = 0;
 }
 
-void BeatOutput::silence()
+void BeatOutput::silence (juce::MidiBuffer& midi, int sample)
 {
-    for (auto& note : held)
-        note.offset = 0;
+    for (const auto& note : held)
+        midi.addEvent (juce::MidiMessage::noteOff (note.channel, note.note), sample);
 
+    held.clear();
     synth.allNotesOff (0, false);
 }
 

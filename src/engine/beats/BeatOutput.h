@@ -27,9 +27,11 @@ public:
 
     void prepare (double sampleRate);
 
-    /** These take effect on the first sample of the next span. */
+    /** Takes effect on the first sample of the next span. */
     void releasePreviewNotes();
-    void silence();
+
+    /** Cuts off the drums, and sends the note-offs that are owed at this sample of the block. */
+    void silence (juce::MidiBuffer&, int sample);
 
     void play (std::span<const BeatNote> notesInOrder, const Target&);
 

@@ -21,8 +21,9 @@ ControllerPanelProcessor::ControllerPanelProcessor (Context& owner, BeatEngine& 
     launchpadSubscription =
         context.launchpadEvents.subscribe ([this] (const LaunchpadEvent& event) { onLaunchpadEvent (event); });
 
-    noteSubscription = subscribeNoteEvent ([this] (const NoteEvent& event)
-                                           { queueNote (event.noteOn, event.group, event.note, event.velocity); });
+    noteSubscription = subscribeNoteEvent (
+        [this] (const NoteEvent& event)
+        { pendingMessages.add (event.noteOn, getGroupChannel (context, event.group), event.note, event.velocity); });
 
     modalSubscription = context.modalEvents.subscribe (
         [this] (ModalTypes command, const juce::var&)
@@ -34,6 +35,7 @@ ControllerPanelProcessor::ControllerPanelProcessor (Context& owner, BeatEngine& 
 
 void ControllerPanelProcessor::allSoundsOff()
 {
+    releaseAllPads();
     loopPlayer.resetGroups();
     context.samples.silenceAll();
     beats.silence();
@@ -43,10 +45,14 @@ std::optional<LaunchpadEvent> ControllerPanelProcessor::translateInput (const ju
 {
     const auto event = midiMapper.translate (message);
 
-    if (event.type == LaunchpadEvent::none || context.settings.get (setting::blockControllerInput))
-        return std::nullopt;
+    if (! context.settings.get (setting::blockControllerInput))
+        return event.type != LaunchpadEvent::none ? std::optional (event) : std::nullopt;
 
-    return event;
+    // The pad may have gone down before the input was blocked.
+    if (event.type == LaunchpadEvent::padUp)
+        releasePad (event.index, event.velocity);
+
+    return std::nullopt;
 }
 
 void ControllerPanelProcessor::writeOutput (juce::MidiBuffer& output, int numSamples)
@@ -55,12 +61,19 @@ void ControllerPanelProcessor::writeOutput (juce::MidiBuffer& output, int numSam
     pendingMessages.moveTo (output, numSamples);
 }
 
+void ControllerPanelProcessor::endNotes (juce::MidiBuffer& output)
+{
+    releaseAllPads();
+    pendingMessages.moveTo (output, 0);
+    beats.cutOffNotes (output, 0);
+}
+
 void ControllerPanelProcessor::onLaunchpadEvent (const LaunchpadEvent& event)
 {
     switch (event.type)
     {
-        case LaunchpadEvent::padDown:
-        case LaunchpadEvent::padUp: return handlePad (event);
+        case LaunchpadEvent::padDown: return pressPad (event.index, event.velocity);
+        case LaunchpadEvent::padUp: return releasePad (event.index, event.velocity);
         case LaunchpadEvent::topButtonDown: return stopGroup (event.index + 1);
         case LaunchpadEvent::reinitialise: return leds.requestReinitialise();
         case LaunchpadEvent::refreshLeds: return leds.requestRefresh();
@@ -76,27 +89,20 @@ void ControllerPanelProcessor::onLaunchpadEvent (const LaunchpadEvent& event)
     }
 }
 
-void ControllerPanelProcessor::handlePad (const LaunchpadEvent& event)
+void ControllerPanelProcessor::pressPad (int pad, int velocity)
 {
+    // The mouse and the controller can both be on one pad.
+    releasePad (pad);
+
     if (context.settings.get (setting::boxEdited))
         return;
 
     const auto pads = context.boxes.pads();
-    const auto& box = pads->at (context.settings.get (setting::pageNo), event.index);
-    const auto isDown = event.type == LaunchpadEvent::padDown;
+    const auto& box = pads->at (context.settings.get (setting::pageNo), pad);
 
-    if (box.kind == BoxKind::note)
-        queueNote (isDown, box.group, box.note, event.velocity);
-    else if (isDown)
-        pressPad (box, event.velocity);
-    else if (box.kind == BoxKind::sample && box.stopsOnRelease && ! box.error)
-        samplePlayer.stop (box.id);
-}
-
-void ControllerPanelProcessor::pressPad (const PadInfo& box, int velocity)
-{
     switch (box.kind)
     {
+        case BoxKind::note: return playNote (box, velocity);
         case BoxKind::sample: return playSample (box, velocity);
         case BoxKind::loop: return loopPlayer.queueLoop (box);
         case BoxKind::tempo: return loopPlayer.changeTempo (box.bpm);
@@ -111,9 +117,34 @@ void ControllerPanelProcessor::pressPad (const PadInfo& box, int velocity)
             return;
 
         case BoxKind::empty:
-        case BoxKind::note:
         case BoxKind::program: return;
     }
+}
+
+void ControllerPanelProcessor::releasePad (int pad, int velocity)
+{
+    const auto held = isPad (pad) ? heldAt (pad).exchange ({}) : HeldPad {};
+
+    if (held.channel != 0)
+        pendingMessages.add (false, held.channel, held.note, velocity);
+
+    if (held.sampleBoxId != 0)
+        samplePlayer.stop (held.sampleBoxId);
+}
+
+void ControllerPanelProcessor::releaseAllPads()
+{
+    for (int pad = 0; pad < padsPerPage; ++pad)
+        releasePad (pad);
+}
+
+void ControllerPanelProcessor::playNote (const PadInfo& box, int velocity)
+{
+    const HeldPad held { .channel = static_cast<std::uint8_t> (getGroupChannel (context, box.group)),
+                         .note = static_cast<std::uint8_t> (box.note) };
+
+    pendingMessages.add (true, held.channel, held.note, velocity);
+    heldAt (padOfBox (box.id)) = held;
 }
 
 void ControllerPanelProcessor::playSample (const PadInfo& box, int velocity)
@@ -125,16 +156,14 @@ void ControllerPanelProcessor::playSample (const PadInfo& box, int velocity)
         samplePlayer.stop (chokedId);
 
     samplePlayer.play (box.id, box.followsVelocity ? velocity : maxVelocity);
+
+    if (box.stopsOnRelease)
+        heldAt (padOfBox (box.id)) = HeldPad { .sampleBoxId = static_cast<std::int16_t> (box.id) };
 }
 
 void ControllerPanelProcessor::stopGroup (int group, int stopBoxPad)
 {
     loopPlayer.stopGroup (group);
     beats.player.stop (group, stopBoxPad);
-}
-
-void ControllerPanelProcessor::queueNote (bool isNoteOn, int group, int note, int velocity)
-{
-    pendingMessages.add (isNoteOn, getGroupChannel (context, group), note, velocity);
 }
 } // namespace quarvel

@@ -17,8 +17,6 @@ constexpr int firstTopButton = 100;
 constexpr int firstSideButton = 200;
 constexpr int firstKeyboardPart = 300;
 
-constexpr int padsPerKeyboardPart = 32;
-
 using CodeTable = std::array<int, 128>;
 
 constexpr CodeTable emptyTable = []
@@ -124,7 +122,14 @@ LaunchpadEvent LaunchpadMidiMapper::translateKeyboard (int code, bool isPressed,
     event.velocity = velocity;
 
     if (isPad (code))
-        event.index += padsPerKeyboardPart * settings.get (setting::kbdPartNo);
+    {
+        auto& part = partOfLastPress[static_cast<size_t> (code)];
+
+        if (isPressed)
+            part = settings.get (setting::kbdPartNo);
+
+        event.index += padsPerKeyboardPart * part;
+    }
 
     return event;
 }

@@ -29,6 +29,9 @@ public:
 private:
     LaunchpadEvent translateKeyboard (int code, bool isPressed, std::uint8_t velocity);
 
+    static constexpr int padsPerKeyboardPart = 32;
+
     Settings& settings;
+    std::array<int, padsPerKeyboardPart> partOfLastPress {}; // A key lets go of the pad that it pressed.
 };
 } // namespace quarvel

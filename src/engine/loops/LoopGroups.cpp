@@ -28,14 +28,16 @@ void LoopGroups::queue (int group, const Loop& loop)
         setNext (*found, { State::active, loop });
 }
 
+double LoopGroups::now() const
+{
+    // The host can report a bar line a few samples late. Skipping those would blunt a loop's first hit.
+    return clock.isOnBarLine() ? clock.getNextBarBeat() : clock.getPosition();
+}
+
 void LoopGroups::startNow (int group, const Loop& loop, double startBeat)
 {
     if (auto* found = find (group))
-    {
-        // The host can report a bar line a few samples late. Skipping those would blunt the loop's first hit.
-        const auto now = clock.isOnBarLine() ? clock.getNextBarBeat() : clock.getPosition();
-        startPass (*found, loop, startBeat, now - startBeat);
-    }
+        startPass (*found, loop, startBeat, now() - startBeat);
 }
 
 void LoopGroups::endAtBarLine (int group)
@@ -77,6 +79,35 @@ void LoopGroups::retime (int bpm)
     for (auto& group : groups)
         if (group.current.isActive() && group.current.loop.bpm > 0 && group.current.loop.bpm != bpm)
             setNext (group, { State::ending });
+}
+
+void LoopGroups::followJump()
+{
+    for (auto& group : groups)
+        followJump (group);
+}
+
+void LoopGroups::followJump (LoopGroup& group)
+{
+    const auto [current, next] = group;
+    const auto changesNext = next.state != State::idle;
+
+    if (! current.isActive() || current.startBeat > now() || (changesNext && clock.isOnBarLine()))
+        return;
+
+    const auto length = clock.beatOfBar (current.loop.lengthBars);
+    const auto passesSkipped = current.loop.loops ? std::floor ((now() - current.startBeat) / length) : 0.0;
+    const auto startBeat = current.startBeat + passesSkipped * length;
+    startPass (group, current.loop, startBeat, now() - startBeat);
+
+    if (changesNext)
+        setNext (group, next);
+}
+
+bool LoopGroups::areAllIdle() const
+{
+    return std::ranges::none_of (groups, [] (const LoopGroup& group)
+                                 { return group.current.isActive() || group.next.isActive(); });
 }
 
 void LoopGroups::passBarLine()

@@ -38,6 +38,12 @@ public:
     /** Changes the tempo on the next bar line, and ends there the loops that were made for another. */
     void retime (int bpm);
 
+    /** After the clock has jumped: moves each loop's audio to where it now belongs. A loop that began later than
+        that is left to end on the next bar line. */
+    void followJump();
+
+    bool areAllIdle() const;
+
     /** Does what is due on the bar line that the clock has reached. */
     void passBarLine();
 
@@ -46,6 +52,8 @@ public:
 
 private:
     LoopGroup* find (int group);
+    double now() const;
+    void followJump (LoopGroup&);
     void passBarLine (LoopGroup&);
     void startPass (LoopGroup&, const Loop&, double startBeat, double beatsIn);
     void setNext (LoopGroup&, const LoopGroupState&);

@@ -45,6 +45,11 @@ void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host)
 {
     clock.setHostBpm (host.bpm.value_or (0.0));
 
+    // The project has followed the host to a new tempo, and no loop holds on to the old one.
+    if (const auto bpm = static_cast<int> (context.settings.get (setting::bpm));
+        host.bpm && static_cast<int> (*host.bpm) == bpm && groups.areAllIdle())
+        clock.setBpm (bpm);
+
     // Without latency compensation, everything is heard one block behind the host.
     const auto delay = context.settings.get (setting::latencyCom) ? 0 : preparedBlockSize;
     const auto beat = host.beat ? *host.beat - delay * clock.getBeatsPerSample() : clock.getPosition();
@@ -68,6 +73,7 @@ void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host)
     else
     {
         clock.locate (beat);
+        groups.followJump();
         jumped = true;
     }
 }

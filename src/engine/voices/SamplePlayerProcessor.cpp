@@ -1,6 +1,7 @@
 #include "engine/voices/SamplePlayerProcessor.h"
 
 #include "core/Context.h"
+#include "engine/MasterGain.h"
 #include "engine/voices/PlaybackMixer.h"
 
 namespace quarvel

@@ -36,6 +36,7 @@ void ProjectCommands::newProject()
 
     processor.closeEditors();
     processor.sampleLoader.abandonJobs();
+    processor.controllerPanel.allSoundsOff();
 
     settings.set (setting::timelineStartActive, false);
     settings.set (setting::timelineEndActive, false);

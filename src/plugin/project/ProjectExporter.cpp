@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/files/StoredPaths.h"
 #include "core/project/ProjectFile.h"
+#include "engine/MasterGain.h"
 #include "samples/audio/AudioWriter.h"
 #include "samples/metadata/MetadataWriter.h"
 

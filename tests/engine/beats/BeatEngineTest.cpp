@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "engine/MusicalSpan.h"
+#include "engine/beats/BeatLibrary.h"
 #include "engine/loops/LoopClock.h"
 
 #include <gmock/gmock.h>
@@ -178,6 +179,21 @@ TEST_F (BeatEngineTest, ThePreviewLoopsTheMappedPatternWithoutTheTransport)
     run (bar);
     EXPECT_THAT (ons, ElementsAre (Pair (0, 40), Pair (2 * step, 40), Pair (3 * step, 40)));
     EXPECT_THAT (offs, ElementsAre (Pair (step / 4, 40), Pair (step * 9 / 4, 40), Pair (3 * step + 600, 40)));
+}
+
+TEST_F (BeatEngineTest, NoPresetClipsAtFullVolume)
+{
+    const BeatLibrary library (context.settings);
+    clock.setBpm (185); // Where the strokes of the densest preset pile up highest.
+
+    for (const auto& preset : library.getDefaultBeats())
+    {
+        beats.silence();
+        jumpTo (0.0);
+        beats.player.queueBeat (BeatData::fromVar (BeatLibrary::decodeTracks (preset)), {}, true);
+        run (2 * bar);
+        EXPECT_LT (std::exchange (peak, 0.0f), 1.0f) << BeatLibrary::nameOf (preset);
+    }
 }
 
 TEST_F (BeatEngineTest, DrumsFollowTheMasterVolumeAndCanBeCutOff)
