@@ -85,7 +85,10 @@ void BeatPlayerProcessor::queueBeat (const BeatData& beat, BeatPad box, bool loo
         target.newBeat (beat, box, nextBarPosition, loops);
         outgoing.stopAt (nextBarPosition);
         queued = eventFor (PlayerEvent::BeatStarted, target);
-        started = markPlaying();
+
+        // A start and a stop that cross between two instances can leave us playing on a clock that stands still.
+        const auto clockNeedsStart = std::exchange (clockStoodStill, false);
+        started = markPlaying() || clockNeedsStart;
     }
 
     if (started)
@@ -154,6 +157,7 @@ void BeatPlayerProcessor::collectNotes (const MusicalSpan& span, BeatNoteList& n
 {
     const juce::ScopedLock guard (lock);
     const auto wasRunning = std::exchange (clockRunning, span.running);
+    clockStoodStill = ! span.running;
 
     if (! span.running)
         return;

@@ -68,7 +68,8 @@ private:
     std::vector<BeatTrack> tracks;
     bool playing = false;
     bool clockRunning = false;
-    double position = 0.0; ///< Everything before it has been played.
+    bool clockStoodStill = false; ///< In the last span, and no press has asked it to start since.
+    double position = 0.0;        ///< Everything before it has been played.
     double nextBarPosition = 0.0;
 
     Subscription playerEvents;

@@ -119,6 +119,19 @@ TEST_F (BeatEngineTest, AnnouncesEachChangeOnce)
                                       Pair (12, 0), Pair (8, 9)));
 }
 
+TEST_F (BeatEngineTest, APressStartsAClockThatMissedTheLastStart)
+{
+    publishPlayerEvent ({ PlayerEvent::Start });
+    running = false;
+    run (step);
+
+    const auto listener =
+        subscribePlayerEvent ([&] (const PlayerEvent& e) { running |= e.type == PlayerEvent::Start; });
+    press (R"({"g": [{"d": [100]}]})");
+    run (step);
+    EXPECT_THAT (ons, ElementsAre (Pair (step, 36)));
+}
+
 TEST_F (BeatEngineTest, ABeatThatDoesNotLoopPlaysEveryStepOnce)
 {
     press (R"({"s": 3, "q": 32, "g": [{"d": [100, 130, 100]}]})", 0, false);
