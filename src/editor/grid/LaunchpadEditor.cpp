@@ -90,8 +90,13 @@ void LaunchpadEditor::timerCallback()
     animation.tick();
     refresh();
 
-    if (isShowing() && ! std::exchange (focusTaken, true))
+    // In this order, because asking whether the window shows is a round trip to the X server, which can leave a click
+    // waiting unnoticed in the connection's queue.
+    if (! focusTaken && isShowing())
+    {
+        focusTaken = true;
         grabKeyboardFocus();
+    }
 }
 
 //== Showing ===========================================================================================================
