@@ -68,7 +68,7 @@ TEST_F (GridLook, APageOfEveryKindPaintsInBothThemes)
 
         setBox (25 + column, R"({"type": 2, "name": "Groove", "loop": )" + isOdd + keys + "}");
         setBox (33 + column,
-                R"({"type": 1, "name": "C3", "no": 48, "iconNo": 60, "iconPresent": )" + isOdd + keys + "}");
+                R"({"type": 1, "name": "Low Tom", "no": 48, "iconNo": 60, "iconPresent": )" + isOdd + keys + "}");
         setBox (57 + column, R"({"type": 3)" + keys + "}");
     }
 

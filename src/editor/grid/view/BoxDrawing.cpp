@@ -58,6 +58,12 @@ void drawSmallName (juce::Graphics& g, const juce::String& name)
                 juce::Justification::centredBottom);
 }
 
+void drawNameBesideNumber (juce::Graphics& g, const juce::String& name)
+{
+    constexpr int numberWidth = 15;
+    drawFitted (g, name, cornerTextHeight, square.withTrimmedRight (numberWidth), juce::Justification::bottomLeft);
+}
+
 void drawBoxNumber (juce::Graphics& g, int pad)
 {
     drawLabel (g, juce::String (pad + 1), cornerTextHeight, square.withTrimmedRight (textInset),

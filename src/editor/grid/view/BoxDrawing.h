@@ -23,6 +23,8 @@ void drawName (juce::Graphics&, const juce::String&);
 
 /** Along the bottom, under a picture. */
 void drawSmallName (juce::Graphics&, const juce::String&);
+/** At the bottom left, ending before the box's number. */
+void drawNameBesideNumber (juce::Graphics&, const juce::String&);
 
 void drawBoxNumber (juce::Graphics&, int pad);
 void drawGroup (juce::Graphics&, int group);

@@ -146,7 +146,7 @@ void paintNoteBox (juce::Graphics& g, const BoxPaintArgs& args)
     drawGroup (g, box.group);
 
     if (box.iconPresent)
-        drawLabel (g, box.name, 14.0f, { 3, 0, 55, cellSize }, Align::bottomLeft);
+        drawNameBesideNumber (g, box.name);
 }
 
 void paintBeatBox (juce::Graphics& g, const BoxPaintArgs& args)
