@@ -12,6 +12,21 @@ juce::String textOf (const juce::File& project)
 }
 } // namespace
 
+TEST (FileRequests, StartInAFolderThatExists)
+{
+    using enum FileRequest::Kind;
+    const auto documents = home().getChildFile ("Documents");
+    const FileRequest save { saveFile, {}, documents.getChildFile ("Gig.qvx"), {} },
+        open { openFile, {}, documents, {} };
+
+    EXPECT_TRUE (save.getStartingPoint() == home().getChildFile ("Gig.qvx"));
+    EXPECT_TRUE (open.getStartingPoint() == home());
+
+    ASSERT_TRUE (documents.createDirectory().wasOk());
+    EXPECT_TRUE (save.getStartingPoint() == save.proposed);
+    EXPECT_TRUE (open.getStartingPoint() == documents);
+}
+
 TEST (ProjectCommands, SavingAnOpenedCopyLeavesTheOriginalAlone)
 {
     ProjectRig rig;

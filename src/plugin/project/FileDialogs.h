@@ -15,6 +15,17 @@ struct FileRequest
         folder
     };
 
+    /** What is proposed, moved to the home folder when its own is missing, as "Documents" often is on Linux. */
+    juce::File getStartingPoint() const
+    {
+        const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+
+        if (kind != Kind::saveFile)
+            return proposed.exists() ? proposed : home;
+
+        return proposed.getParentDirectory().isDirectory() ? proposed : home.getChildFile (proposed.getFileName());
+    }
+
     Kind kind = Kind::openFile;
     juce::String title;
     juce::File proposed;
@@ -36,7 +47,7 @@ public:
         const auto target =
             request.kind == FileRequest::Kind::folder ? Browser::canSelectDirectories : Browser::canSelectFiles;
 
-        chooser = std::make_unique<juce::FileChooser> (request.title, request.proposed, request.wildcard);
+        chooser = std::make_unique<juce::FileChooser> (request.title, request.getStartingPoint(), request.wildcard);
         chooser->launchAsync (mode | target, [onChosen = std::move (onChosen)] (const juce::FileChooser& finished)
                               { onChosen (finished.getResult()); });
     }
