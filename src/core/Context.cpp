@@ -51,6 +51,12 @@ void Context::rebaseBoxPaths (const juce::File& docFolder, bool relativePaths)
     // Absolute paths hold in any folder, so no listener and no host that saves meanwhile finds a box without its file.
     boxes.edit ([this] (juce::var& data) { makeBoxPathsAbsolute (data, getDocFolder()); });
     undoHistory.rewrite (rebase);
+
+    for (const auto& record : boxClipboard.records)
+        if (const Box box (record, 0); box.hasFile() && ! isAbsoluteStoredPath (box.filePath()))
+            if (const auto file = fileOf (box); file != juce::File())
+                record.getDynamicObject()->setProperty (boxKey::filePath, toStoredPath (file));
+
     settings.set (setting::docFolder, docFolder.getFullPathName());
     settings.set (setting::relativePaths, relativePaths);
     boxes.edit (rebase);

@@ -1,5 +1,7 @@
 #include "core/Values.h"
 
+#include <charconv>
+
 namespace quarvel
 {
 namespace
@@ -36,6 +38,54 @@ bool nestsTooDeeply (std::string_view json)
     }
 
     return false;
+}
+
+constexpr size_t unicodeEscapeLength = 6;
+constexpr int firstHighSurrogate = 0xd800, firstLowSurrogate = 0xdc00, surrogateBits = 10;
+
+/** The bits that a surrogate's escape at the start of the text carries, if it is one of the kind that begins there. */
+std::optional<int> readSurrogate (std::string_view text, int firstOfKind)
+{
+    if (text.size() < unicodeEscapeLength || ! text.starts_with ("\\u"))
+        return {};
+
+    int unit = 0;
+    std::from_chars (text.data() + 2, text.data() + unicodeEscapeLength, unit, 16);
+
+    const auto bits = unit - firstOfKind;
+    return juce::isPositiveAndBelow (bits, 1 << surrogateBits) ? std::optional (bits) : std::nullopt;
+}
+
+/** JUCE 7 writes a character such as an emoji as two escapes, but reads them back as two characters. A box would
+    lose its file over one in the path, so the parser is given the character itself. */
+juce::String joinSurrogatePairs (std::string_view json)
+{
+    juce::MemoryOutputStream joined (json.size());
+
+    const auto copy = [&] (size_t length)
+    {
+        const auto part = json.substr (0, length);
+        joined.write (part.data(), part.size());
+        json.remove_prefix (part.size());
+    };
+
+    for (copy (json.find ('\\')); ! json.empty(); copy (json.find ('\\')))
+    {
+        const auto high = readSurrogate (json, firstHighSurrogate);
+        const auto low = high ? readSurrogate (json.substr (unicodeEscapeLength), firstLowSurrogate) : std::nullopt;
+
+        if (low)
+        {
+            joined.appendUTF8Char (static_cast<juce::juce_wchar> (0x10000 + (*high << surrogateBits) + *low));
+            json.remove_prefix (2 * unicodeEscapeLength);
+        }
+        else
+        {
+            copy (2); // What is escaped may be another backslash.
+        }
+    }
+
+    return joined.toUTF8();
 }
 } // namespace
 
@@ -101,7 +151,7 @@ juce::var parseJson (const juce::String& text)
 juce::Result parseJson (const juce::String& text, juce::var& parsed)
 {
     return nestsTooDeeply (text.toRawUTF8()) ? juce::Result::fail ("Nested too deeply")
-                                             : juce::JSON::parse (text, parsed);
+                                             : juce::JSON::parse (joinSurrogatePairs (text.toRawUTF8()), parsed);
 }
 
 } // namespace quarvel

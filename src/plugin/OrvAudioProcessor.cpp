@@ -63,9 +63,12 @@ bool OrvAudioProcessor::loadProjectState (const juce::String& text, const juce::
     if (! state || (source != juce::File() && state->launchpadData.isVoid()))
         return false;
 
-    // A project is where its file is now, not where it was saved: otherwise saving a copy would replace the original.
     if (source != juce::File())
     {
+        // No pad may play the last project's audio meanwhile, and files that have changed on disk must be read again.
+        context.samples.clear();
+
+        // A project is where its file is now, not where it was saved: or saving a copy would replace the original.
         state->set (setting::docFolder, source.getParentDirectory().getFullPathName());
         state->set (setting::fileName, source.getFileName());
     }

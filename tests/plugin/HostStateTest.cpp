@@ -1,4 +1,4 @@
-#include "support/Rig.h"
+#include "support/WindowRig.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +61,32 @@ TEST (HostState, ASecondInstanceSavesWhatItRestored)
     EXPECT_EQ (second.settings.get (setting::newProjectName), "a.b");
     EXPECT_FALSE (second.context.undoHistory.canUndo());
     EXPECT_EQ (second.settings.get (setting::instanceId), first.settings.get (setting::instanceId) + 1);
+}
+
+TEST (HostState, TheViewsOfAnOpenWindowLeaveARestoredProjectAsItIs)
+{
+    Rig source;
+    const auto fresh = source.saveState();
+    editProject (source);
+
+    // The arranger takes the solo from a lane that is muted too.
+    for (const auto& info : settingsTable())
+        if (info.rules.project && info.isNumeric() && ! info.id.toString().startsWith ("mute"))
+            source.settings.setVar (info.key, info.key == setting::timelineStart ? 40 : 60);
+
+    const auto edited = source.saveState();
+    test::WindowRig rig;
+
+    for (const auto panel : { ModalTypes::OpenTimeline, ModalTypes::OpenBoxEditor, ModalTypes::OpenPageEditor })
+    {
+        for (const auto* state : { &edited, &fresh })
+        {
+            rig.send (panel);
+            rig.restoreState (*state);
+            ASSERT_TRUE (test::waitUntil ([&] { return ! rig.processor.startup.isProjectLoading(); }));
+            EXPECT_EQ (rig.saveState(), *state);
+        }
+    }
 }
 
 TEST (HostState, GarbageChangesNothing)

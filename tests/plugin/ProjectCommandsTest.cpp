@@ -135,6 +135,35 @@ TEST (ProjectCommands, ReloadDiscardsEditsAndReportsAMissingFile)
     EXPECT_EQ (rig.alerts, juce::StringArray ("File Not Found: The file 'Song.qvx' could not be found."));
 }
 
+TEST (ProjectCommands, ReloadReadsTheAudioFilesAgainWhateverTheirNames)
+{
+    ProjectRig rig;
+    const auto kick = inHome (juce::String::fromUTF8 ("Größe 🔥/kick 🥁.wav"));
+    rig.loadBox (1, writeAudio (kick, constant (0.5f, 0.1)), R"("type": 5, "name": "\\ud83d\udd25")");
+    const auto name = rig.context.boxes.box (1).name();
+    rig.command (ModalTypes::SaveProjectAs, inHome ("Song.qvx"));
+    writeAudio (kick, constant (0.25f, 0.1));
+
+    rig.command (ModalTypes::ReloadProject);
+
+    EXPECT_TRUE (name.startsWith ("\\ud83d"));
+    EXPECT_EQ (rig.context.boxes.box (1).name(), name);
+    EXPECT_EQ (rig.context.fileOf (rig.context.boxes.box (1)), kick);
+    ASSERT_TRUE (rig.context.samples.hasBoxVoice (1));
+    EXPECT_NEAR (rig.context.samples.getBoxSlot (1)->buffer.getSample (0, 100), 0.25f, 0.001f);
+}
+
+TEST (ProjectCommands, ABoxThatWasCutKeepsItsFileThroughSaveAs)
+{
+    ProjectRig rig;
+    rig.context.rebaseBoxPaths (inHome ("A"), true);
+    rig.context.boxClipboard.records = { parseJson (R"({ "type": 5, "id": 1, "filePath": "kick.wav" })") };
+
+    rig.command (ModalTypes::SaveProjectAs, inHome ("B/Song.qvx"));
+
+    EXPECT_EQ (rig.context.fileOf ({ rig.context.boxClipboard.records[0], 1 }), inHome ("A/kick.wav"));
+}
+
 TEST (ProjectCommands, AnOpenedProjectTakesTheHostsTempo)
 {
     ProjectRig rig;

@@ -164,6 +164,10 @@ void ProjectCommands::timerCallback()
     context.modalEvents.publish (ModalTypes::RefreshViews);
     processor.reportFileLoading();
     adoptHostTempo();
+
+    // The arranger follows its setting, but may lie behind the media explorer.
+    if (context.settings.get (setting::timelineActive))
+        context.modalEvents.publish (ModalTypes::OpenTimeline);
 }
 
 } // namespace quarvel

@@ -12,8 +12,8 @@ namespace quarvel
 {
 namespace
 {
-/** Long enough for the spinner to be painted before work that holds up the message thread. */
-constexpr int spinnerPaintMs = 50;
+/** The spinner starts unseen and fades in, which it cannot do once a render holds up the message thread. */
+constexpr int spinnerFadeInMs = 400;
 
 struct RenderFormat
 {
@@ -244,7 +244,7 @@ void ProjectFileHandler::ask (const juce::String& question, std::function<void()
 void ProjectFileHandler::afterLoading (const juce::String& spinnerTitle, std::function<void()> work)
 {
     processor.showSpinner (spinnerTitle);
-    juce::Timer::callAfterDelay (spinnerPaintMs,
+    juce::Timer::callAfterDelay (spinnerFadeInMs,
                                  guarded ([this, work] { processor.sampleLoader.whenIdle (guarded (work)); }));
 }
 
