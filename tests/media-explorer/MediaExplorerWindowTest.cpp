@@ -99,8 +99,10 @@ TEST_F (MediaExplorerWindowTest, ALoopJoinsTheHostUntilTheWindowCloses)
     const auto& preview = explorer().getPreview();
     ASSERT_TRUE (waitUntil ([&] { return preview.getState() == MediaPreview::State::waitingForBeat; }));
 
+    // The timer notices beat 1 a little late; the loop is by then as far along as the host.
     rig.run (30000);
     ASSERT_TRUE (waitUntil ([&] { return preview.isPlaying(); }));
+    EXPECT_NEAR (preview.getProgress() * 4.0, rig.playHead.beat - 1.0, 0.001);
     EXPECT_GE (rig.run (20000).firstSound(), 0);
     EXPECT_NEAR (rig.processor.samplePlayer.getBoxDuration (previewVoiceId), 2.4, 0.0001);
     rig.saveSnapshots ("window-explorer");

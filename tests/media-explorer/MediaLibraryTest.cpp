@@ -210,5 +210,22 @@ TEST (MediaFolders, DefaultsAreOfferedOnceAndMissingFoldersDropped)
     EXPECT_EQ (foldersAfterStoring (""), FileList {});
     EXPECT_EQ (foldersAfterStoring (";/no/such/folder; " + music.getFullPathName() + " ;relative"), FileList { music });
 }
+
+TEST (MediaLibrary, InstancesKeepEachOthersFolders)
+{
+    for (const auto* folder : { "A", "B", "C" })
+        inHome (folder).createDirectory();
+
+    Context withoutWindowYet;
+    Instance first, second;
+
+    first.library.addFolder (inHome ("A"));
+    second.library.addFolder (inHome ("B"));
+    first.library.addFolder (inHome ("C"));
+    first.library.removeFolder (inHome ("A"));
+    const MediaFolders firstOpening (withoutWindowYet);
+
+    EXPECT_EQ (Instance().library.getFolders().getFolders(), (FileList { inHome ("B"), inHome ("C") }));
+}
 } // namespace
 } // namespace quarvel::test

@@ -13,15 +13,13 @@ FileList defaultFolders()
     using juce::File;
     const auto documents = File::getSpecialLocation (File::userDocumentsDirectory);
 
-    return
-    {
-        File::getSpecialLocation (File::userMusicDirectory), documents.getChildFile ("Splice"),
-            documents.getChildFile ("Native Instruments"), documents.getChildFile ("Ableton/Factory Packs"),
-            File::getSpecialLocation (File::userHomeDirectory).getChildFile ("Loopcloud/Sounds"),
+    FileList folders { File::getSpecialLocation (File::userMusicDirectory), documents.getChildFile ("Splice"),
+                       documents.getChildFile ("Native Instruments"), documents.getChildFile ("Ableton/Factory Packs"),
+                       File::getSpecialLocation (File::userHomeDirectory).getChildFile ("Loopcloud/Sounds") };
 #if JUCE_WINDOWS
-            File::getSpecialLocation (File::commonDocumentsDirectory),
+    folders.push_back (File::getSpecialLocation (File::commonDocumentsDirectory));
 #endif
-    };
+    return folders;
 }
 
 FileList parseFolders (const juce::String& text)
@@ -34,39 +32,69 @@ FileList parseFolders (const juce::String& text)
 
     return folders;
 }
-} // namespace
 
-MediaFolders::MediaFolders (Context& owner) : context (owner)
+bool append (FileList& folders, const juce::File& folder)
 {
-    const auto stored = context.config.values().mediaExplorerFolders;
+    if (! folder.isDirectory() || std::ranges::count (folders, folder) > 0)
+        return false;
 
-    for (const auto& folder : stored ? parseFolders (*stored) : defaultFolders())
-        append (folder);
-
-    if (! stored)
-        saveFolders();
-
-    restoreFolderCounts();
+    folders.push_back (folder);
+    return true;
 }
 
-bool MediaFolders::contains (const juce::File& folder) const
+/** The media folders that exist, each once. */
+FileList foldersIn (const ConfigValues& config)
 {
-    return std::ranges::find (folders, folder) != folders.end();
+    const auto& stored = config.mediaExplorerFolders;
+    FileList folders;
+
+    for (const auto& folder : stored ? parseFolders (*stored) : defaultFolders())
+        append (folders, folder);
+
+    return folders;
+}
+
+/** Changes the list as it is stored now, so that what another instance has added or removed meanwhile stands. */
+void changeStoredFolders (ConfigFile& configFile, const std::function<void (FileList&)>& change)
+{
+    configFile.change (
+        [&] (ConfigValues& config)
+        {
+            auto folders = foldersIn (config);
+            change (folders);
+
+            juce::StringArray paths;
+
+            for (const auto& folder : folders)
+                paths.add (folder.getFullPathName());
+
+            config.mediaExplorerFolders = paths.joinIntoString (folderSeparator);
+        });
+}
+} // namespace
+
+MediaFolders::MediaFolders (Context& owner) : context (owner), folders (foldersIn (context.config.values()))
+{
+    // The defaults are chosen once, on the first start.
+    if (! context.config.values().mediaExplorerFolders)
+        changeStoredFolders (context.config, [] (FileList&) {});
+
+    restoreFolderCounts();
 }
 
 void MediaFolders::add (const juce::File& folder)
 {
-    if (append (folder))
-        saveFolders();
+    if (append (folders, folder))
+        changeStoredFolders (context.config, [&] (FileList& stored) { append (stored, folder); });
 }
 
-void MediaFolders::remove (const juce::File& folder)
+void MediaFolders::remove (juce::File folder)
 {
     context.mediaInfoCache.removeScannedFolder (folder);
-    std::erase (folders, juce::File (folder));
+    std::erase (folders, folder);
     scannedFiles.keepOnly (folders);
     restoreFolderCounts();
-    saveFolders();
+    changeStoredFolders (context.config, [&] (FileList& stored) { std::erase (stored, folder); });
 }
 
 FileList MediaFolders::rootsOf (const FolderChoice& choice) const
@@ -120,26 +148,6 @@ std::optional<int> MediaFolders::countUnder (const juce::File& folder) const
 
     const auto restored = restoredCounts.find (folder);
     return restored != restoredCounts.end() ? std::optional (restored->second) : std::nullopt;
-}
-
-bool MediaFolders::append (const juce::File& folder)
-{
-    if (! folder.isDirectory() || contains (folder))
-        return false;
-
-    folders.push_back (folder);
-    return true;
-}
-
-void MediaFolders::saveFolders()
-{
-    juce::StringArray paths;
-
-    for (const auto& folder : folders)
-        paths.add (folder.getFullPathName());
-
-    context.config.change ([&] (ConfigValues& config)
-                           { config.mediaExplorerFolders = paths.joinIntoString (folderSeparator); });
 }
 
 void MediaFolders::restoreFolderCounts()

@@ -18,11 +18,10 @@ public:
 
     /** In the order they were added. */
     const FileList& getFolders() const { return folders; }
-    bool contains (const juce::File&) const;
 
     /** Does nothing for a folder that is listed already, or does not exist. */
     void add (const juce::File&);
-    void remove (const juce::File&);
+    void remove (juce::File);
 
     FileList rootsOf (const FolderChoice&) const;
     void mergeScan (const FileList& roots, const FileList& found);
@@ -34,8 +33,6 @@ public:
     std::optional<int> getCount (const FolderChoice&) const;
 
 private:
-    bool append (const juce::File&);
-    void saveFolders();
     void restoreFolderCounts();
     std::optional<int> countUnder (const juce::File&) const;
 

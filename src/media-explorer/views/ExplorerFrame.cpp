@@ -28,7 +28,7 @@ void drawProgress (juce::Graphics& g, juce::Rectangle<int> header, juce::Range<f
     g.setColour (textColour (0.5f));
     g.fillRoundedRectangle (track.toFloat().getProportion (Area (lit.getStart(), 0.0f, lit.getLength(), 1.0f)), corner);
 
-    drawText (g, text, track.translated (0, 7).withHeight (10), regularFont (9.0f), textColour (0.5f),
+    drawText (g, text, track.translated (0, 7).withHeight (10), regularFont (9.0f), textColour (hintAlpha),
               juce::Justification::centred);
 }
 

@@ -51,7 +51,7 @@ void drawColumns (juce::Graphics& g, const MediaExplorerFileData& data)
     const bool hasTempo = data.loop && data.bpm >= 1;
     column (hasTempo ? juce::String (data.bpm) : noValue, 158, 24, hasTempo ? 0.8f : 0.3f);
     column (data.key.isNotEmpty() ? data.key : noValue, 183, 24, 0.8f);
-    column (shortDurationText (data.duration), 207, 28, 0.55f);
+    column (shortDurationText (data.duration), 207, 28, hintAlpha);
 }
 
 void drawName (juce::Graphics& g, const juce::File& file, int x, int rowWidth)

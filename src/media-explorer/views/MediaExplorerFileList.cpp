@@ -50,7 +50,7 @@ void MediaExplorerFileList::paint (juce::Graphics& g)
         drawText (g,
                   rows.getNumFiles() == 0 ? "No files found. Select a folder above."
                                           : "No files match the current filter.",
-                  { 10, 10, getWidth() - 20, 20 }, regularFont (11.0f), textColour (0.4f));
+                  { 10, 10, getWidth() - 20, 20 }, regularFont (11.0f), textColour (hintAlpha));
 
     const auto exposed = g.getClipBounds().translated (0, scrollOffset);
 

@@ -11,6 +11,7 @@ namespace quarvel::mediaPainting
 using Area = juce::Rectangle<float>;
 
 inline constexpr float separatorAlpha = 0.12f;
+inline constexpr float hintAlpha = 0.75f; ///< As faint as small text can be and still be read in the Light theme.
 
 juce::Colour textColour (float alpha = 1.0f);
 juce::Colour paneColour();

@@ -107,9 +107,9 @@ void colourFlatButtons (Theme& theme)
             { &S::fillColour, { 0xFFE3E3E3, 0xFF4A4B4D, 0xFF4A4B4D, 0xFFE3E3E3, 0xFF4A4B4D } } } },
 
         { TinyToggle, every, { { &S::textColour, { body, accent, accent, body, white } } } },
-        { Solo, every, { { &S::textColour, { body, soloGreen, soloGreen, body, black } } } },
+        { Solo, every, { { &S::textColour, { dimmed, soloGreen, soloGreen, body, black } } } },
         { Solo, selected, { { &S::fillColour, soloGreen } } },
-        { Mute, every, { { &S::textColour, { body, muteRed, muteRed, body, black } } } },
+        { Mute, every, { { &S::textColour, { dimmed, muteRed, muteRed, body, black } } } },
         { Mute, selected, { { &S::fillColour, muteRed } } },
 
         { TransportIcon, every, { { &S::textColour, { text, text, accent, dimmed, accent } } } },

@@ -91,9 +91,9 @@ void colourFlatButtons (Theme& theme)
         { ToolbarIcon, selected, { { &S::fillColour, 0xFFF7F7F7 } } },
 
         { TinyToggle, every, { { &S::textColour, { dimmed, accent, accent, dimmed, white } } } },
-        { Solo, every, { { &S::textColour, { dimmed, soloGreen, soloGreen, dimmed, white } } } },
+        { Solo, every, { { &S::textColour, { faint, soloGreen, soloGreen, dimmed, white } } } },
         { Solo, selected, { { &S::fillColour, soloGreen } } },
-        { Mute, every, { { &S::textColour, { dimmed, muteRed, muteRed, dimmed, white } } } },
+        { Mute, every, { { &S::textColour, { faint, muteRed, muteRed, dimmed, white } } } },
         { Mute, selected, { { &S::fillColour, muteRed } } },
 
         { TransportIcon, every, { { &S::textColour, { text, text, accent, dimmed, accent } } } },

@@ -13,6 +13,7 @@ using kx::ColourRole;
 using kx::themeColour;
 
 constexpr int iconInset = 4;
+constexpr int labelInset = 2; ///< clear of a marker or the cursor on the bar line
 constexpr int warningSize = 10;
 constexpr int warningInset = 1;
 constexpr int maxLabelLines = 3;
@@ -51,7 +52,7 @@ void paintContent (juce::Graphics& g, const TimelineSlot& clip, juce::Rectangle<
     g.setColour (ink);
 
     if (clip.icon != icon::blank && clip.numBars() > 1 && isInView (second))
-        paintLabel (g, clip, second.translated (0, isInView (first) ? -cellGap : 0), juce::Justification::centredTop);
+        paintLabel (g, clip, second.withTrimmedTop (labelInset), juce::Justification::centredTop);
 
     if (! clip.loop && clip.clipKind == BoxKind::loop && clip.lengthBars <= clip.numBars())
         if (const auto last = cellOf (bounds, clip.lengthBars - 1); isInView (last))
