@@ -10,6 +10,7 @@ namespace quarvel
 namespace
 {
 constexpr int buttonRowY = 8, buttonGap = 4;
+constexpr int checkboxInset = 5; ///< The padding that the other tool-bar buttons have of their own.
 
 juce::Point<int> sizeOf (const kx::Button& button)
 {
@@ -200,7 +201,7 @@ void MediaExplorer::resized()
     for (auto* button : std::initializer_list<kx::Button*> { &addFolderBtn, &deleteFolderBtn, &stopParseBtn,
                                                              &hoverPreviewBtn, &rescanBtn, &parseBtn })
     {
-        button->setBounds (slot.withSizeKeepingCentre (sizeOf (*button).x, slot.getHeight()));
+        button->setBounds (slot.withTrimmedLeft (button == &hoverPreviewBtn ? checkboxInset : 0));
         slot.setX (slot.getRight() + buttonGap);
     }
 

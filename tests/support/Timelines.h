@@ -38,12 +38,12 @@ inline Lane laneOf (const TimelineModel& model, int lane)
 
 inline ClipSource loopSource (int group, int bpm = 120)
 {
-    return { .kind = BoxKind::loop, .name = "Loop", .colour = 3, .group = group, .bpm = bpm, .sampleSeconds = 2.0 };
+    return { .kind = BoxKind::loop, .name = "Loop", .colour = 3, .group = group, .bpm = bpm, .hasSample = true };
 }
 
 inline ClipSource sampleSource()
 {
-    return { .kind = BoxKind::sample, .name = "Hit", .colour = 5, .sampleSeconds = 2.0 };
+    return { .kind = BoxKind::sample, .name = "Hit", .colour = 5, .hasSample = true };
 }
 
 /** Boxes that are not listed are empty. */

@@ -82,6 +82,9 @@ TEST_F (ArrangerControls, HistoryAndClipboardSurviveARefreshButNotALoad)
 TEST_F (ArrangerControls, TheStatusFollowsEveryChange)
 {
     addLoop (0, 0, bass, 1);
+    settings.set (setting::bpm, 110.0);
+    EXPECT_EQ (table.getStatus().message, "BPM Mismatch");
+
     addLoop (0, 1, keys, 1);
     context.boxes.setProperty (keys, boxKey::bpm, 125);
     EXPECT_EQ (table.getStatus().message, "BPM Conflict: Overlapping Tempos");

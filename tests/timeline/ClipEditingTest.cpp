@@ -48,6 +48,31 @@ TEST (ClipEdits, AClipFitsOnFreeCellsOfItsOwnKindOfLane)
             << offset.bars << ", " << offset.lanes;
 }
 
+TEST (ClipEdits, AMovedLoopLeavesItsLaneWellFormed)
+{
+    const std::tuple<Lane, int, std::optional<Lane>> cases[] {
+        { { A, 0, -1, B }, 1, Lane { 0, A, 0, B } },
+        { { A, B, -1, 0 }, 2, Lane { 0, B, A, -1 } },
+        { { A, 0, -1, B }, 2, std::nullopt },
+        { { A, B, 0, -1 }, 2, std::nullopt },
+    };
+
+    for (const auto& [before, bars, after] : cases)
+    {
+        auto model = modelOf ({ before });
+        const auto timeline = resolved (model);
+        const ClipList clip { timeline.slotAt (0, 0) }, moved = movedBy (clip, { bars, 0 });
+
+        ASSERT_EQ (canPlaceClips (moved, timeline, false, clip), after.has_value());
+
+        if (after)
+        {
+            replaceClips (model, clip, moved);
+            EXPECT_EQ (laneOf (model, 0), after);
+        }
+    }
+}
+
 TEST (ClipEdits, ClipsMoveOntoCellsThatOthersLeave)
 {
     auto model = modelOf ({ { A, 0, -1, 0 }, { B, -1 } });

@@ -35,11 +35,6 @@ std::shared_ptr<const ResolvedTimeline> Arrangement::snapshot() const
     return current;
 }
 
-bool Arrangement::isLaneEnabled (int lane) const
-{
-    return juce::isPositiveAndBelow (lane, numLanes) && laneEnabled[static_cast<size_t> (lane)];
-}
-
 LaneFlags Arrangement::enabledLanes() const
 {
     LaneFlags lanes;

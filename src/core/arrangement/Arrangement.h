@@ -28,7 +28,6 @@ public:
     const ResolvedTimeline& resolved() const { return *current; }
 
     /** Any thread. False for a lane that solo or mute silences. */
-    bool isLaneEnabled (int lane) const;
     LaneFlags enabledLanes() const;
 
     juce::CriticalSection timelineLock;

@@ -21,25 +21,15 @@ ClipSource describeBox (const Context& context, int boxId)
     source.bpm = box.bpm (0);
     source.loop = box.loops();
     source.off = box.stopsOnRelease();
-
-    if (const auto slot = context.samples.getBoxSlot (boxId))
-        source.sampleSeconds = slot->length / slot->sampleRate;
-
+    source.hasSample = context.samples.getBoxSlot (boxId) != nullptr;
     return source;
 }
 
 ResolveOptions resolveOptionsFrom (const Settings& settings)
 {
-    ResolveOptions options;
-    options.bpm = static_cast<int> (settings.get (setting::bpm));
-    options.beatsPerBar = settings.get (setting::timeSigNumerator);
-    options.strictMode = settings.get (setting::strictMode);
-    options.enabledLanes = lanesEnabledBy (settings);
-
-    if (settings.get (setting::timelineActive))
-        options.tempoFromBar = settings.get (setting::timelineStartActive) ? settings.get (setting::timelineStart) : 0;
-
-    return options;
+    return { .beatsPerBar = settings.get (setting::timeSigNumerator),
+             .strictMode = settings.get (setting::strictMode),
+             .enabledLanes = lanesEnabledBy (settings) };
 }
 } // namespace
 
@@ -63,10 +53,7 @@ ResolvedTimeline resolveProjectTimeline (const Context& context)
 
 std::vector<SettingKey> timelineSettings()
 {
-    std::vector<SettingKey> keys { setting::bpm,           setting::timeSigNumerator,
-                                   setting::strictMode,    setting::timelineActive,
-                                   setting::timelineStart, setting::timelineStartActive,
-                                   setting::minTimelineLen };
+    std::vector<SettingKey> keys { setting::timeSigNumerator, setting::strictMode, setting::minTimelineLen };
 
     for (int lane = 0; lane < numLanes; ++lane)
         keys.insert (keys.end(), { soloSetting (lane), muteSetting (lane) });

@@ -36,9 +36,8 @@ struct TimelineSlot
     int endBar = 0; ///< the clip's last bar
 
     int icon = 0;
-    int colour = 0; ///< palette index; 0 when the clip cannot play
-    juce::String name;
-    juce::String label;  ///< the name, wrapped for a narrow cell
+    int colour = 0;      ///< palette index; 0 when the clip cannot play
+    juce::String label;  ///< the box's name, wrapped for a narrow cell
     juce::String status; ///< why the clip cannot play; empty when it can
     bool loop = true;
 
@@ -50,7 +49,6 @@ struct TimelineSlot
     // Sample clips
     int velocity = defaultClipVelocity;
     double shift = 0.0; ///< in bars
-    double durationBars = 0.0;
     bool off = false;
 };
 
@@ -92,6 +90,5 @@ struct ResolvedTimeline
 
     std::vector<Row> bars;
     std::vector<TimelineStep> steps; ///< in playing order
-    int bpm = 0;                     ///< the tempo that the sample clips' durations were measured at
 };
 } // namespace quarvel

@@ -12,12 +12,11 @@ TimelineModel::TimelineModel (int numBars)
 void TimelineModel::setBarCount (int numBars)
 {
     const auto oldCount = getBarCount();
-    const auto running = scanLoopLanes();
 
     bars.resize (static_cast<size_t> (std::clamp (numBars, 0, maxTimelineBars)));
 
     for (int lane = 0; lane < numLoopLanes; ++lane)
-        if (running[static_cast<size_t> (lane)] && hasBar (oldCount))
+        if (hasBar (oldCount) && isCoveredByLoopClip (oldCount - 1, lane))
             loopCell (oldCount, lane) = TimelineBar::endMarker;
 }
 
@@ -73,45 +72,6 @@ bool TimelineModel::deleteLoopClip (int bar, int lane)
     return true;
 }
 
-bool TimelineModel::canPlaceLoopClip (int srcBar, int dstBar, int srcLane, int dstLane, std::optional<int> length) const
-{
-    const auto numBars = length.value_or (getLoopClipLength (srcBar, srcLane));
-
-    if (numBars < 1 || ! isLoopLane (dstLane) || ! hasBar (dstBar) || numBars > getBarCount() - dstBar)
-        return false;
-
-    auto others = *this;
-
-    if (! others.deleteLoopClip (srcBar, srcLane) || others.isCoveredByLoopClip (dstBar, dstLane))
-        return false;
-
-    for (int bar = dstBar + 1; bar < dstBar + numBars; ++bar)
-        if (others.startsLoopClip (bar, dstLane))
-            return false;
-
-    return true;
-}
-
-bool TimelineModel::moveLoopClip (int bar, int newBar, int lane, int newLane)
-{
-    return relocateLoopClip (bar, newBar, lane, newLane, getLoopClipLength (bar, lane));
-}
-
-bool TimelineModel::shiftLoopClip (int bar, int newBar, int lane, int length)
-{
-    return relocateLoopClip (bar, newBar, lane, lane, length);
-}
-
-std::array<bool, numLoopLanes> TimelineModel::scanLoopLanes() const
-{
-    std::array<bool, numLoopLanes> running {};
-
-    for (int lane = 0; lane < numLoopLanes; ++lane)
-        running[static_cast<size_t> (lane)] = isCoveredByLoopClip (getBarCount() - 1, lane);
-
-    return running;
-}
-
 std::optional<SampleClip> TimelineModel::getSampleClip (int bar, int lane) const
 {
     if (! hasBar (bar) || ! isSampleLane (lane))
@@ -144,15 +104,6 @@ bool TimelineModel::isCoveredByLoopClip (int bar, int lane) const
         --bar;
 
     return startsLoopClip (bar, lane);
-}
-
-bool TimelineModel::relocateLoopClip (int bar, int newBar, int lane, int newLane, int length)
-{
-    if (! canPlaceLoopClip (bar, newBar, lane, newLane, length))
-        return false;
-
-    const auto boxId = getLoopLaneValue (bar, lane);
-    return deleteLoopClip (bar, lane) && setLoopClip (newBar, newLane, boxId, length);
 }
 
 int& TimelineModel::loopCell (int bar, int lane)

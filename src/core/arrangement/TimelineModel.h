@@ -53,14 +53,6 @@ public:
     bool setLoopClip (int bar, int lane, int boxId, int length);
     bool deleteLoopClip (int bar, int lane);
 
-    /** Whether the clip that starts at the source fits at the destination, with its own length or another. */
-    bool canPlaceLoopClip (int srcBar, int dstBar, int srcLane, int dstLane, std::optional<int> length = {}) const;
-    bool moveLoopClip (int bar, int newBar, int lane, int newLane);
-    bool shiftLoopClip (int bar, int newBar, int lane, int length);
-
-    /** Which loop lanes end with a clip that is still running. */
-    std::array<bool, numLoopLanes> scanLoopLanes() const;
-
     // Sample tracks are addressed by lane, 8 to 11.
     std::optional<SampleClip> getSampleClip (int bar, int lane) const;
     bool setSampleClip (int bar, int lane, const SampleClip& clip);
@@ -71,7 +63,6 @@ public:
 private:
     bool startsLoopClip (int bar, int lane) const { return getLoopLaneValue (bar, lane) > 0; }
     bool isCoveredByLoopClip (int bar, int lane) const;
-    bool relocateLoopClip (int bar, int newBar, int lane, int newLane, int length);
     int& loopCell (int bar, int lane);
     std::optional<SampleClip>& sampleCell (int bar, int lane);
 

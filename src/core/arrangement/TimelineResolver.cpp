@@ -51,7 +51,6 @@ void showBox (TimelineSlot& slot, const LabelledSource& box)
     slot.boxKind = box.kind;
     slot.icon = box.icon;
     slot.colour = box.colour;
-    slot.name = box.name;
     slot.label = box.label;
     slot.loop = box.loop;
 }
@@ -74,7 +73,7 @@ TimelineSlot resolveLoopClip (TimelineSlot slot, const LabelledSource& box, bool
     if (inForeignLane && strictMode)
         return failed (slot, "Wrong group");
 
-    if (! box.sampleSeconds)
+    if (! box.hasSample)
         return failedWithoutSample (slot);
 
     if (inForeignLane)
@@ -86,23 +85,16 @@ TimelineSlot resolveLoopClip (TimelineSlot slot, const LabelledSource& box, bool
     return ! slot.loop && slot.numBars() > slot.lengthBars ? failed (slot, "Incorrect loop length") : slot;
 }
 
-TimelineSlot resolveSampleClip (TimelineSlot slot, const LabelledSource& box, double barsPerSecond)
+TimelineSlot resolveSampleClip (TimelineSlot slot, const LabelledSource& box)
 {
-    if (! box.sampleSeconds)
-    {
-        slot.name = "Not found";
+    if (! box.hasSample)
         return failedWithoutSample (slot);
-    }
 
     if (box.kind == BoxKind::empty)
-    {
-        slot.name = "Box empty";
         return failedAsEmptyBox (slot);
-    }
 
     showBox (slot, box);
     slot.off = box.off;
-    slot.durationBars = *box.sampleSeconds * barsPerSecond;
 
     return box.kind == BoxKind::loop ? failed (slot, "Not a sample") : slot;
 }
@@ -133,7 +125,7 @@ public:
                 }
     }
 
-    void resolveSampleTracks (double barsPerSecond)
+    void resolveSampleTracks()
     {
         for (int bar = 0; bar < model.getBarCount(); ++bar)
             for (int lane = numLoopLanes; lane < numLanes; ++lane)
@@ -142,7 +134,7 @@ public:
                     auto slot = clipAt (bar, lane, clip->boxId);
                     slot.velocity = clip->velocity;
                     slot.shift = clip->shift;
-                    place (resolveSampleClip (slot, box (clip->boxId), barsPerSecond));
+                    place (resolveSampleClip (slot, box (clip->boxId)));
                 }
     }
 
@@ -200,12 +192,8 @@ ResolvedTimeline resolveTimeline (const TimelineModel& model, const std::functio
     ResolvedTimeline timeline;
     Resolver resolver (model, describeBox, timeline);
 
-    // The loops come first: their tempo decides how many bars a sample lasts.
     resolver.resolveLoopLanes (options.strictMode);
-    timeline.bpm =
-        options.tempoFromBar ? timeline.firstLoopTempo (*options.tempoFromBar).value_or (options.bpm) : options.bpm;
-
-    resolver.resolveSampleTracks (timeline.bpm / 60.0 / options.beatsPerBar);
+    resolver.resolveSampleTracks();
     timeline.steps = buildTimelineSteps (timeline, options);
     return timeline;
 }

@@ -18,16 +18,11 @@ struct ClipSource
     int bpm = 0; ///< 0 when the box has none
     bool loop = true;
     bool off = false;
-    std::optional<double> sampleSeconds; ///< nothing until the box's audio is loaded
+    bool hasSample = false; ///< whether the box's audio is loaded
 };
 
 struct ResolveOptions
 {
-    int bpm = 100;
-
-    /** When set, the first loop clip at or after this bar gives the tempo in place of `bpm`. */
-    std::optional<int> tempoFromBar;
-
     int beatsPerBar = 4;
     bool strictMode = false; ///< a loop may only play in its own group's lane
     LaneFlags enabledLanes = allLanes;

@@ -37,6 +37,7 @@ TimelineDnD::~TimelineDnD()
 void TimelineDnD::subscribeEvents()
 {
     timelineSubscription = context.arrangement.rebuilt.subscribe ([this] { reloadTimeline(); });
+    tempoSubscription = context.settings.watch ({ setting::bpm }, [this] { reloadTimeline(); });
     markerSubscription = context.settings.watch (
         { setting::timelineStart, setting::timelineStartActive, setting::timelineEnd, setting::timelineEndActive },
         [this] { readMarkers(); });
@@ -54,6 +55,7 @@ void TimelineDnD::unsubscribeEvents()
 {
     stopTimer();
     timelineSubscription.unsubscribe();
+    tempoSubscription.unsubscribe();
     markerSubscription.unsubscribe();
     scene.drag.reset();
 }

@@ -19,7 +19,7 @@ public:
     /** The selection or the focused cell has changed. */
     std::function<void()> onSelect;
 
-    /** The timeline has been rebuilt, which may have changed the status and the selection too. */
+    /** The timeline or the tempo has changed, and with it perhaps the status and the selection. */
     std::function<void()> onReload;
 
     /** A playable sample clip has been picked with the right button, at a point of the canvas. */
@@ -83,6 +83,6 @@ private:
     int cachedThemeId = 0;
 
     kx::Scrollbar scrollbar;
-    Subscription timelineSubscription, markerSubscription;
+    Subscription timelineSubscription, tempoSubscription, markerSubscription;
 };
 } // namespace quarvel

@@ -41,8 +41,8 @@ TEST_F (ProjectTimeline, FollowsEditsSettingsAndUndo)
     const auto edited = context.arrangement.snapshot();
     EXPECT_TRUE (context.samples.hasBoxVoice (mirror));
 
-    context.settings.set (setting::timelineActive, true);
-    EXPECT_DOUBLE_EQ (context.arrangement.snapshot()->slotAt (1, 8).durationBars, 1.0);
+    context.settings.set (setting::bpm, 133.0);
+    EXPECT_EQ (context.arrangement.snapshot(), edited) << "a change of tempo leaves the timeline lock alone";
 
     context.settings.set (setting::timeSigNumerator, 3);
     EXPECT_EQ (context.arrangement.snapshot()->steps.at (0).beat, 3.0);

@@ -76,16 +76,6 @@ TEST (TimelineModel, LoopEditsKeepTheLaneWellFormed)
         { "delete second", { A, 0, B, 0, -1 }, [] (auto& m) { return m.deleteLoopClip (2, 0); }, { A, 0, -1, 0, 0 } },
         { "delete first", { A, 0, B, 0, -1 }, [] (auto& m) { return m.deleteLoopClip (0, 0); }, { 0, 0, B, 0, -1 } },
         { "delete mid-clip", { A, 0, -1 }, [] (auto& m) { return m.deleteLoopClip (1, 0); }, { A, 0, -1 } },
-        { "move over itself", { A, 0, -1, B }, [] (auto& m) { return m.moveLoopClip (0, 1, 0, 0); }, { 0, A, 0, B } },
-        { "move onto a start", { A, 0, -1, B }, [] (auto& m) { return m.moveLoopClip (0, 2, 0, 0); }, { A, 0, -1, B } },
-        { "move into a clip", { A, B, 0, -1 }, [] (auto& m) { return m.moveLoopClip (0, 2, 0, 0); }, { A, B, 0, -1 } },
-        { "move onto a marker",
-          { A, B, -1, 0 },
-          [] (auto& m) { return m.moveLoopClip (0, 2, 0, 0); },
-          { 0, B, A, -1 } },
-        { "move past the end", { A, 0, -1 }, [] (auto& m) { return m.moveLoopClip (0, 2, 0, 0); }, { A, 0, -1 } },
-        { "grow upwards", { A, -1, B, -1 }, [] (auto& m) { return m.shiftLoopClip (2, 1, 0, 2); }, { A, B, 0, -1 } },
-        { "grow before bar 0", { A, -1 }, [] (auto& m) { return m.shiftLoopClip (0, -1, 0, 2); }, { A, -1 } },
     };
 
     for (const auto& c : cases)

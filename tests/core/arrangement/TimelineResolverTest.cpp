@@ -25,7 +25,7 @@ TEST (TimelineResolver, ALoopClipFillsItsCellsAndPlaysAMirrorInAForeignLane)
 TEST (TimelineResolver, ClipsThatCannotPlaySayWhy)
 {
     auto unloaded = loopSource (1), oneOff = loopSource (1), emptied = sampleSource();
-    unloaded.sampleSeconds.reset();
+    unloaded.hasSample = false;
     oneOff.loop = false;
     oneOff.lengthBars = 2;
     emptied.kind = BoxKind::empty;
@@ -50,23 +50,14 @@ TEST (TimelineResolver, ClipsThatCannotPlaySayWhy)
     }
 }
 
-TEST (TimelineResolver, SamplesAreMeasuredAtTheTempoOfTheFirstLoopFromTheStartBar)
+TEST (TimelineResolver, TheTempoFromABarOnIsThatOfTheFirstLoopHeard)
 {
-    auto model = modelOf ({ { 1, -1, 0, 0 }, { 0, 2, 0, -1 } });
-    model.setSampleClip (0, 8, { 3 });
+    const auto timeline = resolve (modelOf ({ { 1, -1, 0, 0 }, { 0, 2, 0, -1 } }),
+                                   { { 1, loopSource (1, 60) }, { 2, loopSource (2, 180) } });
 
-    const auto barsOfSample = [&] (std::optional<int> tempoFromBar)
-    {
-        const auto timeline =
-            resolve (model, { { 1, loopSource (1, 60) }, { 2, loopSource (2, 180) }, { 3, sampleSource() } },
-                     { .bpm = 120, .tempoFromBar = tempoFromBar });
-        return timeline.slotAt (0, 8).durationBars;
-    };
-
-    EXPECT_DOUBLE_EQ (barsOfSample ({}), 1.0);
-    EXPECT_DOUBLE_EQ (barsOfSample (0), 0.5);
-    EXPECT_DOUBLE_EQ (barsOfSample (2), 1.5);
-    EXPECT_DOUBLE_EQ (barsOfSample (3), 1.0);
+    EXPECT_EQ (timeline.firstLoopTempo (0), 60);
+    EXPECT_EQ (timeline.firstLoopTempo (2), 180);
+    EXPECT_EQ (timeline.firstLoopTempo (3), std::nullopt);
 }
 
 TEST (TimelineResolver, StepsAreInOrderWithStopsFirstAndLeaveOutSilencedTracks)
