@@ -82,6 +82,11 @@ void OrvAudioProcessorEditor::resized()
     instrumentPanel.setBounds (getLocalBounds());
 }
 
+ProjectFileHandler& OrvAudioProcessorEditor::getProjectFileHandler()
+{
+    return services->projectFileHandler;
+}
+
 void OrvAudioProcessorEditor::initAlertAndConfirm()
 {
     owner.showAlert = [this] (const auto& title, const auto& message) { alertOverlay.showInfo (title, message); };

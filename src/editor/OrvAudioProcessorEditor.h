@@ -13,6 +13,7 @@
 
 namespace quarvel
 {
+class ProjectFileHandler;
 class Settings;
 
 /** The window of one instance: the panel that "panelType" asks for, under the layers for dialogs, popups, alerts and
@@ -28,6 +29,8 @@ public:
 
     /** The user's zoom is the only scale, so a host's suggestion merely lays the window out again. */
     void setScaleFactor (float) override { applyWindowScale(); }
+
+    ProjectFileHandler& getProjectFileHandler();
 
 private:
     void initAlertAndConfirm();

@@ -1,3 +1,4 @@
+#include "Outside.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,26 @@ protected:
     std::unique_ptr<juce::AudioPluginInstance> createInstance()
     {
         return format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
+    }
+
+    /** A saved state wraps the project's text in the host's own format. */
+    static void restoreProject (juce::AudioProcessor& plugin, const juce::String& text)
+    {
+        juce::MemoryBlock state;
+        plugin.getStateInformation (state);
+
+        const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+        xml->getChildByName ("IComponent")->getFirstChildElement()->setText (test::encodeState (text));
+
+        juce::AudioProcessor::copyXmlToBinary (*xml, state);
+        plugin.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    }
+
+    static juce::AudioBuffer<float> runBlock (juce::AudioProcessor& plugin, juce::MidiBuffer midi = {})
+    {
+        juce::AudioBuffer<float> audio (plugin.getTotalNumOutputChannels(), blockSize);
+        plugin.processBlock (audio, midi);
+        return audio;
     }
 
     static constexpr double sampleRate = 48000.0;
@@ -65,21 +86,45 @@ TEST_F (PluginHost, RunsSilentBlocksAndCarriesItsStateToAnotherInstance)
     EXPECT_EQ (savedAgain, saved);
 }
 
-/** Switches the arranger on in a saved state, which wraps the project's text in the host's own format. */
-static juce::MemoryBlock withArrangerOpen (juce::MemoryBlock state)
+TEST_F (PluginHost, PlaysARestoredSampleOnItsOwnOutputFromTheMomentOfTheNote)
 {
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
-    auto* component = xml->getChildByName ("IComponent")->getFirstChildElement();
+    constexpr int firstPadNote = 81, pressedAt = 200, output2 = 2;
 
-    juce::MemoryBlock project;
-    project.fromBase64Encoding (component->getText());
+    const auto plugin = createInstance();
+    plugin->enableAllBuses();
+    restoreProject (*plugin, test::projectWithSnare (1));
+    plugin->prepareToPlay (sampleRate, blockSize);
 
-    const std::string_view key = "timelineActive=\"";
-    project[std::string_view (project.begin(), project.getSize()).find (key) + key.size()] = '1';
+    juce::MidiBuffer press;
+    press.addEvent (juce::MidiMessage::noteOn (1, firstPadNote, 1.0f), pressedAt);
 
-    component->setText (project.toBase64Encoding());
-    juce::AudioProcessor::copyXmlToBinary (*xml, state);
-    return state;
+    // The pad is silent until its sample has been loaded.
+    juce::AudioBuffer<float> audio;
+    ASSERT_TRUE (test::waitUntil ([&] { return (audio = runBlock (*plugin, press)).getMagnitude (0, blockSize) > 0; }));
+
+    EXPECT_EQ (audio.getMagnitude (output2, 0, pressedAt), 0.0f);
+    EXPECT_GT (audio.getMagnitude (output2, pressedAt, blockSize - pressedAt), 0.05f);
+    EXPECT_EQ (audio.getMagnitude (0, 0, blockSize), 0.0f);
+}
+
+TEST_F (PluginHost, AClickInTheWindowPlaysAPad)
+{
+    const auto plugin = createInstance();
+    plugin->prepareToPlay (sampleRate, blockSize);
+    restoreProject (*plugin, test::projectWithSnare (0));
+
+    const std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
+    window->setName ("Host");
+    window->addToDesktop (0);
+    window->setVisible (true);
+
+    // A spinner takes the clicks while the sample is loading.
+    EXPECT_TRUE (test::waitUntil (
+        [&]
+        {
+            test::clickInWindow ("Host", test::firstPadCentre);
+            return runBlock (*plugin).getMagnitude (0, 0, blockSize) > 0.05f;
+        }));
 }
 
 TEST_F (PluginHost, OpensTheWindowAtTheUsersZoomAndFollowsItsSize)
@@ -105,10 +150,7 @@ TEST_F (PluginHost, OpensTheWindowAtTheUsersZoomAndFollowsItsSize)
 
         ASSERT_TRUE (test::waitUntil ([&] { return hasWidth (603); }));
 
-        juce::MemoryBlock state;
-        plugin->getStateInformation (state);
-        state = withArrangerOpen (state);
-        plugin->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+        restoreProject (*plugin, R"(<saveData timelineActive="1"/>)");
         EXPECT_TRUE (test::waitUntil ([&] { return hasWidth (1077); }));
     }
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "support/MessageLoop.h"
+
+#include <gtest/gtest.h>
+#include <juce_graphics/juce_graphics.h>
+
+// What these tests know of QUARVEL, which is no more than its saved state and its window give away.
+namespace quarvel::test
+{
+
+/** From the top left corner of the plug-in's window. */
+inline constexpr juce::Point<int> firstPadCentre { 48, 164 };
+
+/** The text of a project that listens to the pad controller and has a snare on its first pad. */
+inline juce::String projectWithSnare (int outputPair)
+{
+    const auto repeated = [] (const juce::String& text, int times)
+    { return juce::String::repeatedString (", " + text, times); };
+
+    const juce::String empty (R"({"type": 0})");
+    const auto snare = R"({"type": 5, "id": 1, "color": 6, "vol": 100, "out": )" + juce::String (outputPair)
+                       + R"(, "filePath": )" + juce::JSON::toString (QUARVEL_SNARE) + "}";
+    const auto page = [&] (const juce::String& firstBox) { return "[" + firstBox + repeated (empty, 63) + "]"; };
+
+    juce::XmlElement project ("saveData");
+    project.setAttribute ("data", R"({"pages": [)" + page (snare) + repeated (page (empty), 7) + "]}");
+    project.setAttribute ("launchpadType", 3);
+    return project.toString();
+}
+
+/** A project's text as JUCE's hosts keep it in their own files. */
+inline juce::String encodeState (const juce::String& text)
+{
+    return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8() + 1).toBase64Encoding();
+}
+
+/** Clicks through the X server, as a mouse does, in the window whose title matches. Without one it does nothing. */
+inline void clickInWindow (const juce::String& titlePattern, juce::Point<int> point)
+{
+    juce::ChildProcess xdotool;
+    ASSERT_TRUE (
+        xdotool.start ({ "xdotool", "search", "--onlyvisible", "--name", titlePattern, "mousemove", "--window", "%1",
+                         juce::String (point.x), juce::String (point.y), "click", "--window", "0", "1" }));
+    EXPECT_TRUE (waitUntil ([&] { return ! xdotool.isRunning(); }));
+}
+
+} // namespace quarvel::test
