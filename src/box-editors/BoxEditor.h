@@ -7,7 +7,8 @@ namespace quarvel
 {
 
 /** The panel that edits the box whose pad was pressed last. It owns an editor for each kind of box and shows the one
-    that fits. Message thread; only the pad listener also runs on the audio thread. */
+    that fits. Message thread; only the pad listener may run on any. The controller's input is blocked while the panel
+    is open, so in practice the presses are clicks on the grid. */
 class BoxEditor final : public juce::Component, private juce::Timer
 {
 public:

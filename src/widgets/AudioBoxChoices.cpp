@@ -1,8 +1,10 @@
 #include "widgets/AudioBoxChoices.h"
 
+#include "core/model/Box.h"
 #include "core/model/BoxIds.h"
 #include "music-tools/Keys.h"
 #include "samples/InstrumentCategories.h"
+#include "widgets/kx/inputs/Knob.h"
 #include "widgets/kx/pickers/Select.h"
 
 namespace quarvel
@@ -46,6 +48,24 @@ void addLoopLengths (kx::Select& select)
 
     for (const auto bars : { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 24, 32 })
         select.addItem (juce::String (bars), bars);
+}
+
+kx::KnobOptions volumeKnobOptions()
+{
+    return { .label = "Vol",
+             .tooltip = "Volume",
+             .range = { 0, Box::maxVolume },
+             .defaultValue = 100,
+             .format = { .suffix = "%" } };
+}
+
+kx::KnobOptions panKnobOptions()
+{
+    return { .label = "Pan",
+             .tooltip = "Pan",
+             .range = { -Box::maxPan, Box::maxPan },
+             .format = { .suffix = "%" },
+             .arc = kx::KnobArc::fromTop };
 }
 
 } // namespace quarvel

@@ -9,6 +9,7 @@ namespace kx
 {
 class SearchableSelect;
 class Select;
+struct KnobOptions;
 } // namespace kx
 
 /** Offers "1 / 2" to "31 / 32", and marks the pairs that would not be heard. */
@@ -23,5 +24,8 @@ void addLoopGroups (kx::Select&);
 
 /** In bars. */
 void addLoopLengths (kx::Select&);
+
+kx::KnobOptions volumeKnobOptions();
+kx::KnobOptions panKnobOptions();
 
 } // namespace quarvel

@@ -1,5 +1,7 @@
 #include "box-editors/BoxEditorRig.h"
 #include "support/BeatViews.h"
+#include "engine/controller/GroupChannel.h"
+#include "support/BeatViews.h"
 #include "widgets/my/PositionComponent.h"
 #include "widgets/my/combos/MyPickers.h"
 
@@ -109,6 +111,17 @@ TEST_F (SimpleEditorsTest, StepButtonsMoveTheNoteAndPlayIt)
     }
 }
 
+TEST_F (SimpleEditorsTest, APreviewIsHeardAndGoesOutOnce)
+{
+    open (1, R"({"type": 1, "group": 2, "no": 38})");
+    pressMouse (button (Glyph::volumeUp));
+    const auto output = run (4800);
+    releaseMouse();
+
+    EXPECT_GT (output.audio.getMagnitude (0, 0, 4800), 0.05f);
+    EXPECT_THAT (notesOn (output, getGroupChannel (context, 2)), ElementsAre (38));
+}
+
 TEST_F (SimpleEditorsTest, APreviewNeverHangs)
 {
     std::vector<std::tuple<bool, int, int>> heard;
@@ -183,16 +196,9 @@ TEST_F (SimpleEditorsTest, ATypedTempoIsStoredWithinItsRangeAtOnce)
     }
 }
 
-TEST_F (SimpleEditorsTest, OnlyDevelopersGetThePositionPanel)
+TEST_F (SimpleEditorsTest, ThePositionPanelMovesItself)
 {
-    for (const auto isDeveloper : { false, true })
-    {
-        processor.developerMode = isDeveloper;
-        openWindow();
-        send (ModalTypes::OpenBoxEditor);
-        open (1, R"({"type": 7})");
-        ASSERT_EQ (find<PositionComponent>() != nullptr, isDeveloper);
-    }
+    open (1, R"({"type": 7})");
 
     auto& panel = *find<PositionComponent>();
     replaceText (*findFirst<juce::TextEditor> (panel), "10");

@@ -221,7 +221,7 @@ void AudioBoxEditor::play()
 
 void AudioBoxEditor::confirmClear()
 {
-    // A controller pad may bring up another box while the question stands.
+    // The host may restore another project while the question stands.
     processor.showConfirm (description.clearTitle, description.clearQuestion, "OK",
                            [self = SafePointer<AudioBoxEditor> (this), id = getBoxId()] (bool confirmed)
                            {

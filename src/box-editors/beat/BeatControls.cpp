@@ -3,6 +3,7 @@
 #include "box-editors/NoteChoices.h"
 #include "core/beat/BeatKeys.h"
 #include "core/model/Box.h"
+#include "core/model/BoxTexts.h"
 #include "engine/keymaps/KeyMapStore.h"
 #include "widgets/BoxChoices.h"
 #include "widgets/my/MyLookAndFeel.h"
@@ -22,7 +23,6 @@ constexpr int quantizations[] { 4, 8, 16, 32 };
 constexpr int swingSteps[] { 1, 2, 4 };
 
 constexpr int boxRowY = 10, beatRowY = 45;
-constexpr int maxNameLength = 12;
 } // namespace
 
 BeatControls::BeatControls (Actions editorActions) : actions (std::move (editorActions))
@@ -110,7 +110,7 @@ void BeatControls::nameChanged()
     if (nameField.getText() == shownName)
         return;
 
-    shownName = nameField.getText().substring (0, maxNameLength);
+    shownName = nameField.getText().substring (0, maxBoxNameLength);
     nameField.setText (shownName, false);
     actions.setBoxValue (boxKey::name, shownName);
 }

@@ -205,6 +205,9 @@ void NoteBoxEditor::playNote()
     heldNote =
         NoteEvent { .noteOn = true, .note = box.note(), .velocity = randomPreviewVelocity(), .group = box.group() };
     publishNoteEvent (*heldNote);
+
+    // Without this, nothing would be heard until an instrument has been connected to the group.
+    processor.beats.noteRouter.strikeDrum (heldNote->note, heldNote->velocity);
 }
 
 void NoteBoxEditor::stopNote()

@@ -1,7 +1,5 @@
 #include "box-editors/simple/TempoBoxEditor.h"
 
-#include "plugin/OrvAudioProcessor.h"
-
 namespace quarvel
 {
 namespace
@@ -22,8 +20,7 @@ TempoBoxEditor::TempoBoxEditor (OrvAudioProcessor& owner)
         showStoredTempo();
     };
 
-    if (processor.getDevFlag())
-        initPositionComponent();
+    initPositionComponent();
 }
 
 void TempoBoxEditor::initPositionComponent()

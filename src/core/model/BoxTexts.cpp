@@ -6,10 +6,6 @@
 
 namespace quarvel
 {
-namespace
-{
-constexpr int maxNameLength = 12;
-}
 
 std::optional<juce::Array<juce::var>> parseChokeList (const juce::String& text)
 {
@@ -40,7 +36,7 @@ juce::String nameWithKey (const juce::String& name, int oldKey, int newKey)
         return name;
 
     const auto newName = keyNameForCode (newKey);
-    return name.replace (pattern, newName.isEmpty() ? " " : " " + newName + " ").trimEnd().substring (0, maxNameLength);
+    return name.replace (pattern, newName.isEmpty() ? " " : " " + newName + " ").trimEnd().substring (0, maxBoxNameLength);
 }
 
 } // namespace quarvel

@@ -8,6 +8,9 @@
 namespace quarvel
 {
 
+/** The longest name that the user can give a sample, loop or beat box. */
+inline constexpr int maxBoxNameLength = 12;
+
 /** The box ids in a text such as "3,,5,", for the key "choke". Nothing if an entry is no box id. */
 std::optional<juce::Array<juce::var>> parseChokeList (const juce::String&);
 

@@ -49,16 +49,8 @@ void enableAll (std::initializer_list<juce::Component*> controls, bool shouldBeE
 EditBoxContent::EditBoxContent (OrvAudioProcessor& processorToEdit)
     : DialogContent ("Edit Box Content", 580, 368, "Cancel"),
       processor (processorToEdit),
-      volumeKnob ({ .label = "Vol",
-                    .tooltip = "Volume",
-                    .range = { 0, Box::maxVolume },
-                    .defaultValue = 100,
-                    .format = { .suffix = "%" } }),
-      panKnob ({ .label = "Pan",
-                 .tooltip = "Pan",
-                 .range = { -Box::maxPan, Box::maxPan },
-                 .format = { .suffix = "%" },
-                 .arc = kx::KnobArc::fromTop })
+      volumeKnob (volumeKnobOptions()),
+      panKnob (panKnobOptions())
 {
     initCommonSection();
     initLoopSection();

@@ -16,6 +16,7 @@ struct BeatNote
     int note = 0;
     int velocity = 0;
     bool preview = false;
+    bool goesOut = true; ///< As MIDI, besides sounding on the drum pack.
 };
 
 /** Notes in order of their offsets. It never allocates after construction: a note too many is dropped. */

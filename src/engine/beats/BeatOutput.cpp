@@ -59,12 +59,17 @@ void BeatOutput::play (std::span<const BeatNote> notes, const Target& target)
 void BeatOutput::noteOn (const BeatNote& note, const Target& target)
 {
     const auto channel = getGroupChannel (context, note.group);
+    const auto message = juce::MidiMessage::noteOn (channel, note.note, static_cast<juce::uint8> (note.velocity));
+
+    // A drum dies away by itself, so only a note that goes out needs a note-off.
+    if (! note.goesOut)
+        return synth.noteOn (channel, note.note, message.getFloatVelocity());
+
     const auto isSame = [&] (const HeldNote& other) { return other.channel == channel && other.note == note.note; };
 
     if (const auto earlier = std::ranges::find_if (held, isSame); earlier != held.end())
         noteOff (earlier, target);
 
-    const auto message = juce::MidiMessage::noteOn (channel, note.note, static_cast<juce::uint8> (note.velocity));
     target.midi.addEvent (message, target.startSample + rendered);
     synth.noteOn (channel, note.note, message.getFloatVelocity());
     held.push_back ({ channel, note.note, note.offset + note.length, note.preview });

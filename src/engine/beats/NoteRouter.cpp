@@ -71,6 +71,12 @@ void NoteRouter::playNote (int noteGroup, int note, int velocity)
     singleNotes.add ({ .group = noteGroup, .note = note, .velocity = velocity, .preview = true });
 }
 
+void NoteRouter::strikeDrum (int note, int velocity)
+{
+    const juce::ScopedLock guard (lock);
+    singleNotes.add ({ .note = note, .velocity = velocity, .preview = true, .goesOut = false });
+}
+
 bool NoteRouter::isPlaying() const
 {
     const juce::ScopedLock guard (lock);

@@ -43,6 +43,9 @@ public:
     /** Sounds one short note, without starting or stopping the preview. */
     void playNote (int group, int note, int velocity);
 
+    /** Strikes a drum of the built-in pack and sends nothing out, for a caller that sends the note itself. */
+    void strikeDrum (int note, int velocity);
+
     bool isPlaying() const;
 
     /** Steps since the start of the pattern's current pass; 0 while stopped. */

@@ -1,5 +1,7 @@
 #include "widgets/my/PositionComponent.h"
 
+#include "themes/ThemeRegistry.h"
+
 namespace quarvel
 {
 namespace
@@ -58,7 +60,7 @@ void PositionComponent::paint (juce::Graphics& g)
     if (backgroundColour != juce::Colours::white)
         g.fillAll (backgroundColour);
 
-    g.setColour (juce::Colour (0xCCFFFFFF));
+    g.setColour (kx::themeColour (kx::ColourRole::text).withAlpha (0.8f));
     g.setFont (getFont (Face::roboto, 15.0f));
 
     for (const auto& field : fields)

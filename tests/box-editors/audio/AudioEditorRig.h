@@ -62,6 +62,27 @@ struct AudioEditorRig : BoxEditorRig
         waitForLoader();
     }
 
+    void openFolder (const juce::String& tooltip, const juce::File& folder)
+    {
+        editor().chooseFolder = [this, folder] (int id, OpenCallback onOpened)
+        { tools.openDirectory (id, editor().kind, folder, std::move (onOpened)); };
+
+        clickTooltip (editor(), tooltip);
+        waitForLoader();
+    }
+
+    /** Presses Save metadata, then opens the file afresh into an empty box. */
+    Box saveMetadataAndReopen (int emptyId)
+    {
+        const auto file = context.fileOf (box (editor().getBoxId()));
+        clickTooltip (editor(), "Save metadata to audio file");
+        EXPECT_EQ (alertMessage(), "");
+
+        tools.openFiles (emptyId, editor().kind, { file }, {});
+        waitForLoader();
+        return box (emptyId);
+    }
+
     void waitForLoader()
     {
         ASSERT_TRUE (waitUntil ([this] { return ! processor.sampleLoader.isBusy() && ! isSpinnerShown(); }));

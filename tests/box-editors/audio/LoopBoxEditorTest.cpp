@@ -45,6 +45,33 @@ TEST_F (LoopBoxEditorTest, AnOpenedLoopIsConvertedToTheProjectsTempo)
     snapshotWhenDrawn ("box-loop");
 }
 
+TEST_F (LoopBoxEditorTest, AFolderFillsThisBoxAndTheNextWithLoops)
+{
+    const auto folder = home().getChildFile ("Loops");
+    folder.createDirectory();
+    writeAudio (folder.getChildFile ("Bass 100 BPM.wav"), sine (110.0, 2.4));
+    writeAudio (folder.getChildFile ("Lead 120 BPM.wav"), sine (440.0, 4.0));
+
+    openLoop();
+    openFolder ("Load loops from folder", folder);
+
+    EXPECT_EQ (field (1).getText(), "100");
+    EXPECT_EQ (box (1).bpm (0), 120);
+    EXPECT_NEAR (secondsOf (1), 2.0, 0.001);
+    EXPECT_EQ (box (2).kind(), BoxKind::loop);
+    EXPECT_EQ (box (2).lengthBars(), 2);
+}
+
+TEST_F (LoopBoxEditorTest, ACorrectedTempoIsSavedWithTheFileEvenWhileTheLoopIsStretched)
+{
+    openLoop (R"("length": 4, "bpm": 80, "tempoRatio": 1.5, "group": 3)");
+    type (1, "60");
+
+    const auto reopened = saveMetadataAndReopen (2);
+    EXPECT_EQ (reopened.originalBpm (0), 60.0);
+    EXPECT_EQ (reopened.lengthBars(), 2);
+}
+
 TEST_F (LoopBoxEditorTest, BarsAreCountedInTheSourceWhateverTempoItPlaysAt)
 {
     openLoop (R"("length": 4, "bpm": 80, "tempoRatio": 1.5)");

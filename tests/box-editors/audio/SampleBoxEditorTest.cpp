@@ -164,6 +164,41 @@ TEST_F (SampleBoxEditorTest, OpeningAFileDropsTheOldConversionAndNamesWhatWasToo
     EXPECT_EQ (alertMessage(), "The following samples exceeded the 32-second limit and were skipped:\n\n- Song\n");
 }
 
+TEST_F (SampleBoxEditorTest, AFolderFillsThisBoxAndTheFreeOnesAfterIt)
+{
+    openTone (R"(, "transpose": 5)");
+    setBox (2, R"({"type": 3})");
+
+    const auto folder = home().getChildFile ("Kit");
+    folder.createDirectory();
+    writeAudio (folder.getChildFile ("b Kick.wav"), sine (100.0, 0.25));
+    writeAudio (folder.getChildFile ("d Snare.wav"), sine (400.0, 0.5));
+
+    for (const auto* name : { "a Song.wav", "c Song.wav", "e Song.wav" })
+        writeAudio (folder.getChildFile (name), sine (100.0, 33.0, 8000.0), 8000.0);
+
+    openFolder ("Load all samples from folder", folder);
+
+    EXPECT_EQ (secondsOf (1), 0.25);
+    EXPECT_EQ (box (2).kind(), BoxKind::stop);
+    EXPECT_EQ (secondsOf (3), 0.5);
+    EXPECT_EQ (field (0).getText(), box (1).name());
+    EXPECT_FALSE (box (1).has (boxKey::transpose));
+    EXPECT_EQ (alertMessage(), "3 samples exceeded the 32-second limit and were skipped.");
+}
+
+TEST_F (SampleBoxEditorTest, SavedMetadataComesBackWithTheFile)
+{
+    openTone (R"(, "color": 9, "icon": 50)");
+    type (0, "Zap");
+    choose ("Key / Scale", "D");
+
+    const auto reopened = saveMetadataAndReopen (2);
+    EXPECT_EQ (std::tuple (reopened.name(), reopened.color(), reopened.icon(), reopened.key()),
+               std::tuple (juce::String ("Zap"), 9, 50, 4));
+    EXPECT_EQ (secondsOf (2), 1.0);
+}
+
 TEST_F (SampleBoxEditorTest, ReloadsAFileThatIsOverwritten)
 {
     openTone();

@@ -2,6 +2,7 @@
 
 #include "box-editors/EditorLook.h"
 #include "core/model/Box.h"
+#include "core/model/BoxTexts.h"
 #include "engine/voices/SamplePlayerProcessor.h"
 #include "widgets/AudioBoxChoices.h"
 #include "widgets/BoxChoices.h"
@@ -12,20 +13,11 @@ namespace
 {
 constexpr int rowHeight = 28, labelHeight = 25, labelY = 1, controlY = 3;
 constexpr int numRows = 6, checkboxGap = 4;
-constexpr int maxNameLength = 12;
 } // namespace
 
 BoxForm::BoxForm()
-    : volumeKnob ({ .label = "Vol",
-                    .tooltip = "Volume",
-                    .range = { 0, Box::maxVolume },
-                    .defaultValue = 100,
-                    .format = { .suffix = "%" } }),
-      panKnob ({ .label = "Pan",
-                 .tooltip = "Pan",
-                 .range = { -Box::maxPan, Box::maxPan },
-                 .format = { .suffix = "%" },
-                 .arc = kx::KnobArc::fromTop }),
+    : volumeKnob (volumeKnobOptions()),
+      panKnob (panKnobOptions()),
       nextCheckboxY (controlY + numRows * rowHeight + 5)
 {
     setWantsKeyboardFocus (true); // or a click on a knob would put the caret into the name
@@ -124,7 +116,7 @@ void BoxForm::commitName()
     if (! nameField.isEdited())
         return;
 
-    const auto name = nameField.getText().substring (0, maxNameLength);
+    const auto name = nameField.getText().substring (0, maxBoxNameLength);
     nameField.setText (name);
     onEdit ({ { boxKey::name, name } });
 }
