@@ -1,5 +1,4 @@
 #include "box-editors/BoxEditorRig.h"
-#include "support/BeatViews.h"
 #include "engine/controller/GroupChannel.h"
 #include "support/BeatViews.h"
 #include "widgets/my/PositionComponent.h"
@@ -132,7 +131,7 @@ TEST_F (SimpleEditorsTest, APreviewNeverHangs)
     click (button (Glyph::volumeUp));
     EXPECT_THAT (heard, ElementsAre (std::tuple (true, 38, 2), std::tuple (false, 38, 2)));
 
-    // A pad brings up another box while Play is held.
+    // Another box is brought up while Play is held.
     heard.clear();
     pressMouse (button (Glyph::volumeUp));
     open (2, R"({"type": 1, "group": 5, "no": 60})");

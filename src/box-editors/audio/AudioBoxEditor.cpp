@@ -63,9 +63,7 @@ void AudioBoxEditor::connectFileBar()
 
 void AudioBoxEditor::paint (juce::Graphics& g)
 {
-    paintEditorPanel (g, getLocalBounds().withTrimmedTop (30).withTrimmedBottom (13));
-    setEditorText (g, kx::activeTheme().textSize);
-    g.drawText ("Box ID: " + juce::String (getBoxId()), 10, 584, getWidth(), 30, juce::Justification::centredLeft);
+    paintBoxPanel (g, getLocalBounds(), getBoxId());
 }
 
 void AudioBoxEditor::resized()

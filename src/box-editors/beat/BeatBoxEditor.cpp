@@ -1,5 +1,6 @@
 #include "box-editors/beat/BeatBoxEditor.h"
 
+#include "box-editors/EditorLook.h"
 #include "box-editors/NoteChoices.h"
 #include "core/beat/BeatKeys.h"
 #include "plugin/OrvAudioProcessor.h"
@@ -61,7 +62,7 @@ TrackPanel::Actions BeatBoxEditor::makeTrackActions()
 
 void BeatBoxEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (background);
+    paintEditorPanel (g, getLocalBounds().withTrimmedBottom (panelBottomMargin), background);
 }
 
 void BeatBoxEditor::resized()

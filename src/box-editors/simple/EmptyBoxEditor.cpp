@@ -43,14 +43,11 @@ EmptyBoxEditor::~EmptyBoxEditor() = default;
 
 void EmptyBoxEditor::paint (juce::Graphics& g)
 {
-    paintEditorPanel (g, getLocalBounds().withTrimmedTop (30).withTrimmedBottom (13));
+    paintBoxPanel (g, getLocalBounds(), getBoxId());
 
     setEditorText (g, noticeFontHeight);
     g.drawText ("THE BOX IS EMPTY", 0, 180, getWidth(), 30, juce::Justification::centred);
     g.drawText ("What would you like to add?", 0, 200, getWidth(), 30, juce::Justification::centred);
-
-    setEditorText (g, kx::activeTheme().textSize);
-    g.drawText ("Box ID: " + juce::String (getBoxId()), 10, 584, getWidth(), 30, juce::Justification::centredLeft);
 }
 
 void EmptyBoxEditor::resized()

@@ -36,7 +36,9 @@ juce::String nameWithKey (const juce::String& name, int oldKey, int newKey)
         return name;
 
     const auto newName = keyNameForCode (newKey);
-    return name.replace (pattern, newName.isEmpty() ? " " : " " + newName + " ").trimEnd().substring (0, maxBoxNameLength);
+    return name.replace (pattern, newName.isEmpty() ? " " : " " + newName + " ")
+        .trimEnd()
+        .substring (0, maxBoxNameLength);
 }
 
 } // namespace quarvel

@@ -16,9 +16,7 @@ constexpr int numRows = 6, checkboxGap = 4;
 } // namespace
 
 BoxForm::BoxForm()
-    : volumeKnob (volumeKnobOptions()),
-      panKnob (panKnobOptions()),
-      nextCheckboxY (controlY + numRows * rowHeight + 5)
+    : volumeKnob (volumeKnobOptions()), panKnob (panKnobOptions()), nextCheckboxY (controlY + numRows * rowHeight + 5)
 {
     setWantsKeyboardFocus (true); // or a click on a knob would put the caret into the name
 

@@ -12,6 +12,7 @@ namespace
 constexpr int samplesPerPeak = 32;
 constexpr int footReach = 3, footHeight = 6;
 constexpr int numLevelSteps = 8;
+constexpr int noticeWidth = 100;
 constexpr int gridLinesPerBeat = 2, minGridSpacing = 3;
 
 const juce::BorderSize<int> margin { 0, footReach, footHeight, footReach };
@@ -143,6 +144,7 @@ void WaveformView::paintWaveform (juce::Graphics& g, juce::Rectangle<int> area)
     {
         setEditorText (g, kx::activeTheme().textSize);
         g.drawText ("No File Loaded", area, juce::Justification::centred);
+        g.excludeClipRegion (area.withSizeKeepingCentre (noticeWidth, 10)); // or the middle line would strike it out
     }
 
     paintLevelLines (g, area.toFloat());

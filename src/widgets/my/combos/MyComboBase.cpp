@@ -178,8 +178,8 @@ void MyComboBase::paint (juce::Graphics& g)
 void MyComboBase::paintChoice (juce::Graphics& g, juce::Rectangle<int> headerArea) const
 {
     g.setFont (getFont (header.font, header.fontHeight));
-    g.drawText (getCaption(),
-                headerArea.withTrimmedLeft (header.textPaddingLeft).withTrimmedRight (header.textPaddingRight),
-                captionJustification);
+    g.drawFittedText (getCaption(),
+                      headerArea.withTrimmedLeft (header.textPaddingLeft).withTrimmedRight (header.textPaddingRight),
+                      captionJustification, 1);
 }
 } // namespace quarvel

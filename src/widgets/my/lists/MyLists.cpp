@@ -20,8 +20,8 @@ void MyList::paintCellContent (juce::Graphics& g, const Cell& cell) const
     const int rightMargin = theme.textPaddingRight + (int) (2.0f * theme.cells.padding);
 
     g.setFont (getFont (theme.font, theme.fontHeight));
-    g.drawText (cell.item.text, row.withTrimmedLeft (theme.textPaddingLeft).withTrimmedRight (rightMargin),
-                juce::Justification::centredLeft);
+    g.drawFittedText (cell.item.text, row.withTrimmedLeft (theme.textPaddingLeft).withTrimmedRight (rightMargin),
+                      juce::Justification::centredLeft, 1);
 
     if (cell.isSelected)
         drawGlyph (g, theme.glyph, theme.glyphSize, row.withTrimmedLeft (theme.glyphX),
@@ -40,6 +40,10 @@ void MyColourGrid::paintCellBackground (juce::Graphics& g, const Cell& cell) con
 
     g.setColour (juce::Colour (paletteColour (cell.item.id).argb));
     Shapes::fillRoundedRectCorners (g, cell.corners, area, theme.cornerRadius);
+
+    // Or a pale colour would vanish into a light window.
+    g.setColour (juce::Colours::black.withAlpha (0.3f));
+    Shapes::strokeRoundedRectCorners (g, cell.corners, area, theme.cornerRadius, 0.5f);
 
     g.setColour (cell.colours.stroke);
     Shapes::strokeRoundedRectCorners (g, cell.corners, area, theme.cornerRadius, theme.cellStrokeWidth);
