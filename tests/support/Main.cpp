@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <dlfcn.h>
+
 namespace
 {
 /** Gives every test an empty home of its own, so none can see another's files or touch the developer's. */
@@ -17,17 +19,14 @@ class FreshHomeForEachTest : public testing::EmptyTestEventListener
 
 /** A bare X server lacks the properties that a window manager defines, and Xlib ends the process when JUCE sets one.
     JUCE ignores such errors only in an application of its own, so the tests do it here. */
-struct ToleranceOfXErrors
+void tolerateXErrors()
 {
-    ToleranceOfXErrors()
-    {
-        using Handler = int (*) (void*, void*);
-        if (auto* setHandler = xlib.getFunction ("XSetErrorHandler"))
-            reinterpret_cast<Handler (*) (Handler)> (setHandler) ([] (void*, void*) { return 0; });
-    }
+    // Xlib stays loaded to the end: unloading it would make its process-wide tables look like leaks.
+    using Handler = int (*) (void*, void*);
 
-    juce::DynamicLibrary xlib { "libX11.so.6" };
-};
+    if (auto* xlib = dlopen ("libX11.so.6", RTLD_NOW | RTLD_NODELETE))
+        reinterpret_cast<Handler (*) (Handler)> (dlsym (xlib, "XSetErrorHandler")) ([] (void*, void*) { return 0; });
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -35,7 +34,7 @@ int main (int argc, char** argv)
     testing::InitGoogleMock (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new FreshHomeForEachTest);
 
-    static const ToleranceOfXErrors tolerance; // static, so a test that calls exit() releases it too
+    tolerateXErrors();
     const juce::ScopedJuceInitialiser_GUI juce;
     return RUN_ALL_TESTS();
 }
