@@ -4,9 +4,30 @@
 
 namespace quarvel
 {
+namespace
+{
+/** Playing changes the page, and the host itself sets tempo and time signature: neither is work that could be lost. */
+std::vector<SettingKey> editedSettings()
+{
+    const SettingKey performed[] { setting::pageNo, setting::bpm, setting::timeSigNumerator,
+                                   setting::timeSigDenominator };
+    std::vector<SettingKey> keys;
 
-HostState::HostState (Context& instance, std::function<void (const ProjectState&)> apply)
-    : context (instance), applyState (std::move (apply))
+    for (const auto& info : settingsTable())
+        if (info.rules.project && std::ranges::find (performed, info.key) == std::end (performed))
+            keys.push_back (info.key);
+
+    return keys;
+}
+} // namespace
+
+HostState::HostState (Context& instance, std::function<void (const ProjectState&)> apply,
+                      std::function<void()> onEdited)
+    : context (instance),
+      applyState (std::move (apply)),
+      notifyHost (std::move (onEdited)),
+      boxEdits (context.boxes.changes.subscribe ([this] (BoxModel::Change) { reportEdit(); })),
+      settingEdits (context.settings.watch (editedSettings(), [this] { reportEdit(); }))
 {
 }
 
@@ -59,12 +80,21 @@ void HostState::handleAsyncUpdate()
     if (state == nullptr)
         return;
 
-    applyState (*state);
+    {
+        const juce::ScopedValueSetter applying (isApplying, true);
+        applyState (*state);
+    }
 
     const juce::ScopedLock guard (lock);
 
     if (pending == state)
         pending.reset();
+}
+
+void HostState::reportEdit()
+{
+    if (! isApplying)
+        notifyHost();
 }
 
 } // namespace quarvel

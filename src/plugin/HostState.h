@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventEmitter.h"
 #include "core/project/ProjectState.h"
 
 #include <juce_events/juce_events.h>
@@ -18,8 +19,9 @@ class Context;
 class HostState : private juce::AsyncUpdater
 {
 public:
-    /** `apply` is called on the message thread. */
-    HostState (Context&, std::function<void (const ProjectState&)> apply);
+    /** Both are called on the message thread: `apply` with a restored state, and `onEdited` whenever the project has
+        come to differ from what the host last saved or restored. */
+    HostState (Context&, std::function<void (const ProjectState&)> apply, std::function<void()> onEdited);
     ~HostState() override;
 
     ProjectState save() const;
@@ -27,12 +29,17 @@ public:
 
 private:
     void handleAsyncUpdate() override;
+    void reportEdit();
 
     Context& context;
     const std::function<void (const ProjectState&)> applyState;
+    const std::function<void()> notifyHost;
+    bool isApplying = false;
 
     juce::CriticalSection lock;
     std::shared_ptr<const ProjectState> pending;
+
+    Subscription boxEdits, settingEdits;
 };
 
 } // namespace quarvel

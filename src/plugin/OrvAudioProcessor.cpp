@@ -16,11 +16,19 @@ BusesProperties withStereoOutputs (BusesProperties buses)
 
     return buses;
 }
+
+/** QUARVEL has no parameters, so without this a host would close an edited project without offering to save it. */
+void markHostProjectUnsaved (juce::AudioProcessor& processor)
+{
+    processor.updateHostDisplay (juce::AudioProcessorListener::ChangeDetails().withNonParameterStateChanged (true));
+}
 } // namespace
 
 OrvAudioProcessor::OrvAudioProcessor()
     : AudioProcessor (withStereoOutputs (BusesProperties())),
-      hostState (std::make_unique<HostState> (context, [this] (const auto& state) { applyProjectState (state); }))
+      hostState (std::make_unique<HostState> (
+          context, [this] (const auto& state) { applyProjectState (state); },
+          [this] { markHostProjectUnsaved (*this); }))
 {
     settings.set (setting::standalone, isStandalone);
     applyTheme();
@@ -74,6 +82,10 @@ bool OrvAudioProcessor::loadProjectState (const juce::String& text, const juce::
     }
 
     hostState->restore (*state);
+
+    if (source != juce::File())
+        markHostProjectUnsaved (*this);
+
     return true;
 }
 

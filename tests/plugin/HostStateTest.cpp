@@ -145,6 +145,35 @@ TEST (HostState, AMovedProjectWithRelativePathsFindsItsFiles)
     EXPECT_EQ (rig.context.fileOf (rig.context.boxes.box (1)), test::home().getChildFile ("B/loops/~k:1.wav"));
 }
 
+TEST (HostState, AnEditMarksTheHostsProjectUnsavedButARestoreDoesNot)
+{
+    struct Host : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            unsaved |= details.nonParameterStateChanged;
+        }
+
+        bool unsaved = false;
+    } host;
+
+    Rig source, rig;
+    editProject (source);
+    rig.processor.addListener (&host);
+
+    rig.restoreState (source.saveState());
+    ASSERT_TRUE (test::waitUntil ([&] { return ! rig.processor.startup.isProjectLoading(); }));
+    rig.settings.set (setting::pageNo, 2);
+    EXPECT_FALSE (host.unsaved);
+
+    rig.setBox (1, R"({ "type": 3 })");
+    EXPECT_TRUE (std::exchange (host.unsaved, false));
+
+    rig.settings.set (setting::projectNotes, "new");
+    EXPECT_TRUE (host.unsaved);
+}
+
 TEST (HostStateThreads, ASaveRightAfterARestoreReturnsWhatWasRestored)
 {
     Rig source, rig;
