@@ -1,0 +1,120 @@
+// The smallest forms of inputs that once crashed or hung a reader, or made it allocate without bounds.
+
+#include "core/Values.h"
+#include "hostile/Mutator.h"
+#include "hostile/Tour.h"
+#include "media-explorer/analysis/MediaFileAnalyser.h"
+#include "samples/audio/AudioFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+
+namespace quarvel::test
+{
+namespace
+{
+constexpr int numFrames = 100;
+
+std::string chunk (const std::string& name, const std::string& body, std::optional<std::uint32_t> claimedSize = {})
+{
+    return name + stored (claimedSize.value_or (body.size()), 4) + body;
+}
+
+std::string format (int channels, int bits, int rate = 8000, int tag = 1, std::uint32_t bytesPerSecond = 0)
+{
+    return chunk ("fmt ", stored (tag, 2) + stored (channels, 2) + stored (rate, 4) + stored (bytesPerSecond, 4)
+                              + stored (0, 2) + stored (bits, 2));
+}
+
+std::string wav (const std::string& chunks)
+{
+    return chunk ("RIFF", "WAVE" + chunks);
+}
+
+std::string aiff (int channels, const std::string& chunks)
+{
+    const auto big = [] (std::uint64_t value, size_t width) { return stored (value, width, true); };
+    const auto rate8000 = big (0x400bfa00, 4) + big (0, 6);
+    const auto body = "AIFFCOMM" + big (18, 4) + big (channels, 2) + big (numFrames, 4) + big (16, 2) + rate8000 + chunks;
+    return "FORM" + big (body.size(), 4) + body;
+}
+
+std::string repeated (const std::string& text, int times)
+{
+    std::string result;
+
+    while (--times >= 0)
+        result += text;
+
+    return result;
+}
+
+struct AudioCase
+{
+    const char* name;
+    const char* extension;
+    std::string bytes;
+    int frames; ///< 0 for a file that is refused
+};
+
+std::vector<AudioCase> audioCases()
+{
+    const auto samples = repeated (stored (1000, 2), numFrames);
+    const auto sound = format (1, 16) + chunk ("data", samples);
+    const auto aiffSound = [] (const std::string& audio)
+    { return "SSND" + stored (audio.size() + 8, 4, true) + stored (0, 8) + audio; };
+    const auto floats = [] (float value)
+    { return format (1, 32, 8000, 3) + chunk ("data", repeated (stored (std::bit_cast<std::uint32_t> (value), 4), numFrames)); };
+
+    return {
+        { "AudioThatIsNotThere", ".wav", wav (format (1, 16) + chunk ("data", samples, 500'000'000)), numFrames },
+        { "LabelsPastTheEnd", ".wav", wav (sound + chunk ("LIST", "adtl", 1000)), numFrames },
+        { "BillionsOfCues", ".wav", wav (sound + chunk ("cue ", stored (0x7fffffff, 4), 0x7ffffff0)), numFrames },
+        { "EndlessXml", ".wav", wav (sound + chunk ("iXML", repeated ("<a>", 200'000))), numFrames },
+        { "NotANumber", ".wav", wav (floats (std::nanf (""))), numFrames },
+        { "LargestFloat", ".wav", wav (floats (std::numeric_limits<float>::max())), numFrames },
+        { "FrameLargerThanTheReadBuffer", ".wav", wav (format (3000, 16) + chunk ("data", repeated (samples, 60))), 0 },
+        { "DivisionThatOverflows", ".wav", wav (format (1, 65, -1, 1, 0x80000000) + chunk ("data", samples)), 0 },
+        { "OddSampleSize", ".wav", wav (format (1, 20) + chunk ("data", samples)), 0 },
+        { "OneSampleASecond", ".wav", wav (format (1, 16, 1) + chunk ("data", samples)), 0 },
+        { "HugeInstrument", ".aiff", aiff (1, aiffSound (samples) + "INST" + stored (0xfffffff0, 4, true)), numFrames },
+        { "NoSoundChunk", ".aiff", aiff (1, {}), 0 },
+        { "ThousandsOfChannels", ".aiff", aiff (3000, aiffSound (repeated (samples, 60))), 0 },
+    };
+}
+
+struct DamagedAudio : testing::TestWithParam<AudioCase>
+{
+};
+
+TEST_P (DamagedAudio, GivesTheAudioThatIsThereOrIsRefused)
+{
+    const auto file = writeBytes (home().getChildFile ("a").withFileExtension (GetParam().extension), GetParam().bytes);
+    const auto clip = decodeAudioFile (file).value_or (AudioClip {});
+
+    EXPECT_EQ (clip.length(), GetParam().frames);
+    expectFinite (clip.buffer);
+    EXPECT_EQ (MediaFileAnalyser (100).analyse (file)->hasError, GetParam().frames == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P (Regression, DamagedAudio, testing::ValuesIn (audioCases()),
+                          [] (const auto& instance) { return instance.param.name; });
+
+TEST (Regression, JsonThatTheParserCannotSurviveIsRefused)
+{
+    std::string manyKeys;
+
+    for (int i = 0; i < 20'000; ++i)
+        manyKeys += "\"k" + std::to_string (i) + "\": 0,";
+
+    for (const auto& text : std::initializer_list<std::string> { "[-", "[-x]", "[99999999999999999999]",
+                                                                 "[1e99999999999]", R"({"": 1})", "{" + manyKeys + "}" })
+        EXPECT_TRUE (parseJson (text).isVoid()) << text.substr (0, 40);
+
+    const auto sound = parseJson (R"([-1.5e-308, 0.00001234567890123456789, 999999999999999999, "-x 1e99999999999"])");
+    EXPECT_EQ (sound.size(), 4);
+    EXPECT_EQ (readInt ("1e99999999999", 7), 7);
+}
+} // namespace
+} // namespace quarvel::test
