@@ -1,43 +1,104 @@
 #include "core/Values.h"
 
 #include <charconv>
+#include <unordered_set>
 
 namespace quarvel
 {
 namespace
 {
 constexpr int maxJsonDepth = 64;
+constexpr size_t maxJsonKeys = 4096;
 
 bool isScalar (const juce::var& value)
 {
     return value.isInt() || value.isInt64() || value.isDouble() || value.isBool() || value.isString();
 }
 
-bool nestsTooDeeply (std::string_view json)
+bool isDigit (char c)
 {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view takeWhile (std::string_view& text, std::string_view characters)
+{
+    const auto taken = text.substr (0, text.find_first_not_of (characters));
+    text.remove_prefix (taken.size());
+    return taken;
+}
+
+/** Takes a number off the front. False when its whole part or its exponent would overflow JUCE's integers. */
+bool takeNumber (std::string_view& text)
+{
+    constexpr std::string_view digits = "0123456789";
+    constexpr size_t maxWholeDigits = 18, maxExponentDigits = 4;
+
+    const auto whole = takeWhile (text, digits);
+    takeWhile (text, ".0123456789");
+
+    if (! takeWhile (text, "eE").empty())
+        takeWhile (text, "+-");
+
+    return whole.size() <= maxWholeDigits && takeWhile (text, digits).size() <= maxExponentDigits;
+}
+
+/** Takes a text in quotes off the front, and returns what is between them. */
+std::string_view takeQuoted (std::string_view& json)
+{
+    size_t end = 1;
+
+    while (end < json.size() && json[end] != json.front())
+        end += json[end] == '\\' ? 2 : 1;
+
+    const auto quoted = json.substr (1, end - 1);
+    json.remove_prefix (std::min (end + 1, json.size()));
+    return quoted;
+}
+
+/** JUCE's parser recurses without limit, overflows on long numbers, reads past a final minus sign, and takes quadratic
+    time over many different keys. */
+bool isSafeToParse (std::string_view json)
+{
+    std::unordered_set<std::string_view> keys;
+    std::string_view lastText;
     int depth = 0;
-    char openQuote = 0;
 
-    for (size_t i = 0; i < json.size(); ++i)
+    while (! json.empty())
     {
-        const auto c = json[i];
+        const auto c = json.front();
 
-        if (openQuote != 0)
+        if (c == '"' || c == '\'')
         {
-            if (c == '\\')
-                ++i;
-            else if (c == openQuote)
-                openQuote = 0;
+            lastText = takeQuoted (json);
         }
-        else if (c == '"' || c == '\'')
-            openQuote = c;
-        else if (c == ']' || c == '}')
-            --depth;
-        else if ((c == '[' || c == '{') && ++depth > maxJsonDepth)
-            return true;
+        else if (isDigit (c))
+        {
+            if (! takeNumber (json))
+                return false;
+        }
+        else
+        {
+            json.remove_prefix (1);
+            depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+
+            if (c == ':')
+                keys.insert (lastText);
+
+            if (depth > maxJsonDepth || keys.size() > maxJsonKeys || (c == ':' && lastText.empty())
+                || (c == '-' && (json.empty() || ! isDigit (json.front()))))
+                return false;
+        }
     }
 
-    return false;
+    return true;
+}
+
+bool overflowsAsNumber (const juce::String& text)
+{
+    const auto trimmed = text.trimStart();
+    std::string_view rest = trimmed.toRawUTF8();
+    takeWhile (rest, "+-");
+    return ! takeNumber (rest);
 }
 
 constexpr size_t unicodeEscapeLength = 6;
@@ -91,6 +152,9 @@ juce::String joinSurrogatePairs (std::string_view json)
 
 std::optional<double> readNumber (const juce::var& value)
 {
+    if (value.isString() && overflowsAsNumber (value.toString()))
+        return {};
+
     if (isScalar (value))
         if (const auto number = static_cast<double> (value); std::isfinite (number))
             return number;

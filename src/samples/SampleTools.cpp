@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/files/StoredPaths.h"
 #include "samples/audio/AudioFiles.h"
+#include "samples/audio/AudioStream.h"
 #include "samples/boxes/SampleDescription.h"
 #include "samples/jobs/LoopDetectionJob.h"
 
@@ -193,7 +194,15 @@ void SampleTools::convertToProjectTempo (std::vector<int> boxIds, Callback onDon
 
 void setThumbnailSource (juce::AudioThumbnail& thumbnail, const juce::File& file)
 {
+    struct CheckedSource : juce::FileInputSource
+    {
+        explicit CheckedSource (const juce::File& source) : FileInputSource (source), audioFile (source) {}
+        juce::InputStream* createInputStream() override { return openAudioStream (audioFile).release(); }
+
+        const juce::File audioFile;
+    };
+
     if (file.existsAsFile())
-        thumbnail.setSource (new juce::FileInputSource (file));
+        thumbnail.setSource (new CheckedSource (file));
 }
 } // namespace quarvel

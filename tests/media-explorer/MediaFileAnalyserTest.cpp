@@ -42,7 +42,7 @@ TEST (MediaFileAnalyser, OverviewFollowsLevelAndPitch)
     EXPECT_EQ (overview[110].byte, 0);
 
     // Shorter than the overview has segments, and at a rate that leaves the upper bands empty.
-    EXPECT_EQ (analyse (writeAudio (inHome ("tiny.wav"), constant (0.5f, 1.0, 30.0), 30.0)).overview[30].byte, 0);
+    EXPECT_EQ (analyse (writeAudio (inHome ("tiny.wav"), constant (0.5f, 30 / defaultRate))).overview[30].byte, 0);
 }
 
 TEST (MediaFileAnalyser, UnusableFilesSayWhy)

@@ -13,13 +13,13 @@ namespace
 {
 juce::String whyUnreadable (const juce::AudioFormatReader* reader)
 {
-    if (reader == nullptr || reader->numChannels == 0)
+    if (reader == nullptr)
         return "Unable to read file. The format may be unsupported or the file may be corrupted.";
 
     if (reader->lengthInSamples <= 0)
         return "File contains no audio data (0 samples).";
 
-    return reader->sampleRate > 0.0 ? "" : "File has an invalid sample rate.";
+    return hasUsableRate (*reader) ? "" : "File has an invalid sample rate.";
 }
 
 void applyName (MediaExplorerFileData& data, const FileNameInfo& info)
@@ -49,14 +49,11 @@ void applyEmbedded (MediaExplorerFileData& data, const SampleMetadata& embedded)
 }
 } // namespace
 
-MediaFileAnalyser::MediaFileAnalyser (int bpm) : defaultBpm (bpm)
-{
-    formats.registerBasicFormats();
-}
+MediaFileAnalyser::MediaFileAnalyser (int bpm) : defaultBpm (bpm) {}
 
 std::optional<MediaExplorerFileData> MediaFileAnalyser::analyse (const juce::File& file, const StopCheck& shouldStop)
 {
-    const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
+    const auto reader = inspectAudioFile (file);
     MediaExplorerFileData data;
     FileMetadata metadata;
     SampleEnvelope envelope;

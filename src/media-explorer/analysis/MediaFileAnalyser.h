@@ -17,7 +17,6 @@ public:
 
 private:
     const int defaultBpm;
-    juce::AudioFormatManager formats;
     OverviewAnalyser overviewAnalyser;
 };
 } // namespace quarvel

@@ -1,16 +1,74 @@
 #include "samples/audio/AudioFiles.h"
 
 #include "core/files/Folders.h"
+#include "samples/audio/AudioStream.h"
+
+#include <span>
 
 namespace quarvel
 {
 namespace
 {
 constexpr int decodeBlockLength = 1 << 16;
+constexpr double minFileRate = 1000.0, maxFileRate = 768000.0;
 
-bool isUsable (const juce::AudioFormatReader& reader)
+/** Not even silence packs more densely, so a compressed file that claims more has a damaged header. */
+constexpr juce::int64 maxSamplesPerByte = 2048;
+
+/** 40 dB over full scale: room for any mix, and far from overflowing a filter or a sum. */
+constexpr float maxLevel = 100.0f;
+
+/** Keeps what is no number, or far too loud, in a floating-point file away from the filters and from the host. */
+class FiniteReader : public juce::AudioFormatReader
 {
-    return reader.numChannels > 0 && reader.lengthInSamples > 0 && reader.sampleRate > 0.0;
+public:
+    explicit FiniteReader (std::unique_ptr<juce::AudioFormatReader> floatReader)
+        : AudioFormatReader (nullptr, floatReader->getFormatName()), source (std::move (floatReader))
+    {
+        sampleRate = source->sampleRate;
+        bitsPerSample = source->bitsPerSample;
+        lengthInSamples = source->lengthInSamples;
+        numChannels = source->numChannels;
+        usesFloatingPointData = true;
+        metadataValues = source->metadataValues;
+    }
+
+    bool readSamples (int* const* channels, int numChannelsWanted, int offset, juce::int64 start, int count) override
+    {
+        const auto succeeded = source->readSamples (channels, numChannelsWanted, offset, start, count);
+
+        for (auto* channel : std::span (channels, static_cast<size_t> (numChannelsWanted)))
+            if (channel != nullptr)
+                for (auto& sample : std::span (reinterpret_cast<float*> (channel) + offset, static_cast<size_t> (count)))
+                    sample = std::isfinite (sample) ? std::clamp (sample, -maxLevel, maxLevel) : 0.0f;
+
+        return succeeded;
+    }
+
+private:
+    const std::unique_ptr<juce::AudioFormatReader> source;
+};
+
+bool isPlausible (const juce::AudioFormatReader& reader, const juce::File& file)
+{
+    const auto bits = reader.bitsPerSample;
+    const auto isDecodable = bits == 32 || bits == 24 || bits == 16 || bits == 8 || file.hasFileExtension ("flac");
+
+    return isDecodable && reader.numChannels >= 1 && reader.numChannels <= maxAudioChannels
+           && reader.lengthInSamples <= file.getSize() * maxSamplesPerByte / reader.numChannels;
+}
+
+std::unique_ptr<juce::AudioFormatReader> createReader (const juce::File& file)
+{
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+
+    for (auto* format : formats)
+        if (auto stream = format->canHandleFile (file) ? openAudioStream (file) : nullptr)
+            if (auto* reader = format->createReaderFor (stream.release(), true))
+                return std::unique_ptr<juce::AudioFormatReader> (reader);
+
+    return nullptr;
 }
 } // namespace
 
@@ -36,19 +94,25 @@ juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopChec
     return files;
 }
 
+std::unique_ptr<juce::AudioFormatReader> inspectAudioFile (const juce::File& file)
+{
+    auto reader = createReader (file);
+
+    if (reader == nullptr || ! isPlausible (*reader, file))
+        return nullptr;
+
+    return reader->usesFloatingPointData ? std::make_unique<FiniteReader> (std::move (reader)) : std::move (reader);
+}
+
+bool hasUsableRate (const juce::AudioFormatReader& reader)
+{
+    return reader.sampleRate >= minFileRate && reader.sampleRate <= maxFileRate;
+}
+
 std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file)
 {
-    if (! file.existsAsFile())
-        return nullptr;
-
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
-
-    if (reader == nullptr || ! isUsable (*reader))
-        return nullptr;
-
-    return reader;
+    auto reader = inspectAudioFile (file);
+    return reader != nullptr && reader->lengthInSamples > 0 && hasUsableRate (*reader) ? std::move (reader) : nullptr;
 }
 
 double durationOf (const juce::AudioFormatReader& reader)

@@ -16,7 +16,13 @@ bool matchesAudioFileWildcard (const juce::File&);
 /** The matching files in a folder and all folders below it, in natural name order. */
 juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopCheck& = neverStop);
 
-/** A reader for the file; null unless it has at least one channel, one sample and a usable rate. */
+/** A reader that is safe to use whatever the file holds, and gives only finite samples. It may have no samples, or a
+    rate that is not usable. Null for a file that no format can read. */
+std::unique_ptr<juce::AudioFormatReader> inspectAudioFile (const juce::File&);
+
+bool hasUsableRate (const juce::AudioFormatReader&);
+
+/** The same reader; null unless it has at least one sample and a usable rate. */
 std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&);
 
 double durationOf (const juce::AudioFormatReader&);

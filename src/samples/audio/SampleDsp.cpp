@@ -10,6 +10,9 @@ using Coefficients = juce::dsp::IIR::Coefficients<float>;
 
 constexpr double fadeSeconds = 0.01;
 
+/** A project file can ask for any speed, and each box that it slows down takes that much more memory. */
+constexpr double minSpeed = 1.0 / 16.0;
+
 bool interpolate (AudioClip& clip, double speedRatio, double wantedLength)
 {
     const auto length = toClipLength (wantedLength, clip.numChannels());
@@ -52,7 +55,7 @@ int fadeLengthFor (double engineRate, const AudioClip& clip)
 
 bool changeSpeed (double factor, AudioClip& clip)
 {
-    return factor > 0.0 && interpolate (clip, factor, clip.length() / factor);
+    return factor >= minSpeed && interpolate (clip, factor, clip.length() / factor);
 }
 
 bool resampleBuffer (double targetRate, AudioClip& clip)

@@ -2,6 +2,7 @@
 
 #include "core/Digest.h"
 #include "samples/audio/AudioFiles.h"
+#include "samples/audio/AudioStream.h"
 #include "samples/audio/AudioWriter.h"
 
 namespace quarvel
@@ -17,13 +18,6 @@ bool isConvertedFile (const juce::File& file)
     return file.getFileExtension() == extension && digest.length() == digestLength
            && digest.containsOnly ("0123456789abcdef");
 }
-
-/** A WAV reader believes the header, and fills in silence for audio that the file has lost. */
-bool isCutShort (const juce::File& file, const juce::AudioFormatReader& reader)
-{
-    constexpr int smallestHeader = 44;
-    return file.getSize() < smallestHeader + reader.lengthInSamples * reader.numChannels * (reader.bitsPerSample / 8);
-}
 } // namespace
 
 juce::File ConvertedFileCache::makeConvertedFileName (const SampleSource& source) const
@@ -38,7 +32,7 @@ std::optional<AudioClip> ConvertedFileCache::read (const juce::File& convertedFi
 {
     const auto reader = openAudioFile (convertedFile);
 
-    if (reader == nullptr || isCutShort (convertedFile, *reader))
+    if (reader == nullptr || isCutShort (convertedFile))
         return std::nullopt;
 
     return decodeAudio (*reader, shouldStop);
