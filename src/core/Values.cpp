@@ -214,8 +214,8 @@ juce::var parseJson (const juce::String& text)
 
 juce::Result parseJson (const juce::String& text, juce::var& parsed)
 {
-    return nestsTooDeeply (text.toRawUTF8()) ? juce::Result::fail ("Nested too deeply")
-                                             : juce::JSON::parse (joinSurrogatePairs (text.toRawUTF8()), parsed);
+    return isSafeToParse (text.toRawUTF8()) ? juce::JSON::parse (joinSurrogatePairs (text.toRawUTF8()), parsed)
+                                            : juce::Result::fail ("Malformed, or nested too deeply");
 }
 
 } // namespace quarvel

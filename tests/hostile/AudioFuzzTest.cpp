@@ -118,10 +118,14 @@ TEST_F (AudioFuzz, FilesAreReadAndTagged)
                   expectFinite (clip->buffer);
 
               if (! clip || mutator.oneIn (4))
+              {
                   EXPECT_TRUE (analyser.analyse (file));
+              }
 
               if (const auto before = bytesOf (file); mutator.oneIn (8) && writeSampleMetadata (file, box, true) != "")
+              {
                   EXPECT_EQ (bytesOf (file), before);
+              }
 
               return clip.has_value();
           });

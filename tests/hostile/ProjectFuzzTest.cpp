@@ -44,7 +44,9 @@ TEST (ProjectFuzz, TextsAreRead)
 
               // What was let in must not turn into a project that cannot be opened again.
               if (state && ! state->launchpadData.isVoid() && mutator.oneIn (4))
+              {
                   EXPECT_TRUE (ProjectState::fromText (state->toText()));
+              }
 
               return state.has_value();
           });
@@ -61,10 +63,12 @@ TEST (ProjectFuzz, ArchivesAreRead)
           {
               const auto content = readProjectFile (writeBytes (file, mutator.bytes (archive)));
 
-              if (content && content->signatureMatches)
-                  EXPECT_EQ (content->text.toStdString(), text);
-              else if (content)
+              // Damage never goes unnoticed, and the user may open the project all the same.
+              if (content && content->text.toStdString() != text)
+              {
+                  EXPECT_FALSE (content->signatureMatches);
                   ProjectState::fromText (content->text);
+              }
 
               return content.has_value();
           });

@@ -65,7 +65,7 @@ std::string documentText (const std::string& model, const juce::var& properties)
 {
     auto text = R"(<?xml version="1.0" encoding="UTF-8"?><saveData version="1")" + attribute ("data", model);
 
-    if (const auto* record = properties.getDynamicObject())
+    if (auto* record = properties.getDynamicObject())
         for (const auto& [name, value] : record->getProperties())
             text += attribute (name.toString().toStdString(), value.toString().toStdString());
 

@@ -42,8 +42,7 @@ void waitForSamples (Rig& rig)
 void expectFinite (const juce::AudioBuffer<float>& audio)
 {
     for (int channel = 0; channel < audio.getNumChannels(); ++channel)
-        if (audio.getNumSamples() > 0)
-            EXPECT_TRUE (std::isfinite (audio.getRMSLevel (channel, 0, audio.getNumSamples()))) << channel;
+        EXPECT_TRUE (std::isfinite (audio.getRMSLevel (channel, 0, audio.getNumSamples()))) << channel;
 }
 
 void playBoxes (Rig& rig, int numBoxesToPlay)
