@@ -119,7 +119,8 @@ TEST_F (AppDataFuzz, AnInstanceStartsFromBothAndBrowses)
               writeBytes (databaseFile, mutatedDatabase (mutator, 4));
 
               WindowRig rig (tourRate);
-              rig.settings.set (setting::windowScale, ConfigValues::defaultWindowScale); // Or the rows may be off screen.
+              rig.settings.set (setting::windowScale,
+                                ConfigValues::defaultWindowScale); // Or the rows may be off screen.
               rig.send (ModalTypes::OpenMediaExplorer);
 
               auto& explorer = *rig.find<MediaExplorer>();

@@ -36,8 +36,12 @@ protected:
         floats.replace (format, 2, stored (3, 2)).replace (format + 14, 2, stored (32, 2));
         sources.push_back (writeBytes (home().getChildFile ("float.wav"), floats));
 
-        sources.push_back (home().getChildFile ("sound.mp3"));
-        EXPECT_TRUE (writeMp3File (sources.back(), sine (440.0, 0.02), defaultRate, 64).wasOk());
+        // The two rates are those of different versions of MPEG, with frames of different layouts.
+        for (const auto rate : { 44100.0, 22050.0 })
+        {
+            sources.push_back (home().getChildFile (juce::String (rate) + ".mp3"));
+            EXPECT_TRUE (writeMp3File (sources.back(), sine (3000.0, 0.03, rate), rate, 64).wasOk());
+        }
     }
 
     /** A file with a hostile description, a hostile chunk or damaged bytes. */

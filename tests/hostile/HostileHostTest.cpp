@@ -23,14 +23,14 @@ class Playback
 public:
     explicit Playback (Rig& rig)
         : thread (
-              [this, &rig] (std::stop_token stop)
-              {
-                  for (; ! stop.stop_requested(); ++numBlocks)
-                  {
-                      expectFinite (rig.run (256, numBlocks % 16 == 0 ? everyPad() : juce::MidiBuffer()).audio);
-                      std::this_thread::yield();
-                  }
-              })
+            [this, &rig] (std::stop_token stop)
+            {
+                for (; ! stop.stop_requested(); ++numBlocks)
+                {
+                    expectFinite (rig.run (256, numBlocks % 16 == 0 ? everyPad() : juce::MidiBuffer()).audio);
+                    std::this_thread::yield();
+                }
+            })
     {
     }
 
@@ -76,6 +76,8 @@ double pitchOfTone (Rig& rig)
     const auto rate = rig.processor.getSampleRate();
     rig.playHead.playing = false;
     rig.settings.set (setting::timelineActive, false);
+    rig.run (512);
+    rig.processor.loopPlayer.stop();
     rig.processor.controllerPanel.allSoundsOff();
     rig.run (2048);
 
@@ -234,7 +236,8 @@ TEST (HostileHostThreads, DestroysInstancesWhileTheyLoadConvertAndScan)
 
     const std::function<void (WindowRig&, int)> jobs[] {
         [&] (auto& rig, int) { restore (rig, state); },
-        [&] (auto& rig, int) { rig.processor.sampleLoader.requestOpenDirectory (1, BoxKind::loop, media, [] (auto) {}); },
+        [&] (auto& rig, int)
+        { rig.processor.sampleLoader.requestOpenDirectory (1, BoxKind::loop, media, [] (auto) {}); },
         [&] (auto& rig, int round)
         {
             restore (rig, state);

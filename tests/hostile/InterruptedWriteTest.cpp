@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace quarvel::test
 {
 namespace
@@ -36,7 +40,34 @@ struct Write
     bool (*run) (const juce::File&);
 };
 
-/** An old file, and places from the first byte to the last at which the writing of its successor is cut off. */
+/** Runs `work` in a child process that halts before and after each system call, and is killed once `goOn` says no.
+    False where the system does not let one process trace another. */
+bool runStepByStep (const std::function<void()>& work, const std::function<bool()>& goOn)
+{
+    const auto child = fork();
+
+    if (child == 0)
+    {
+        if (ptrace (PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && raise (SIGSTOP) == 0)
+            work();
+
+        _exit (0);
+    }
+
+    auto traced = false;
+
+    for (int status = 0; waitpid (child, &status, 0) == child && WIFSTOPPED (status); traced = true)
+    {
+        if (goOn())
+            ptrace (PTRACE_SYSCALL, child, nullptr, nullptr);
+        else
+            kill (child, SIGKILL);
+    }
+
+    return traced;
+}
+
+/** A file that is about to be replaced, alone in its folder. */
 struct InterruptedWrite : testing::TestWithParam<Write>
 {
     void SetUp() override
@@ -45,21 +76,26 @@ struct InterruptedWrite : testing::TestWithParam<Write>
         { return write == tag ? writeAudio (file, sine (220.0, 0.1)) : writeBytes (file, "the old file"); };
 
         ASSERT_TRUE (write (makeOld()));
-        const auto size = static_cast<rlim_t> (file.getSize());
-
-        limits = { 0, 20, size / 2, size - 1 };
+        newSize = bytesOf (file).size();
         old = bytesOf (makeOld());
+    }
+
+    juce::Array<juce::File> filesBesideIt() const
+    {
+        auto files = file.getParentDirectory().findChildFiles (juce::File::findFiles, false);
+        files.removeFirstMatchingValue (file);
+        return files;
     }
 
     bool (*const write) (const juce::File&) = GetParam().run;
     const juce::File file = home().getChildFile ("Work").getChildFile (GetParam().fileName);
-    std::vector<rlim_t> limits;
     std::string old;
+    size_t newSize = 0;
 };
 
 TEST_P (InterruptedWrite, AFullDiskIsReportedAndLeavesOnlyTheOldFile)
 {
-    for (const auto limit : limits)
+    for (const auto limit : { size_t { 0 }, size_t { 20 }, newSize / 2, newSize - 1 })
     {
         const auto succeeded = [&]
         {
@@ -69,35 +105,40 @@ TEST_P (InterruptedWrite, AFullDiskIsReportedAndLeavesOnlyTheOldFile)
 
         EXPECT_FALSE (succeeded) << limit;
         EXPECT_EQ (bytesOf (file), old) << limit;
-        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 1) << limit;
+        EXPECT_TRUE (filesBesideIt().isEmpty()) << limit;
     }
 }
 
-TEST_P (InterruptedWrite, AKilledProcessLeavesTheOldFileAndDoesNotHinderTheNext)
+TEST_P (InterruptedWrite, AProcessKilledAtAnyMomentLeavesAWholeFile)
 {
-    const auto writeUntilKilled = [&] (rlim_t limit)
-    {
-        const FullDisk fullDisk (limit);
-        std::signal (SIGXFSZ, [] (int) { std::raise (SIGKILL); });
-        write (file);
-    };
+    const auto work = [&] { write (file); };
 
-    for (const auto limit : limits)
-    {
-        EXPECT_EXIT (writeUntilKilled (limit), testing::KilledBySignal (SIGKILL), "") << limit;
-        EXPECT_EQ (bytesOf (file), old) << limit;
-    }
+    if (! runStepByStep (work, [&] { return filesBesideIt().getFirst().getSize() == 0; }))
+        GTEST_SKIP() << "processes cannot be traced here";
 
-    EXPECT_TRUE (write (file));
-    EXPECT_NE (bytesOf (file), old);
+    EXPECT_EQ (filesBesideIt().size(), 1) << "it was not killed while it wrote";
+    EXPECT_EQ (bytesOf (file), old);
+
+    // The next attempt meets what the killed one left. What is on disk at a halt is what a kill there would leave.
+    std::set<std::string> versions;
+
+    runStepByStep (work,
+                   [&]
+                   {
+                       versions.insert (bytesOf (file));
+                       return true;
+                   });
+
+    EXPECT_EQ (bytesOf (file).size(), newSize);
+    EXPECT_TRUE (versions == std::set ({ old, bytesOf (file) })) << versions.size() << " versions";
 }
 
 INSTANTIATE_TEST_SUITE_P (Every, InterruptedWrite,
                           testing::Values (Write { "Save", "Song.qvx", save }, Write { "RenderWav", "Mix.wav", render },
                                            Write { "RenderAiff", "Mix.aiff", render },
-                                           Write { "RenderMp3", "Mix.mp3", render }, Write { "TagWav", "Loop.wav", tag },
-                                           Write { "TagAiff", "Loop.aiff", tag }, Write { "TagFlac", "Loop.flac", tag },
-                                           Write { "TagOgg", "Loop.ogg", tag }),
+                                           Write { "RenderMp3", "Mix.mp3", render },
+                                           Write { "TagWav", "Loop.wav", tag }, Write { "TagAiff", "Loop.aiff", tag },
+                                           Write { "TagFlac", "Loop.flac", tag }, Write { "TagOgg", "Loop.ogg", tag }),
                           [] (const auto& instance) { return instance.param.name; });
 } // namespace
 } // namespace quarvel::test

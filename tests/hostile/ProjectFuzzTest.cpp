@@ -111,8 +111,8 @@ TEST (ProjectFuzz, FilesArePlayedAndEdited)
               rig.processor.showConfirm = [] (const auto&, const auto&, const auto&, auto answer) { answer (true); };
 
               const auto before = rig.processor.createProjectState();
-              const auto replaced = replacesProject (rig, [&]
-                  { rig.context.modalEvents.publish (ModalTypes::OpenProjectFile, file.getFullPathName()); });
+              const auto replaced = replacesProject (
+                  rig, [&] { rig.context.modalEvents.publish (ModalTypes::OpenProjectFile, file.getFullPathName()); });
 
               if (! replaced)
               {

@@ -36,7 +36,8 @@ std::string aiff (int channels, const std::string& chunks)
 {
     const auto big = [] (std::uint64_t value, size_t width) { return stored (value, width, true); };
     const auto rate8000 = big (0x400bfa00, 4) + big (0, 6);
-    const auto body = "AIFFCOMM" + big (18, 4) + big (channels, 2) + big (numFrames, 4) + big (16, 2) + rate8000 + chunks;
+    const auto body =
+        "AIFFCOMM" + big (18, 4) + big (channels, 2) + big (numFrames, 4) + big (16, 2) + rate8000 + chunks;
     return "FORM" + big (body.size(), 4) + body;
 }
 
@@ -65,7 +66,10 @@ std::vector<AudioCase> audioCases()
     const auto aiffSound = [] (const std::string& audio)
     { return "SSND" + stored (audio.size() + 8, 4, true) + stored (0, 8) + audio; };
     const auto floats = [] (float value)
-    { return format (1, 32, 8000, 3) + chunk ("data", repeated (stored (std::bit_cast<std::uint32_t> (value), 4), numFrames)); };
+    {
+        return format (1, 32, 8000, 3)
+               + chunk ("data", repeated (stored (std::bit_cast<std::uint32_t> (value), 4), numFrames));
+    };
 
     return {
         { "AudioThatIsNotThere", ".wav", wav (format (1, 16) + chunk ("data", samples, 500'000'000)), numFrames },
@@ -108,8 +112,8 @@ TEST (Regression, JsonThatTheParserCannotSurviveIsRefused)
     for (int i = 0; i < 20'000; ++i)
         manyKeys += "\"k" + std::to_string (i) + "\": 0,";
 
-    for (const auto& text : std::initializer_list<std::string> { "[-", "[-x]", "[99999999999999999999]",
-                                                                 "[1e99999999999]", R"({"": 1})", "{" + manyKeys + "}" })
+    for (const auto& text : std::initializer_list<std::string> {
+             "[-", "[-x]", "[99999999999999999999]", "[1e99999999999]", R"({"": 1})", "{" + manyKeys + "}" })
         EXPECT_TRUE (parseJson (text).isVoid()) << text.substr (0, 40);
 
     const auto sound = parseJson (R"([-1.5e-308, 0.00001234567890123456789, 999999999999999999, "-x 1e99999999999"])");

@@ -35,8 +35,8 @@ void restore (Rig& rig, const std::string& state)
 
 void waitForSamples (Rig& rig)
 {
-    EXPECT_TRUE (
-        waitUntil ([&] { return ! rig.processor.startup.isProjectLoading() && ! rig.processor.sampleLoader.isBusy(); }));
+    EXPECT_TRUE (waitUntil (
+        [&] { return ! rig.processor.startup.isProjectLoading() && ! rig.processor.sampleLoader.isBusy(); }));
 }
 
 void expectFinite (const juce::AudioBuffer<float>& audio)

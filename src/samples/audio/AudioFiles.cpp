@@ -39,7 +39,8 @@ public:
 
         for (auto* channel : std::span (channels, static_cast<size_t> (numChannelsWanted)))
             if (channel != nullptr)
-                for (auto& sample : std::span (reinterpret_cast<float*> (channel) + offset, static_cast<size_t> (count)))
+                for (auto& sample :
+                     std::span (reinterpret_cast<float*> (channel) + offset, static_cast<size_t> (count)))
                     sample = std::isfinite (sample) ? std::clamp (sample, -maxLevel, maxLevel) : 0.0f;
 
         return succeeded;

@@ -61,7 +61,8 @@ public:
     /** Everything that goes before the audio. */
     std::string makeHeader() const
     {
-        const auto chunks = formType + makeChunk (formatId(), format) + tags + audioId() + toStored (audio->getLength());
+        const auto chunks =
+            formType + makeChunk (formatId(), format) + tags + audioId() + toStored (audio->getLength());
         return (isAiff ? "FORM" : "RIFF") + toStored (std::ssize (chunks) + audio->getLength()) + chunks;
     }
 
@@ -117,7 +118,8 @@ private:
     std::string toStored (juce::int64 size) const
     {
         const auto value = static_cast<juce::uint32> (size);
-        const auto bytes = isAiff ? juce::ByteOrder::swapIfLittleEndian (value) : juce::ByteOrder::swapIfBigEndian (value);
+        const auto bytes =
+            isAiff ? juce::ByteOrder::swapIfLittleEndian (value) : juce::ByteOrder::swapIfBigEndian (value);
         return { reinterpret_cast<const char*> (&bytes), sizeof (bytes) };
     }
 
@@ -151,7 +153,8 @@ public:
         auto numRead = 0;
 
         if (position < std::ssize (head))
-            numRead = static_cast<int> (head.copy (bytes, static_cast<size_t> (numBytes), static_cast<size_t> (position)));
+            numRead =
+                static_cast<int> (head.copy (bytes, static_cast<size_t> (numBytes), static_cast<size_t> (position)));
 
         if (numRead < numBytes && tail.setPosition (position + numRead - std::ssize (head)))
             numRead += tail.read (bytes + numRead, numBytes - numRead);
