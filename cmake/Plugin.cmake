@@ -28,6 +28,12 @@ target_compile_definitions(QUARVEL PUBLIC
     JUCE_VST3_CAN_REPLACE_VST2=0
     JUCE_MODAL_LOOPS_PERMITTED=1) # only the tests run the message loop themselves
 
+if(QUARVEL_SANITIZERS MATCHES "undefined" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    get_target_property(audio_format_sources juce::juce_audio_formats INTERFACE_SOURCES)
+    set_source_files_properties(${audio_format_sources} PROPERTIES
+        COMPILE_OPTIONS "-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/SanitizerIgnoreList.txt")
+endif()
+
 # Debian's JUCE uses the system's codecs in place of its bundled copies, but does not link them.
 add_library(quarvel_codecs INTERFACE)
 if(LINUX)

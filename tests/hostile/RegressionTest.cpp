@@ -105,6 +105,32 @@ TEST_P (DamagedAudio, GivesTheAudioThatIsThereOrIsRefused)
 INSTANTIATE_TEST_SUITE_P (Regression, DamagedAudio, testing::ValuesIn (audioCases()),
                           [] (const auto& instance) { return instance.param.name; });
 
+TEST (Regression, AnMp3FrameThatOverrunsItsLastBandStillDecodes)
+{
+    constexpr auto encoded =
+        "//tQZAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAASW5mbwAAAA8AAAADAAADQgBVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVV"
+        "VVVVVVWqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqr///////////////////////////////////////////8AAAA6TEFNRTMu"
+        "MTAwAW4A//8AAAAAABRAJAYVTgAAQAAAA0IAA9s2AAAAAAAAAAAAAAAAAAAAAP/7UGQAAAF4FlxVBMAEAAANIKAAAQr0rYO4qYAQAAA0gwAA"
+        "AKrqpAUkg4GMYxjGMYAAAAAAK7u7u9//j/3cECAACCCEYPn8QAhKef5T39Hv//+QwFAoGAgbboFAwFAwAACUAW8FoQPg2gK+JuDI3jLENFa/"
+        "WIVCegFAidWCHgnNTA1sCm3FJCUhQRDRzf/HNKRFiLGJd//ICUiLEWMS6Xf6gaEoSBr/iUJA0gKBgMBgAAAIBgIAwAAPKA6fBsWC78TEGx/w"
+        "GAGF6MU/ErZES8f/+1JVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVkEoACzDDTbkagBAAADSDAAAALPQe1uPa0EAAANIMAAACQMIvw"
+        "Dv4PEOKoGEz4AXfw3uBg8XgjywXL/8MFizCoSxb//C6gL2DNlwmCG//5ufZM3Z/5j8fD4WhwBCwWjYYDgAAFIAsVk/DQIe+g/iOBWPa/hexz"
+        "rMdzMcaKl9zUZTLUtHwG+F7JcxHvWj/JceDOXC5pJf5KHzA0Jc3dJaPR/pl83NFplxBv//0i4aEu9UxBTUUzLjEwMFVVVVVVVVVVVVVVVVVV"
+        "VVVVVVVVVf/7UmQPD/AAAGkHAAAIAAANIOAAAQAAAaQAAAAgAAA0gAAABFVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVV"
+        "VVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVV"
+        "VVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVV";
+
+    juce::MemoryOutputStream bytes;
+    ASSERT_TRUE (juce::Base64::convertFromBase64 (bytes, encoded));
+
+    const auto file = home().getChildFile ("a.mp3");
+    ASSERT_TRUE (file.appendData (bytes.getData(), bytes.getDataSize()));
+
+    const auto clip = decodeAudioFile (file);
+    ASSERT_TRUE (clip);
+    expectFinite (clip->buffer);
+}
+
 TEST (Regression, JsonThatTheParserCannotSurviveIsRefused)
 {
     std::string manyKeys;
