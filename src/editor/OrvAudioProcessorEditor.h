@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ClickFocus.h"
 #include "editor/ControllerPanelEditor.h"
 #include "editor/InstrumentPanelEditor.h"
 #include "editor/Tooltips.h"
@@ -51,6 +52,7 @@ private:
     kx::AlertOverlay alertOverlay;
     kx::Spinner spinner;
     Tooltips tooltips { *this };
+    ClickFocus clickFocus { *this };
 
     ControllerPanelEditor controllerPanel { owner };
     InstrumentPanelEditor instrumentPanel { owner };

@@ -15,6 +15,22 @@ struct Window : testing::Test, WindowRig
     juce::Point<int> size() { return window().getLocalBounds().getBottomRight(); }
 };
 
+TEST_F (Window, AClickedFieldKeepsTheFocusWhenTheWindowRegainsItAfterTheClick)
+{
+    auto& field = *find<juce::TextEditor>();
+    auto& peer = *window().getPeer();
+    click (*find<LaunchpadEditor>());
+
+    peer.handleFocusLoss();
+    pressMouse (field);
+    peer.handleFocusGain();
+
+    // Looked at from the message queue, before the X server's own news of the focus can come in between.
+    juce::MessageManager::callAsync ([&] { EXPECT_TRUE (field.hasKeyboardFocus (false)); });
+    deliverMessages();
+    releaseMouse();
+}
+
 TEST_F (Window, OpensNarrowAndWidensForEachSidePanel)
 {
     EXPECT_EQ (size(), juce::Point (603, 687));

@@ -137,8 +137,12 @@ bool MyComboBase::keyPressed (const juce::KeyPress& key)
     return true;
 }
 
-void MyComboBase::focusGained (FocusChangeType)
+void MyComboBase::focusGained (FocusChangeType cause)
 {
+    // The window is only getting its focus back.
+    if (isOpen() || cause == focusChangedDirectly)
+        return;
+
     startTimer (focusGuardMs);
 
     if (mouseOver)
@@ -147,7 +151,11 @@ void MyComboBase::focusGained (FocusChangeType)
 
 void MyComboBase::focusLost (FocusChangeType)
 {
-    if (! isTimerRunning())
+    // Inside a host, a click on a row may take the focus from the whole window just before it arrives.
+    const auto* peer = getPeer();
+    const auto clickIsComing = peer != nullptr && ! peer->isFocused() && isMouseOver (true);
+
+    if (! isTimerRunning() && ! clickIsComing)
         close();
 }
 
