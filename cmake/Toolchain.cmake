@@ -50,7 +50,7 @@ else()
 endif()
 
 # Clang blames the caller of std::stable_sort for a deprecated call inside GCC 12's library. GCC still warns of ours.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND QUARVEL_SANITIZERS)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Wno-deprecated-declarations)
 endif()
 

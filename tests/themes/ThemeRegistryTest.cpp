@@ -35,7 +35,7 @@ TEST_F (ThemeRegistryTest, StartsDarkAndFollowsExactNamesOnly)
     EXPECT_EQ (registry.currentIndex(), ThemeRegistry::darkIndex);
 }
 
-TEST_F (ThemeRegistryTest, AChangeFromAHostThreadIsHeardOnTheMessageThread)
+TEST_F (ThemeRegistryTest, ChangesFromHostThreadsAreHeardOnTheMessageThread)
 {
     std::vector<std::thread::id> callers;
     const ThemeListener listener ([&] { callers.push_back (std::this_thread::get_id()); });
@@ -60,7 +60,7 @@ TEST_F (ThemeRegistryTest, AListenerDestroyedBeforeItsTurnIsNotCalled)
     test::deliverMessages();
 }
 
-TEST_F (ThemeRegistryTest, WindowsOpenPaintAndCloseWhileAHostThreadSwitches)
+TEST_F (ThemeRegistryTest, WindowsOpenPaintAndCloseWhileHostThreadsSwitch)
 {
     std::jthread host (
         [this] (std::stop_token stop)
