@@ -1,8 +1,11 @@
 #pragma once
 
+#include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_graphics/juce_graphics.h>
 
-// Everything that JUCE 7 and JUCE 8 spell differently.
+#include <type_traits>
+
+// Everything that JUCE 7 and JUCE 8, and the libraries that come with each, spell differently.
 namespace quarvel
 {
 
@@ -24,6 +27,43 @@ inline float textWidth (const juce::Font& font, const juce::String& text)
 #else
     return font.getStringWidthFloat (text);
 #endif
+}
+
+/** A writer of the format on the stream. The writer takes the stream when it can be made, and leaves it otherwise.
+    JUCE 8.0.7 and later take the settings as options, and deprecate the list of arguments. */
+inline std::unique_ptr<juce::AudioFormatWriter> makeWriter (juce::AudioFormat& format,
+                                                            std::unique_ptr<juce::OutputStream>& stream,
+                                                            double sampleRate, int channels, int bitsPerSample,
+                                                            int qualityOption)
+{
+#if __has_include(<juce_audio_formats/format/juce_AudioFormatWriterOptions.h>)
+    return format.createWriterFor (stream, juce::AudioFormatWriterOptions()
+                                               .withSampleRate (sampleRate)
+                                               .withNumChannels (channels)
+                                               .withBitsPerSample (bitsPerSample)
+                                               .withQualityOptionIndex (qualityOption));
+#else
+    std::unique_ptr<juce::AudioFormatWriter> writer (format.createWriterFor (
+        stream.get(), sampleRate, static_cast<unsigned int> (channels), bitsPerSample, {}, qualityOption));
+
+    if (writer != nullptr)
+        juce::ignoreUnused (stream.release()); // The writer owns it now.
+
+    return writer;
+#endif
+}
+
+/** TagLib's FLAC file on a stream, without its audio properties. TagLib 2 takes the frame factory last and
+    deprecates the order that TagLib 1 alone knows; a template, so that only its users need TagLib's headers. */
+template <typename FlacFile, typename Stream, typename FrameFactory>
+FlacFile openFlacFile (Stream* stream, FrameFactory* frameFactory)
+{
+    constexpr bool readAudioProperties = false;
+
+    if constexpr (std::is_constructible_v<FlacFile, Stream*, bool>)
+        return FlacFile (stream, readAudioProperties, {}, frameFactory);
+    else
+        return FlacFile (stream, frameFactory, readAudioProperties);
 }
 
 } // namespace quarvel

@@ -103,6 +103,7 @@ bool overflowsAsNumber (const juce::String& text)
 
 constexpr size_t unicodeEscapeLength = 6;
 constexpr int firstHighSurrogate = 0xd800, firstLowSurrogate = 0xdc00, surrogateBits = 10;
+constexpr juce::juce_wchar replacementCharacter = 0xfffd;
 
 /** The bits that a surrogate's escape at the start of the text carries, if it is one of the kind that begins there. */
 std::optional<int> readSurrogate (std::string_view text, int firstOfKind)
@@ -118,8 +119,9 @@ std::optional<int> readSurrogate (std::string_view text, int firstOfKind)
 }
 
 /** JUCE 7 writes a character such as an emoji as two escapes, but reads them back as two characters. A box would
-    lose its file over one in the path, so the parser is given the character itself. */
-juce::String joinSurrogatePairs (std::string_view json)
+    lose its file over one in the path, so the parser is given the character itself. Half a pair on its own, which
+    JUCE 7 keeps as it stands and JUCE 8 refuses with the whole document, becomes U+FFFD. */
+juce::String mendSurrogates (std::string_view json)
 {
     juce::MemoryOutputStream joined (json.size());
 
@@ -139,6 +141,11 @@ juce::String joinSurrogatePairs (std::string_view json)
         {
             joined.appendUTF8Char (static_cast<juce::juce_wchar> (0x10000 + (*high << surrogateBits) + *low));
             json.remove_prefix (2 * unicodeEscapeLength);
+        }
+        else if (high || readSurrogate (json, firstLowSurrogate))
+        {
+            joined.appendUTF8Char (replacementCharacter);
+            json.remove_prefix (unicodeEscapeLength);
         }
         else
         {
@@ -214,7 +221,7 @@ juce::var parseJson (const juce::String& text)
 
 juce::Result parseJson (const juce::String& text, juce::var& parsed)
 {
-    return isSafeToParse (text.toRawUTF8()) ? juce::JSON::parse (joinSurrogatePairs (text.toRawUTF8()), parsed)
+    return isSafeToParse (text.toRawUTF8()) ? juce::JSON::parse (mendSurrogates (text.toRawUTF8()), parsed)
                                             : juce::Result::fail ("Malformed, or nested too deeply");
 }
 

@@ -130,6 +130,21 @@ TEST (HostState, StoredValuesAreKeptInRange)
     EXPECT_EQ (rig.context.boxes.box (512).kind(), BoxKind::note);
 }
 
+TEST (HostState, HalfASurrogatePairBecomesAReplacementCharacterAndTheRestLoads)
+{
+    Rig source, rig;
+    editProject (source);
+    source.setBox (1, R"({ "type": 5, "name": "@ kick" })");
+    const auto state = source.saveState().toString().replace ("@", R"(\udd25)");
+    ASSERT_TRUE (state.contains (R"(\udd25 kick)"));
+
+    restore (rig, state);
+
+    EXPECT_EQ (rig.context.boxes.box (1).name(), juce::String::charToString (0xfffd) + " kick");
+    EXPECT_EQ (rig.context.boxes.pads()->box (512).note, 60);
+    EXPECT_EQ (rig.settings.get (setting::bpm), 133.5);
+}
+
 TEST (HostState, AMovedProjectWithRelativePathsFindsItsFiles)
 {
     Rig rig;

@@ -1,5 +1,7 @@
 #include "support/AudioFiles.h"
 
+#include "assets/JuceCompat.h"
+
 #include <gtest/gtest.h>
 
 namespace quarvel::test
@@ -39,9 +41,8 @@ juce::File writeAudio (const juce::File& file, const juce::AudioBuffer<float>& a
     file.deleteFile();
     file.getParentDirectory().createDirectory();
 
-    const auto channels = (unsigned) audio.getNumChannels();
-    const std::unique_ptr<juce::AudioFormatWriter> writer (
-        format->createWriterFor (file.createOutputStream().release(), sampleRate, channels, 24, {}, 5));
+    std::unique_ptr<juce::OutputStream> stream = file.createOutputStream();
+    const auto writer = quarvel::makeWriter (*format, stream, sampleRate, audio.getNumChannels(), 24, 5);
 
     EXPECT_TRUE (writer != nullptr && writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()));
     return file;

@@ -1,5 +1,6 @@
 #include "samples/audio/AudioWriter.h"
 
+#include "assets/JuceCompat.h"
 #include "core/files/SafeWrite.h"
 
 #include <lame/lame.h>
@@ -19,15 +20,11 @@ juce::Result encode (juce::AudioFormat& format, const juce::AudioBuffer<float>& 
                      juce::OutputStream& destination)
 {
     auto stream = borrowStream (destination);
-    const auto channels = static_cast<unsigned int> (audio.getNumChannels());
-    const std::unique_ptr<juce::AudioFormatWriter> writer (
-        format.createWriterFor (stream.get(), sampleRate, channels, bitsPerSample, {}, 0));
+    const auto writer = makeWriter (format, stream, sampleRate, audio.getNumChannels(), bitsPerSample, 0);
 
     if (writer == nullptr)
         return juce::Result::fail ("Failed to create "
                                    + format.getFormatName().upToLastOccurrenceOf (" file", false, false) + " writer");
-
-    juce::ignoreUnused (stream.release()); // The writer owns it now.
 
     return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples())
                ? juce::Result::ok()

@@ -1,5 +1,6 @@
 #include "samples/metadata/FreeFormTags.h"
 
+#include "assets/JuceCompat.h"
 #include "core/files/FilesystemPath.h"
 
 #include <taglib/aifffile.h>
@@ -73,7 +74,7 @@ void openTag (const juce::File& file, TagLib::IOStream& stream, Use use)
     }
     else if (file.hasFileExtension ("flac"))
     {
-        if (TagLib::FLAC::File flac (&stream, TagLib::ID3v2::FrameFactory::instance(), readAudioProperties);
+        if (auto flac = openFlacFile<TagLib::FLAC::File> (&stream, TagLib::ID3v2::FrameFactory::instance());
             flac.isValid())
             use (flac, *flac.xiphComment (true));
     }
