@@ -61,7 +61,7 @@ std::optional<int> Box::cutoff (const juce::Identifier& key) const
     if (! has (key))
         return {};
 
-    return readInt (properties[key], key == boxKey::lpf ? maxCutoff : minCutoff, minCutoff, maxCutoff);
+    return readInt (properties[key], 0);
 }
 
 } // namespace quarvel

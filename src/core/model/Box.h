@@ -22,6 +22,7 @@ public:
     static constexpr int maxPan = 100;
     static constexpr int maxBpm = 999;
     static constexpr int maxBars = 999;
+    /** What the filter knobs reach. */
     static constexpr int minCutoff = 20;
     static constexpr int maxCutoff = 20000;
 
@@ -81,6 +82,8 @@ public:
     /** The boxes that this one silences when it starts, without any entry that is no box id. */
     std::vector<int> choke() const;
 
+    /** As stored, and 0 for one that is no number. A cutoff outside the audio's spectrum leaves the audio as it is,
+        which is why these are not limited to what the knobs reach. */
     std::optional<int> lowPass() const { return cutoff (boxKey::lpf); }
     std::optional<int> highPass() const { return cutoff (boxKey::hpf); }
 
