@@ -23,7 +23,7 @@ juce::var Box::portableRecord() const
 BoxKind Box::kind() const
 {
     const auto type = readInt (properties[boxKey::type], 0);
-    return type >= 0 && type <= static_cast<int> (BoxKind::tempo) ? static_cast<BoxKind> (type) : BoxKind::empty;
+    return type >= 0 && type <= static_cast<int> (BoxKind::tempo) ? static_cast<BoxKind> (type) : BoxKind::unknown;
 }
 
 int Box::color() const

@@ -48,7 +48,8 @@ public:
     int page() const { return pageOfBox (position); }
     int pad() const { return padOfBox (position); }
 
-    /** An unknown type reads as empty. */
+    /** A type outside those this version knows is `unknown`: such a box takes its pad, but nothing plays or edits it,
+        and it is saved as it came. A missing type reads as empty. */
     BoxKind kind() const;
     bool isEmpty() const { return kind() == BoxKind::empty; }
     bool hasError() const { return readBool (properties[boxKey::error], false); }
