@@ -173,6 +173,10 @@ bool SampleLoader::startOpening (int startBoxId, BoxKind kind, const juce::Strin
                                  std::function<juce::Array<juce::File> (const StopCheck&)> listFiles,
                                  OpenCallback onOpened)
 {
+    // A box that a newer version wrote is kept whole.
+    if (getContext().boxes.box (startBoxId).kind() == BoxKind::unknown)
+        return false;
+
     const auto job = std::make_shared<OpenFilesJob> (boxLoader, progress, startBoxId, kind);
     const auto work = [=] (const JobRunner::Worker& worker) { job->read (listFiles (worker.shouldStop), worker); };
 

@@ -34,7 +34,8 @@ public:
     /** Sets each box's "bpm" and "tempoRatio" as its converted audio becomes ready. An empty list is refused. */
     bool requestUpdateBpm (const std::vector<int>& boxIds, int bpm, Completion = {});
 
-    /** Fills the start box and the empty boxes after it, as samples or as loops. An empty list is refused. */
+    /** Fills the start box and the empty boxes after it, as samples or as loops. An empty list is refused, and so is a
+        start box of an unknown kind. */
     bool requestOpenFiles (int startBoxId, BoxKind, const juce::Array<juce::File>&, OpenCallback);
     bool requestOpenDirectory (int startBoxId, BoxKind, const juce::File& folder, OpenCallback);
 

@@ -26,11 +26,12 @@ TEST (Box, HostileValuesReadWithinRange)
     EXPECT_EQ (box.outputPair(), 0);
     EXPECT_EQ (box.bpm (100), 100);
     EXPECT_EQ (box.group(), 1);
-    EXPECT_EQ (box.lowPass(), 20);
+    EXPECT_EQ (box.lowPass(), 0);
     EXPECT_EQ (box.highPass(), std::nullopt);
     EXPECT_TRUE (box.loops());
     EXPECT_EQ (box.choke(), (std::vector { 3, 4 }));
-    EXPECT_EQ (Box (parseJson (R"({ "type": 8 })"), 1).kind(), BoxKind::empty);
+    EXPECT_EQ (Box (parseJson (R"({ "type": 8 })"), 1).kind(), BoxKind::unknown);
+    EXPECT_EQ (Box (parseJson (R"({ "name": "no type" })"), 1).kind(), BoxKind::empty);
 }
 
 TEST (BoxModel, AnEditReachesTheSnapshotAndTheShownPageOnly)

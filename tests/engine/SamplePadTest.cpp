@@ -25,6 +25,28 @@ TEST_F (SamplePad, PlaysWithItsMixOnItsOutputOnly)
                                                                                       : 0.0f);
 }
 
+TEST_F (SamplePad, ACutoffOutsideTheSpectrumLeavesTheSoundAlone)
+{
+    const auto tone = writeAudio (home().getChildFile ("tone.wav"), sine (1000.0, 0.5));
+    const char* const filters[] { R"("lpf": 0)",  R"("lpf": -300)", R"("lpf": 24000)",         R"("hpf": 0)",
+                                  R"("hpf": -1)", R"("hpf": 1e9)",  R"("lpf": 0, "hpf": 100)", R"("lpf": "x")" };
+    const auto levelOf = [&] (const juce::String& keys)
+    {
+        setBox (1, R"({"type": 5, "vol": 100, "filePath": )" + context.toRelativePath (tone).quoted()
+                       + (keys.isEmpty() ? "" : ", " + keys) + "}");
+        EXPECT_TRUE (processor.sampleLoader.loadFileIntoBox (1));
+        return run (12'000, midi ({ press (0) })).audio.getRMSLevel (0, 2000, 10'000);
+    };
+
+    const auto unfiltered = levelOf ({});
+    ASSERT_NEAR (unfiltered, 0.5f / std::sqrt (2.0f), 0.01f);
+
+    for (const auto* keys : filters)
+        EXPECT_NEAR (levelOf (keys), unfiltered, 0.005f) << keys;
+
+    EXPECT_LT (levelOf (R"("lpf": 200)"), unfiltered / 10);
+}
+
 TEST_F (SamplePad, FollowsVelocityAndMasterVolumeAndFeedsTheMeters)
 {
     addSample (1, constant (0.5f, 1.0));

@@ -29,6 +29,10 @@ const auto fade = shaped ([] (int i) { return std::max (0.0, 1.0 - i / 96.0); })
 const auto beats = shaped ([] (int i) { return std::pow (0.6, (i + 7) % 8); });
 const SampleEnvelope unmeasured;
 
+// The same soft beat fading out and building up: each repeat matches the one before it, though not the average.
+const auto fadingBeats = shaped ([] (int i) { return std::pow (0.95, (i + 7) % 8) * (1.0 - i / 140.0); });
+const auto buildingBeats = shaped ([] (int i) { return std::pow (0.95, (i + 7) % 8) * (0.1 + i / 128.0); });
+
 TEST (LoopMeasures, TellHitsFadesAndBeatsApart)
 {
     EXPECT_TRUE (detectSingleHit (hit) && detectSingleHit (silence));
@@ -45,6 +49,8 @@ TEST (LoopMeasures, TellHitsFadesAndBeatsApart)
     EXPECT_NEAR (periodicityScore (swell), -1.0f, 1e-4f);
     EXPECT_NEAR (tempoFitScore (beats, 120.0, 8.0), 1.0f, 1e-4f);
     EXPECT_LT (tempoFitScore (beats, 101.0, 8.0), 0.5f);
+    EXPECT_GT (tempoFitScore (fadingBeats, 120.0, 8.0), 0.9f);
+    EXPECT_GT (tempoFitScore (buildingBeats, 120.0, 8.0), 0.9f);
 }
 
 TEST (LoopRule, WeighsNameLengthTempoAndShape)

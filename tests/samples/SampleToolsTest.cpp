@@ -103,6 +103,32 @@ TEST_F (Opening, ADroppedLoopFollowsTheProjectAndAKickStaysASample)
     EXPECT_TRUE (box (3).kind() == BoxKind::loop && ! box (3).has (boxKey::tempoRatio));
 }
 
+TEST_F (Opening, ALoopThatFadesOrBuildsIsStillALoop)
+{
+    // Four beats at 125 BPM: a hit and a swell. Its name gives no tempo, its length no whole number of bars, and it
+    // ends in the swell: only the repetition tells it from a hit that rings out.
+    constexpr double seconds = 7.6312, period = 4 * 60.0 / 125;
+    const auto groove = [&] (const char* name, auto level)
+    {
+        auto audio = test::sine (440.0, seconds, rate);
+
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+        {
+            const auto t = i / rate, phase = std::fmod (t, period) / period;
+            const auto shape = phase < 0.5 ? std::exp (-phase * 6) : phase;
+            audio.applyGain (i, 1, (float) (level (t) * shape));
+        }
+
+        return test::writeAudio (test::home().getChildFile (name), audio, rate);
+    };
+
+    drop ({ groove ("Fading.wav", [&] (double t) { return std::exp (-t / 4.0); }),
+            groove ("Building.wav", [&] (double t) { return std::exp ((t - seconds) / 2.0); }) });
+
+    EXPECT_EQ (box (1).kind(), BoxKind::loop);
+    EXPECT_EQ (box (2).kind(), BoxKind::loop);
+}
+
 TEST_F (Opening, TheFilesOwnDescriptionAndTheExplorerOverruleTheName)
 {
     context.settings.set (setting::autoConvertTempo, false);

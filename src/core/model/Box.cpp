@@ -23,7 +23,7 @@ juce::var Box::portableRecord() const
 BoxKind Box::kind() const
 {
     const auto type = readInt (properties[boxKey::type], 0);
-    return type >= 0 && type <= static_cast<int> (BoxKind::tempo) ? static_cast<BoxKind> (type) : BoxKind::empty;
+    return type >= 0 && type <= static_cast<int> (BoxKind::tempo) ? static_cast<BoxKind> (type) : BoxKind::unknown;
 }
 
 int Box::color() const
@@ -61,7 +61,7 @@ std::optional<int> Box::cutoff (const juce::Identifier& key) const
     if (! has (key))
         return {};
 
-    return readInt (properties[key], key == boxKey::lpf ? maxCutoff : minCutoff, minCutoff, maxCutoff);
+    return readInt (properties[key], 0);
 }
 
 } // namespace quarvel

@@ -22,6 +22,7 @@ public:
     static constexpr int maxPan = 100;
     static constexpr int maxBpm = 999;
     static constexpr int maxBars = 999;
+    /** What the filter knobs reach. */
     static constexpr int minCutoff = 20;
     static constexpr int maxCutoff = 20000;
 
@@ -47,7 +48,8 @@ public:
     int page() const { return pageOfBox (position); }
     int pad() const { return padOfBox (position); }
 
-    /** An unknown type reads as empty. */
+    /** A type outside those this version knows is `unknown`: such a box takes its pad, but nothing plays or edits it,
+        and it is saved as it came. A missing type reads as empty. */
     BoxKind kind() const;
     bool isEmpty() const { return kind() == BoxKind::empty; }
     bool hasError() const { return readBool (properties[boxKey::error], false); }
@@ -81,6 +83,8 @@ public:
     /** The boxes that this one silences when it starts, without any entry that is no box id. */
     std::vector<int> choke() const;
 
+    /** As stored, and 0 for one that is no number. A cutoff outside the audio's spectrum leaves the audio as it is,
+        which is why these are not limited to what the knobs reach. */
     std::optional<int> lowPass() const { return cutoff (boxKey::lpf); }
     std::optional<int> highPass() const { return cutoff (boxKey::hpf); }
 

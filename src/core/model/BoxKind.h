@@ -3,9 +3,11 @@
 namespace quarvel
 {
 
-/** What a box does. Projects store these numbers under "type". */
+/** What a box does. Projects store these numbers under "type"; `unknown` stands for one that this version does not
+    know, which a newer one may have written. */
 enum class BoxKind
 {
+    unknown = -1,
     empty = 0,
     note = 1,
     beat = 2,

@@ -57,6 +57,8 @@ BoxView BoxView::fromBox (const Box& box)
 
         case BoxKind::tempo: view.bpm = box.bpm (defaultTempoBoxBpm); return view;
 
+        case BoxKind::unknown: return { .kind = BoxKind::unknown };
+
         case BoxKind::empty:
         case BoxKind::program: return { .error = view.error };
     }

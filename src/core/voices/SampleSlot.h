@@ -11,7 +11,8 @@ struct SampleSlot
 {
     juce::AudioBuffer<float> buffer;
     double sampleRate = 44100.0;
-    int length = 0; ///< Samples per channel in use.
+    double filterRate = 0.0; ///< Of the audio when it was filtered: cutoffs at or above half of it did nothing.
+    int length = 0;          ///< Samples per channel in use.
     double seconds = 0.0;
     juce::String sourcePath; ///< With "/" as separator.
     int acidTempo = 0;

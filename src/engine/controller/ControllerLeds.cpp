@@ -169,6 +169,7 @@ Led ControllerLeds::padLed (int pad, const PadInfo& box) const
 
     switch (box.kind)
     {
+        case BoxKind::unknown:
         case BoxKind::empty:
         case BoxKind::program: return {};
         case BoxKind::tempo: return ledOf (palette::lightGray, mode);

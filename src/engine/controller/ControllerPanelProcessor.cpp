@@ -116,6 +116,7 @@ void ControllerPanelProcessor::pressPad (int pad, int velocity)
 
             return;
 
+        case BoxKind::unknown:
         case BoxKind::empty:
         case BoxKind::program: return;
     }

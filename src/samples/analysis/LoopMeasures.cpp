@@ -189,8 +189,9 @@ float tempoFitScore (const SampleEnvelope& envelope, double bpm, double duration
     {
         const auto lag = std::round (beats * 60.0 / bpm * numSegments / durationSeconds);
 
-        if (lag >= 2 && lag < numSegments / 2)
-            best = std::max (best, correlation (rms.first ((size_t) lag), rms.subspan ((size_t) lag), 1e-12));
+        // Each repeat against the one before it, on its own mean, so that a loop may fade or build.
+        if (const auto span = (size_t) lag; lag >= 2 && span < numSegments / 2)
+            best = std::max (best, correlation (rms.first (span), rms.subspan (span, span), 1e-12));
     }
 
     return (float) best;

@@ -30,11 +30,6 @@ bool interpolate (AudioClip& clip, double speedRatio, double wantedLength)
     return true;
 }
 
-bool isUsableCutoff (float cutoff, const AudioClip& clip)
-{
-    return cutoff > 0.0f && cutoff < clip.sampleRate * 0.5;
-}
-
 void applyFilter (const Coefficients::Ptr& coefficients, AudioClip& clip)
 {
     const juce::dsp::AudioBlock<float> block (clip.buffer);
@@ -52,6 +47,11 @@ int fadeLengthFor (double engineRate, const AudioClip& clip)
     return clip.length() >= 3 * length ? length : 0;
 }
 } // namespace
+
+bool isCutoffInSpectrum (double cutoff, double sampleRate)
+{
+    return cutoff > 0.0 && cutoff < sampleRate * 0.5;
+}
 
 bool changeSpeed (double factor, AudioClip& clip)
 {
@@ -72,13 +72,13 @@ bool resampleBuffer (double targetRate, AudioClip& clip)
 
 void applyLowPass (float cutoff, AudioClip& clip)
 {
-    if (isUsableCutoff (cutoff, clip))
+    if (isCutoffInSpectrum (cutoff, clip.sampleRate))
         applyFilter (Coefficients::makeLowPass (clip.sampleRate, cutoff), clip);
 }
 
 void applyHighPass (float cutoff, AudioClip& clip)
 {
-    if (isUsableCutoff (cutoff, clip))
+    if (isCutoffInSpectrum (cutoff, clip.sampleRate))
         applyFilter (Coefficients::makeHighPass (clip.sampleRate, cutoff), clip);
 }
 

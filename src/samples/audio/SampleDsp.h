@@ -11,7 +11,10 @@ namespace quarvel
 /** Fails when the result would be empty or too long. */
 [[nodiscard]] bool resampleBuffer (double targetRate, AudioClip&);
 
-/** Second-order Butterworth filters. A cutoff outside (0, rate / 2) does nothing. */
+/** True for a cutoff in (0, rate / 2): any other leaves the audio as it is. */
+bool isCutoffInSpectrum (double cutoff, double sampleRate);
+
+/** Second-order Butterworth filters. A cutoff outside the spectrum does nothing. */
 void applyLowPass (float cutoff, AudioClip&);
 void applyHighPass (float cutoff, AudioClip&);
 

@@ -15,8 +15,14 @@ constexpr auto loadingTitle = "Loading file";
 constexpr auto convertingTitle = "Converting sample";
 constexpr auto resamplingTitle = "Resample file";
 
-void applyFilters (const ConversionSettings& settings, AudioClip& clip)
+void applyFilters (ConversionSettings settings, AudioClip& clip)
 {
+    // A cutoff that cannot filter at this rate is no filter, also as one side of a band: a band-stop would otherwise
+    // add the whole sound to what the other side lets through.
+    for (auto* cutoff : { &settings.lpf, &settings.hpf })
+        if (*cutoff && ! isCutoffInSpectrum (**cutoff, clip.sampleRate))
+            cutoff->reset();
+
     // A missing cutoff reads as 0, which the filters ignore.
     const auto lpf = (float) settings.lpf.value_or (0), hpf = (float) settings.hpf.value_or (0);
 
@@ -105,6 +111,8 @@ std::optional<SampleSlot> SampleConverter::convertFile (const SampleSource& sour
         if (! clip || (settings.needsStretcher() && ! stretchAndCache (settings, convertedFile, *clip, shouldStop)))
             return std::nullopt;
     }
+
+    slot.filterRate = clip->sampleRate;
 
     if (shouldStop() || ! applyCheapSteps (settings, *clip))
         return std::nullopt;

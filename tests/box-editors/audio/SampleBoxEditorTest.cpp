@@ -74,6 +74,25 @@ TEST_F (SampleBoxEditorTest, TheChartFollowsTheFilterKnobsAndOtherSettingsStayEx
     EXPECT_EQ (box (1).transpose(), 3.499);
 }
 
+TEST_F (SampleBoxEditorTest, ACutoffOutsideTheSpectrumShowsAsOffAndIsKept)
+{
+    openTone (R"(, "lpf": 0, "hpf": 30000)");
+    auto& chart = *find<FiltersChart>();
+
+    EXPECT_FALSE (knob ("Lo Pass").isActive() || knob ("Hi Pass").isActive());
+    EXPECT_TRUE (chart.getFilterArea().isEmpty());
+
+    flip ("Pitch");
+    turn ("Pitch", 2);
+    clickText (editor(), "Apply");
+    waitForLoader();
+    EXPECT_EQ (std::pair (box (1).lowPass(), box (1).highPass()), std::pair (std::optional (0), std::optional (30000)));
+
+    flip ("Hi Pass");
+    EXPECT_EQ (knob ("Hi Pass").getValue(), DspPanel::restingCutoff);
+    EXPECT_FALSE (chart.getFilterArea().isEmpty());
+}
+
 TEST_F (SampleBoxEditorTest, PlaybackWaitsForAConversionAndCarriesOnAfterOne)
 {
     openTone();

@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "box-editors/KindEditor.h"
 
 namespace quarvel::test
 {
@@ -83,6 +84,44 @@ TEST_F (GridLoading, ARefusedDropShowsNoSpinner)
     EXPECT_FALSE (isSpinnerShown());
     ASSERT_TRUE (waitForSpinnerToEnd());
     EXPECT_TRUE (boxOn (1).isEmpty());
+}
+
+TEST_F (GridLoading, ABoxOfAnUnknownKindHoldsItsPadAndIsSavedAsItCame)
+{
+    // As a later version might write it.
+    const juce::String later = R"({"type": 99, "id": 2, "name": "Later", "color": 5, "data": {"steps": [1, 2]}})";
+    Rig writer;
+    writer.setBox (2, later);
+    restoreState (writer.saveState());
+    ASSERT_TRUE (waitUntil ([&] { return boxOn (1).name() == "Later"; }));
+
+    const auto cell = render (launchpad).getClippedImage (grid::padBounds (1));
+    const auto isLetter = [&] (int x, int y) { return cell.getPixelAt (x, y) == juce::Colour (0xFFFFB6C1); };
+    EXPECT_EQ (cell.getPixelAt (2, 30), juce::Colour (0xFF555555));
+    EXPECT_TRUE (std::ranges::any_of (std::views::iota (0, grid::cellSize * grid::cellSize),
+                                      [&] (int i) { return isLetter (i % grid::cellSize, i / grid::cellSize); }));
+    saveSnapshots ("grid-unknown-box");
+
+    const auto hit = write ("hit.wav");
+    drop (hit, 1);
+    EXPECT_FALSE (processor.sampleLoader.requestOpenFiles (2, BoxKind::sample, { juce::File (hit) }, {}));
+
+    addNote (0);
+    send (ModalTypes::OpenPageEditor);
+    select (0, 0);
+    processor.sendLaunchpadMessage (GridCommand::copy);
+    click (launchpad, centre (1));
+    processor.sendLaunchpadMessage (GridCommand::paste);
+
+    send (ModalTypes::OpenBoxEditor);
+    click (launchpad, centre (1));
+    EXPECT_EQ (find<KindEditor>(), nullptr);
+
+    ASSERT_TRUE (waitForSpinnerToEnd());
+    Rig reader;
+    reader.restoreState (saveState());
+    EXPECT_EQ (juce::JSON::toString (reader.context.boxes.box (2).record()), juce::JSON::toString (parseJson (later)));
+    EXPECT_TRUE (boxOn (2).isEmpty());
 }
 
 TEST_F (GridLoading, ALoopFromTheExplorerArrivesAtTheProjectsTempo)

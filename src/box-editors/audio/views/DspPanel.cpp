@@ -1,6 +1,7 @@
 #include "box-editors/audio/views/DspPanel.h"
 
 #include "core/model/Box.h"
+#include "samples/audio/SampleDsp.h"
 
 namespace quarvel
 {
@@ -39,8 +40,8 @@ DspPanel::DspPanel (const Options& options)
       pitchKnob (pitchOptions ("Pitch", "Transpose in semitones", 12)),
       fineKnob (pitchOptions ("Fine Tune", "Fine tune transpose", 50))
 {
-    connect (lowPassKnob, &DspPanel::readFilters);
-    connect (highPassKnob, &DspPanel::readFilters);
+    connect (lowPassKnob, &DspPanel::readLowPass);
+    connect (highPassKnob, &DspPanel::readHighPass);
     connect (tempoKnob, &DspPanel::readTempo);
     connect (pitchKnob, &DspPanel::readPitch);
     connect (fineKnob, &DspPanel::readPitch);
@@ -100,11 +101,28 @@ void DspPanel::showAudio (const SampleSlotPtr& slot)
         chart.computeSpectrum (slot->buffer);
 
     chartedSlot = slot;
+
+    if (const auto rate = slot != nullptr ? slot->filterRate : 0.0; std::exchange (filterRate, rate) != rate)
+    {
+        showKnobs();
+        showPending();
+    }
 }
 
-void DspPanel::readFilters()
+std::optional<int> DspPanel::audible (std::optional<int> cutoff) const
+{
+    const auto rate = filterRate > 0.0 ? filterRate : std::numeric_limits<double>::infinity();
+    return cutoff && isCutoffInSpectrum (*cutoff, rate) ? cutoff : std::nullopt;
+}
+
+void DspPanel::readLowPass()
 {
     pending.lowPass = ifActive (lowPassKnob, lowPassKnob.getValue());
+    showPending();
+}
+
+void DspPanel::readHighPass()
+{
     pending.highPass = ifActive (highPassKnob, highPassKnob.getValue());
     showPending();
 }
@@ -133,8 +151,10 @@ void DspPanel::showKnobs()
     const auto tempo = static_cast<int> (std::lround (unchangedTempo / pending.tempoRatio.value_or (1.0)));
     const auto pitch = Pitch::fromTranspose (pending.transpose.value_or (0.0));
 
-    show (lowPassKnob, pending.lowPass.value_or (restingCutoff), pending.lowPass.has_value());
-    show (highPassKnob, pending.highPass.value_or (restingCutoff), pending.highPass.has_value());
+    // A cutoff that filters nothing shows as off, though the box keeps it until the knob is turned.
+    const auto lowPass = audible (pending.lowPass), highPass = audible (pending.highPass);
+    show (lowPassKnob, lowPass.value_or (restingCutoff), lowPass.has_value());
+    show (highPassKnob, highPass.value_or (restingCutoff), highPass.has_value());
     show (tempoKnob, std::max (tempo, 1), pending.tempoRatio.has_value());
     show (pitchKnob, pitch.semitones, pending.transpose.has_value());
     show (fineKnob, pitch.cents, pending.transpose.has_value());
@@ -142,7 +162,7 @@ void DspPanel::showKnobs()
 
 void DspPanel::showPending()
 {
-    chart.setCutoffs (pending.lowPass, pending.highPass);
+    chart.setCutoffs (audible (pending.lowPass), audible (pending.highPass));
     applyButton.setEnabled (isPending());
     cancelButton.setEnabled (isPending());
 }

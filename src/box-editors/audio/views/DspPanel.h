@@ -55,13 +55,17 @@ public:
 
 private:
     // Each reads only its own knobs, since a knob rounds what it shows and the other settings must stay exact.
-    void readFilters();
+    void readLowPass();
+    void readHighPass();
     void readTempo();
     void readPitch();
 
     void connect (kx::Knob&, void (DspPanel::*read)());
     void showKnobs();
     void showPending();
+
+    /** The cutoff, if it lies in the spectrum of the audio that the filters ran on. */
+    std::optional<int> audible (std::optional<int> cutoff) const;
 
     kx::Knob lowPassKnob, highPassKnob, tempoKnob, pitchKnob, fineKnob;
     kx::Button applyButton { kx::ButtonVariant::SmallSquare, "Apply" };
@@ -71,6 +75,7 @@ private:
     DspSettings applied, pending;
     double unchangedTempo = 100.0;
     bool hasFile = false;
+    double filterRate = 0.0;
     std::weak_ptr<const SampleSlot> chartedSlot;
 };
 

@@ -23,6 +23,8 @@ const juce::Colour progressRing { 0x88FFFFFF };
 const juce::Colour groupDisc { 0x66000000 };
 const juce::Colour noOutputOutline { 0xFFFF4444 };
 const juce::Colour selectedOutline { 0xFFFFA500 };
+const juce::Colour unknownFill { 0xFF555555 };
+const juce::Colour unknownText { 0xFFFFB6C1 };
 
 constexpr float draggedOpacity = 0.75f;
 
@@ -117,6 +119,17 @@ void paintEmptyBox (juce::Graphics& g, const BoxPaintArgs& args)
 
     if (args.showsNoteName)
         drawLabel (g, PadGridModel::getPadNoteName (args.pad), 14.0f, square);
+
+    if (args.hovered)
+        drawBoxNumber (g, args.pad);
+}
+
+/** A box of a kind that a newer version wrote: it holds its pad, but this version can only say so. */
+void paintUnknownBox (juce::Graphics& g, const BoxPaintArgs& args)
+{
+    fillSquare (g, unknownFill);
+    g.setColour (unknownText);
+    drawName (g, "ERR");
 
     if (args.hovered)
         drawBoxNumber (g, args.pad);
@@ -265,6 +278,7 @@ void paintFace (juce::Graphics& g, const BoxPaintArgs& args)
 {
     switch (args.box.kind)
     {
+        case BoxKind::unknown: return paintUnknownBox (g, args);
         case BoxKind::empty: return paintEmptyBox (g, args);
         case BoxKind::note: return paintNoteBox (g, args);
         case BoxKind::beat: return paintBeatBox (g, args);
