@@ -91,7 +91,7 @@ void TimelineEditor::initDebugButtons()
 
 void TimelineEditor::open()
 {
-    context.boxClipboard = {};
+    context.timelineClipboard.clear();
     context.undoHistory.clear();
     context.settings.set (setting::timelineEdited, toolbar.editButton.isSelected());
 

@@ -48,6 +48,7 @@ void ProjectCommands::newProject()
     context.projectHasFile = false;
     context.selection = {};
     context.boxClipboard = {};
+    context.timelineClipboard.clear();
     context.undoHistory.clear();
     context.samples.clear();
     context.boxes.replace (makeDefaultLaunchpadData());
