@@ -185,6 +185,10 @@ bool TimelineEditor::keyPressed (const juce::KeyPress& key)
 void TimelineEditor::paint (juce::Graphics& g)
 {
     paintArrangerFrame (g, getLocalBounds());
+}
+
+void TimelineEditor::paintOverChildren (juce::Graphics& g)
+{
     paintArrangerStatus (g, timelineDnD.getStatus(), timelineDnD.getSelection().focus());
 }
 
