@@ -150,9 +150,10 @@ void TimelineEditor::showEditSampleDialog (const TimelineSlot& clip, juce::Point
     if (overlay == nullptr)
         return;
 
-    // Left of the clip: the sample tracks are at the window's right edge.
-    const auto corner = overlay->getLocalPoint (&timelineDnD, pointOnCanvas)
-                            .translated (-sampleEditor.getWidth() - canvas::cellSize, 0);
+    // Left of the clip, as the sample tracks are at the window's right edge: the arranger's own x of the pointer, moved
+    // by most of the grid's width, and its own y.
+    constexpr int offsetX = 450;
+    const auto corner = getLocalPoint (&timelineDnD, pointOnCanvas).translated (offsetX, 0);
 
     sampleEditor.load (clip);
     overlay->showComponent (

@@ -234,6 +234,8 @@ TEST_F (ArrangerControls, ARightClickOnASampleOpensItsKnobs)
     rightClick (table, at (7, 11));
     const auto knobs = findAll<kx::Knob> (*kx::WidgetOverlay::findFor (editor));
     ASSERT_EQ (knobs.size(), 2u);
+    const auto pointer = editor.getLocalPoint (&table, at (7, 11));
+    EXPECT_EQ (rig.find<EditSampleContent>()->getBounds(), juce::Rectangle (pointer.x + 450, pointer.y, 153, 69));
 
     drag (*knobs[0], { 30, 32 }, { 30, 72 });
     knobs[1]->setValue (3000, true);
