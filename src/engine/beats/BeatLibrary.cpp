@@ -98,9 +98,13 @@ juce::Result BeatLibrary::savePreset (const juce::var& beat)
 
     addStored (onDisk);
 
-    auto copy = beat.clone();
-    copy.getDynamicObject()->removeProperty (beatKeys::presetId);
-    stored.beats.add (copy);
+    // Should another instance have stored one of the same name and variant meanwhile, the file keeps that one.
+    if (! stored.hasBeat (beat))
+    {
+        auto copy = beat.clone();
+        copy.getDynamicObject()->removeProperty (beatKeys::presetId);
+        stored.beats.add (copy);
+    }
 
     if (const auto id = collectionOf (beat); ! stored.hasCollection (id))
         if (const auto index = findCollectionIndex (id); index != allCollections && ! isEmbeddedCollection (id))
