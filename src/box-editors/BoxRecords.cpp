@@ -125,17 +125,22 @@ void convertToSample (OrvAudioProcessor& processor, int boxId)
     convertBoxKind (processor.context, boxId, BoxKind::sample);
 }
 
-std::vector<int> convertToLoops (OrvAudioProcessor& processor, const std::vector<int>& boxIds)
+std::vector<int> convertToLoops (OrvAudioProcessor& processor, const std::vector<int>& boxIds,
+                                 juce::StringArray& refused)
 {
     auto& context = processor.context;
     std::vector<int> toReload;
 
     for (const auto id : boxIds)
     {
-        const auto result = convertBoxKind (context, id, BoxKind::loop);
+        juce::String whyNot;
+        const auto result = convertBoxKind (context, id, BoxKind::loop, &whyNot);
 
         if (result == KindConversion::impossible)
+        {
+            refused.add (juce::String (context.boxes.box (id).name()).quoted() + ": " + whyNot);
             continue;
+        }
 
         const auto retimed = context.settings.get (setting::autoConvertTempo) && retimeToProject (context, id);
 

@@ -28,7 +28,7 @@ void clearBox (OrvAudioProcessor&, int boxId);
 void convertToSample (OrvAudioProcessor&, int boxId);
 
 /** Turns sample boxes into loop boxes, at the project's tempo if "autoConvertTempo" is on. A box whose file cannot be
-    read stays as it is. Returns those whose audio must be converted again. */
-std::vector<int> convertToLoops (OrvAudioProcessor&, const std::vector<int>& boxIds);
+    read stays as it is, and `refused` gets a line on why. Returns those whose audio must be converted again. */
+std::vector<int> convertToLoops (OrvAudioProcessor&, const std::vector<int>& boxIds, juce::StringArray& refused);
 
 } // namespace quarvel

@@ -10,15 +10,21 @@ LoopConverter::LoopConverter (OrvAudioProcessor& owner) : processor (owner), too
 
 void LoopConverter::convert (const std::vector<int>& boxIds, std::function<void()> onDone)
 {
-    const auto finish = [this, onDone = std::move (onDone)]
+    juce::StringArray refused;
+    const auto toReload = convertToLoops (processor, boxIds, refused);
+
+    const auto finish = [this, onDone = std::move (onDone), refused]
     {
         processor.context.modalEvents.publish (ModalTypes::ConversionDone);
 
         if (onDone != nullptr)
             onDone();
-    };
 
-    const auto toReload = convertToLoops (processor, boxIds);
+        if (! refused.isEmpty())
+            processor.showAlert ("Not Converted to a Loop", (refused.size() == 1 ? "This box stays a sample box.\n\n"
+                                                                                 : "These boxes stay sample boxes.\n\n")
+                                                                + refused.joinIntoString ("\n"));
+    };
 
     if (toReload.empty())
         return finish();

@@ -71,6 +71,10 @@ public:
     /** Empty while nothing is selected. */
     GridSelection selection;
     BoxClipboard boxClipboard;
+
+    /** The clips last copied or cut in the arranger, apart from the boxes so that neither view empties the other's.
+        Never saved. */
+    std::vector<juce::var> timelineClipboard;
     TimelineDragHooks timelineDrag;
 
     /** Whether "docFolder" and "fileName" name a file that this project was opened from or saved to. */

@@ -108,7 +108,7 @@ void SideColumn::openPageEditor()
         context.modalEvents.publish (ModalTypes::CloseBoxEditor);
 
     closeMediaExplorer();
-    context.boxClipboard = {};
+    context.timelineClipboard.clear();
     context.undoHistory.clear();
     context.settings.set (setting::pageEdited, true);
 }

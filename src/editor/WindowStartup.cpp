@@ -20,6 +20,11 @@ WindowStartup::WindowStartup (OrvAudioProcessor& processorToFollow, juce::Compon
     if (! processor.startup.isProjectLoading())
         processor.reportFileLoading();
 
+    if (const auto skipped = processor.beatLibrary.takeSkipped(); ! skipped.isEmpty())
+        processor.showAlert ("Saved Beats Skipped",
+                             "Some of your saved beats could not be read; the built-in beats are all there.\n\n"
+                                 + skipped.joinIntoString ("\n"));
+
     showLoadProgress();
     startTimer (tickMs);
 }

@@ -140,7 +140,6 @@ void MediaExplorer::close()
 {
     preview.unload();
     library.suspend();
-    fileList.applyFilter (filter.getState());
 }
 
 void MediaExplorer::addFolder (const juce::File& folder)

@@ -98,6 +98,7 @@ void OrvAudioProcessor::applyProjectState (const ProjectState& state)
 
     context.selection = {};
     context.boxClipboard = {};
+    context.timelineClipboard.clear();
     settings.set (setting::timelineTempStartActive, false);
     context.undoHistory.clear();
 

@@ -99,7 +99,7 @@ public:
     Settings& settings = context.settings;
 
     KeyMapStore keyMapStore { settings };
-    BeatLibrary beatLibrary { settings };
+    BeatLibrary beatLibrary { settings, context.config.appFolder().getChildFile (UserBeats::fileName) };
     HostTransport hostTransport;
     SampleLoader sampleLoader { context };
     SamplePlayerProcessor samplePlayer { context };

@@ -27,8 +27,15 @@ struct Section
 constexpr Section sections[] { { "Loops", 41, 305, 34 }, { "Samples", 305, 437, 47 } };
 constexpr int bracketTop = 58, bracketHeight = 29;
 
+// The arrangement's status lies over the right end of the focused clip's error, which is the longer-lived of the two.
 const juce::Rectangle statusBox { 360, 3, 102, 32 };
 constexpr float statusRadius = 5.0f, statusTextHeight = 12.0f;
+constexpr auto statusTint = 26.0f / 255.0f;
+
+const juce::Rectangle clipErrorBox { 300, 5, 164, 30 }, clipErrorText { 325, 10, 130, 20 };
+const juce::Point clipErrorIconCentre { 315, 20 };
+constexpr int clipErrorIconSize = 10;
+constexpr float clipErrorRadius = 3.0f;
 
 void useText (juce::Graphics& g, float height)
 {
@@ -62,21 +69,36 @@ void paintSection (juce::Graphics& g, const Section& section)
     g.drawText (section.heading, heading, juce::Justification::centred, false);
 }
 
-void drawStatusMessage (juce::Graphics& g, const juce::String& message, ColourRole role, bool withIcon)
+/** Opaque, as both lie over the tool bar. */
+void fillTinted (juce::Graphics& g, juce::Rectangle<float> box, float radius, ColourRole role)
+{
+    g.setColour (themeColour (ColourRole::panel).overlaidWith (themeColour (role).withAlpha (statusTint)));
+    g.fillRoundedRectangle (box, radius);
+}
+
+void drawStatusMessage (juce::Graphics& g, const juce::String& message, ColourRole role)
 {
     const auto box = statusBox.toFloat();
-    auto textArea = statusBox.reduced (3, 1);
 
-    g.setColour (themeColour (role).withAlpha (0.1f));
-    g.fillRoundedRectangle (box, statusRadius);
+    fillTinted (g, box, statusRadius, role);
     g.setColour (themeColour (role));
     g.drawRoundedRectangle (box, statusRadius, 1.0f);
 
-    if (withIcon)
-        IconSet::drawIcon (g, icon::warning2, textArea.removeFromLeft (16).withSizeKeepingCentre (10, 10).toFloat());
+    useText (g, statusTextHeight);
+    g.drawFittedText (message, statusBox.reduced (3, 1), juce::Justification::centred, 2, 1.0f);
+}
+
+void drawClipError (juce::Graphics& g, const juce::String& message)
+{
+    fillTinted (g, clipErrorBox.toFloat(), clipErrorRadius, ColourRole::warning);
+
+    g.setColour (themeColour (ColourRole::warning));
+    IconSet::drawIcon (
+        g, icon::warning2,
+        juce::Rectangle (clipErrorIconSize, clipErrorIconSize).withCentre (clipErrorIconCentre).toFloat());
 
     useText (g, statusTextHeight);
-    g.drawFittedText (message, textArea, juce::Justification::centred, 2, 1.0f);
+    g.drawText (message, clipErrorText, juce::Justification::centredLeft, true);
 }
 } // namespace
 
@@ -104,8 +126,9 @@ void paintArrangerStatus (juce::Graphics& g, const TimelineStatus& status,
                           const std::optional<TimelineSlot>& focusedCell)
 {
     if (focusedCell && focusedCell->hasError())
-        drawStatusMessage (g, focusedCell->status, ColourRole::warning, true);
-    else if (status.message.isNotEmpty())
-        drawStatusMessage (g, status.message, status.isError ? ColourRole::error : ColourRole::warning, false);
+        drawClipError (g, focusedCell->status);
+
+    if (status.message.isNotEmpty())
+        drawStatusMessage (g, status.message, status.isError ? ColourRole::error : ColourRole::warning);
 }
 } // namespace quarvel

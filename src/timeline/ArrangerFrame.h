@@ -10,6 +10,6 @@ namespace quarvel
 /** The panel, the frame around the table, and the titles of its columns. */
 void paintArrangerFrame (juce::Graphics&, juce::Rectangle<int> bounds);
 
-/** One box holds both messages: why the focused clip cannot play or, failing that, what is wrong with the whole. */
+/** Why the focused clip cannot play, and over its end what is wrong with the arrangement as a whole. */
 void paintArrangerStatus (juce::Graphics&, const TimelineStatus&, const std::optional<TimelineSlot>& focusedCell);
 } // namespace quarvel

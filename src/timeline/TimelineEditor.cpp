@@ -91,7 +91,7 @@ void TimelineEditor::initDebugButtons()
 
 void TimelineEditor::open()
 {
-    context.boxClipboard = {};
+    context.timelineClipboard.clear();
     context.undoHistory.clear();
     context.settings.set (setting::timelineEdited, toolbar.editButton.isSelected());
 
@@ -150,9 +150,10 @@ void TimelineEditor::showEditSampleDialog (const TimelineSlot& clip, juce::Point
     if (overlay == nullptr)
         return;
 
-    // Left of the clip: the sample tracks are at the window's right edge.
-    const auto corner = overlay->getLocalPoint (&timelineDnD, pointOnCanvas)
-                            .translated (-sampleEditor.getWidth() - canvas::cellSize, 0);
+    // Left of the clip, as the sample tracks are at the window's right edge: the arranger's own x of the pointer, moved
+    // by most of the grid's width, and its own y.
+    constexpr int offsetX = 450;
+    const auto corner = getLocalPoint (&timelineDnD, pointOnCanvas).translated (offsetX, 0);
 
     sampleEditor.load (clip);
     overlay->showComponent (
@@ -185,6 +186,10 @@ bool TimelineEditor::keyPressed (const juce::KeyPress& key)
 void TimelineEditor::paint (juce::Graphics& g)
 {
     paintArrangerFrame (g, getLocalBounds());
+}
+
+void TimelineEditor::paintOverChildren (juce::Graphics& g)
+{
     paintArrangerStatus (g, timelineDnD.getStatus(), timelineDnD.getSelection().focus());
 }
 

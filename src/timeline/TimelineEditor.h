@@ -23,6 +23,7 @@ public:
 
     bool keyPressed (const juce::KeyPress&) override;
     void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
     void resized() override;
     void visibilityChanged() override { updateButtons(); }
 

@@ -65,6 +65,18 @@ struct BeatBoxEditorTest : testing::Test, Rig
     TestWindow window { editor, 468, 627 };
 };
 
+TEST_F (BeatBoxEditorTest, TheTopRowKeepsItsPlaces)
+{
+    const auto placeOf = [this] (juce::Component* control)
+    { return editor.getLocalArea (control, control->getLocalBounds()).withHeight (0); };
+
+    EXPECT_EQ (placeOf (findFirst<juce::TextEditor> (editor)), juce::Rectangle (10, 10, 145, 0));
+    EXPECT_EQ (placeOf (findFirst<MyColourPicker> (editor)).getX(), 160);
+    EXPECT_EQ (placeOf (findFirst<MyScrollableCombo> (editor)), juce::Rectangle (215, 10, 100, 0));
+    EXPECT_EQ (placeOf (findByText<MyCheckbox> (editor, "Loop")), juce::Rectangle (320, 10, 110, 0));
+    window.saveSnapshots ("beat-editor");
+}
+
 TEST_F (BeatBoxEditorTest, QuickClicksTakeAStepThroughItsVelocitiesAndKeepTheShifts)
 {
     const std::pair<int, const char*> cases[] { { 1, "[100, 20, 100]" },

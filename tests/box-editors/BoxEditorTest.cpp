@@ -90,6 +90,17 @@ TEST_F (BoxEditorTest, ConvertsASampleIntoALoopAndBackEvenWhileTheLoaderIsBusy)
     EXPECT_EQ (box (1).tempoRatio(), 0.9375);
 }
 
+TEST_F (BoxEditorTest, SaysWhyASampleCannotBecomeALoop)
+{
+    open (1, R"({"type": 5, "id": 1, "name": "Kick", "filePath": "/gone.wav"})");
+    shown()->onConvertKind();
+
+    EXPECT_EQ (shownKind(), BoxKind::sample);
+    EXPECT_EQ (alertTitle(), "Not Converted to a Loop");
+    EXPECT_EQ (alertMessage(), "This box stays a sample box.\n\n\"Kick\": The file '/gone.wav' cannot be loaded.");
+    saveSnapshots ("box-conversion-refused");
+}
+
 TEST_F (BoxEditorTest, ARestoreClosesEachEditorWithoutWritingAndMalformedBoxesOpen)
 {
     const juce::String malformedKeys = R"(, "id": -7, "no": 9999, "group": 99, "color": -3, "iconPresent": 1,

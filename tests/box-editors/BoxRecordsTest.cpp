@@ -74,7 +74,9 @@ TEST_F (BoxRecordsTest, ALoopIsRetimedOnlyWhenTheProjectAsksForIt)
         settings.set (setting::autoConvertTempo, c.autoConvert);
         setBox (1, sampleBoxOf ("Drums 120 BPM.wav", 220.0, 2.0)); // without an "id": its place says which it is
 
-        EXPECT_EQ (convertToLoops (processor, { 1 }).empty(), c.ratio == 1.0);
+        juce::StringArray refused;
+        EXPECT_EQ (convertToLoops (processor, { 1 }, refused).empty(), c.ratio == 1.0);
+        EXPECT_TRUE (refused.isEmpty());
         EXPECT_EQ (box (1).kind(), BoxKind::loop);
         EXPECT_EQ (box (1).bpm (0), c.bpm);
         EXPECT_EQ (box (1).tempoRatio(), c.ratio);
@@ -86,8 +88,11 @@ TEST_F (BoxRecordsTest, ARefusedConversionLeavesTheRecordAsItWas)
     setBox (1, R"({"type": 5, "id": 1, "filePath": "/gone.wav", "name": "Mine", "vol": 37, "obpm": 90, "lpf": 500})");
     const auto before = jsonOf (box (1));
 
-    EXPECT_TRUE (convertToLoops (processor, { 1 }).empty());
+    juce::StringArray refused;
+    EXPECT_TRUE (convertToLoops (processor, { 1, 2 }, refused).empty());
     EXPECT_EQ (jsonOf (box (1)), before);
+    EXPECT_EQ (refused.joinIntoString ("\n"), "\"Mine\": The file '/gone.wav' cannot be loaded.\n"
+                                              "\"\": Only sample and loop boxes can be converted.");
 }
 } // namespace
 } // namespace quarvel::test

@@ -175,5 +175,48 @@ TEST_F (BeatDialogs, SaveProposesAFreeVariantThatLoadThenOffers)
     publish (ModalTypes::OpenSaveBeat);
     EXPECT_TRUE (isDisabled ("Save"));
 }
+
+constexpr auto parentHome = "QUARVEL_PARENT_HOME";
+
+TEST_F (BeatDialogs, ASavedBeatIsOfferedInANewProcess)
+{
+    publish (ModalTypes::OpenSaveBeat, parseJson (R"({"y": "Kept", "b": "Take", "g": [{"n": 56, "d": [100]}]})"));
+    clickText (modals, "Save");
+    ASSERT_FALSE (modals.isVisible());
+
+    // The other process sees this home, and this display, and nothing else of this one.
+    juce::ChildProcess other;
+    setenv (parentHome, home().getFullPathName().toRawUTF8(), 1);
+    ASSERT_TRUE (other.start ({ juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
+                                "--gtest_also_run_disabled_tests",
+                                "--gtest_filter=BeatDialogsInAnotherProcess.DISABLED_OfferTheSavedBeat" }));
+    unsetenv (parentHome);
+    const auto output = other.readAllProcessOutput();
+    EXPECT_EQ (other.getExitCode(), 0u) << output;
+    EXPECT_TRUE (output.contains ("[  PASSED  ] 1 test")) << output;
+}
+
+/** Moves to the home of the process that started this one, before the instance reads its files. */
+struct ParentHome
+{
+    ParentHome()
+    {
+        if (const auto* folder = std::getenv (parentHome))
+            setenv ("HOME", folder, 1);
+    }
+};
+
+struct BeatDialogsInAnotherProcess : ParentHome, BeatDialogs
+{
+};
+
+// Run by ASavedBeatIsOfferedInANewProcess only.
+TEST_F (BeatDialogsInAnotherProcess, DISABLED_OfferTheSavedBeat)
+{
+    openLoadDialog (1, "Kept");
+    clickRow (list (1), "Take");
+    clickText (modals, "Import");
+    EXPECT_THAT (trackNotes (imported), ElementsAre (56));
+}
 } // namespace
 } // namespace quarvel::test

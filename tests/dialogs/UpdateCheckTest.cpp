@@ -67,7 +67,6 @@ TEST (UpdateCheck, EachKindOfReplyGivesItsMessage)
         { versionReply (2, "2.0", "text/html"), "Check for Updates", "Could not check" },
         { LoopbackServer::reply ("{}"), "Check for Updates", "Could not check" },
         { LoopbackServer::reply (juce::String::repeatedString ("[", 50000)), "Check for Updates", "Could not check" },
-        { {} /* no service */, "Check for Updates", "Could not check" },
     };
 
     WindowRig rig;
@@ -77,7 +76,7 @@ TEST (UpdateCheck, EachKindOfReplyGivesItsMessage)
     {
         SCOPED_TRACE (reply.substring (0, 200));
         const LoopbackServer server (reply);
-        rig.processor.updateCheck.versionService = reply.isEmpty() ? juce::String() : server.address();
+        rig.processor.updateCheck.versionService = server.address();
 
         rig.chooseMenuItem ("Help", "Check for Updates");
         ASSERT_TRUE (waitUntil ([&] { return rig.find<CheckForUpdatesContent>() != nullptr; }));
@@ -86,7 +85,7 @@ TEST (UpdateCheck, EachKindOfReplyGivesItsMessage)
         EXPECT_EQ (dialog.getTitle(), title);
         EXPECT_THAT (findFirst<kx::TextField> (dialog)->getText().toStdString(), StartsWith (opening));
         EXPECT_EQ (findByText (dialog, "Download") != nullptr, offersDownload);
-        EXPECT_EQ (server.request().startsWith ("GET /api/app/version?uid=quarvel "), reply.isNotEmpty());
+        EXPECT_TRUE (server.request().startsWith ("GET /api/app/version?uid=quarvel "));
 
         if (offersDownload)
             rig.saveSnapshots ("dialog-update");

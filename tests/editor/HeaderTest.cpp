@@ -53,6 +53,12 @@ TEST_F (Header, MenusOfferOnlyWhatThisBuildCanDo)
     EXPECT_FALSE (findMenuItem ("Edit", "Audio Settings"));
     EXPECT_EQ (findMenuItem ("Help", "Online Help")->isEnabled, *buildSettings.webSite != 0);
 
+    for (const auto* service : { "", "https://versions.invalid" })
+    {
+        processor.updateCheck.versionService = service;
+        EXPECT_EQ (findMenuItem ("Help", "Check for Updates")->isEnabled, *service != 0) << service;
+    }
+
     processor.developerMode = false;
     openWindow();
     EXPECT_FALSE (findMenuItem ("Developer", "Show Log"));

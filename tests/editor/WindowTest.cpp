@@ -214,6 +214,32 @@ TEST_F (Window, ShowsALoadThatBeganBeforeItOpenedAndThenTheProjectsName)
     EXPECT_TRUE (context.samples.hasBoxVoice (1));
 }
 
+/** Saved beats that a crash or an editor damaged, in place before the instance starts. */
+struct DamagedBeatsFile
+{
+    DamagedBeatsFile()
+    {
+        const auto file = ConfigFile().appFolder().getChildFile (UserBeats::fileName);
+        EXPECT_TRUE (file.replaceWithText (R"({"beats": [{"y": "Mine", "g": 5}]})"));
+    }
+};
+
+struct WindowAfterDamage : testing::Test, DamagedBeatsFile, WindowRig
+{
+};
+
+TEST_F (WindowAfterDamage, SaysWhichSavedBeatsItSkippedOnceAndKeepsTheBuiltInOnes)
+{
+    EXPECT_EQ (alertTitle(), "Saved Beats Skipped");
+    EXPECT_THAT (alertMessage().toStdString(), testing::HasSubstr ("Beat 1: no list of tracks"));
+    EXPECT_EQ (processor.beatLibrary.getDefaultBeats().size(), 102);
+    saveSnapshots ("saved-beats-skipped");
+
+    clickText (window(), "Close");
+    openWindow();
+    EXPECT_EQ (alertMessage(), "");
+}
+
 TEST_F (Window, ZoomKeepsTheWindowsOfOtherInstancesWhole)
 {
     WindowRig other;

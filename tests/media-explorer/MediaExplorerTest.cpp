@@ -107,6 +107,42 @@ TEST_F (MediaExplorerTest, FilterBarNarrowsTheListAndClears)
     EXPECT_EQ (header(), "FILES (5)");
 }
 
+TEST_F (MediaExplorerTest, ACriterionSetWhileBusyCanBeClearedAtOnce)
+{
+    auto& filter = *findFirst<MediaExplorerFilter> (explorer);
+    const auto clearShown = [&] { return findByText (explorer, "Clear Filters") != nullptr; };
+    clickTooltip (explorer, "Show / hide detailed filters");
+    filter.setBusy (true);
+    EXPECT_FALSE (clearShown());
+
+    clickText (explorer, "Loop");
+    EXPECT_TRUE (clearShown());
+    window.saveSnapshots ("explorer-busy-with-criterion");
+    clickText (explorer, "Clear Filters");
+    EXPECT_FALSE (clearShown());
+    EXPECT_FALSE (filter.getState().loopOnly);
+}
+
+TEST_F (MediaExplorerTest, ClosingKeepsTheListsScrollPositionAndSelection)
+{
+    for (int i = 0; i < 40; ++i)
+        writeGarbage ("Many/Take " + juce::String (i).paddedLeft ('0', 2) + ".wav");
+
+    show ("Many");
+    auto& scrollbar = *findFirst<kx::Scrollbar> (list);
+    turnWheel (list, -1.0f);
+    const auto scrolled = scrollbar.getScrollPosition();
+    ASSERT_GT (scrolled, 0.0f);
+    click (list, at (1));
+    const auto selected = list.getRows().getSelected();
+    ASSERT_EQ (selected.size(), 1u);
+
+    explorer.close();
+    explorer.open();
+    EXPECT_EQ (scrollbar.getScrollPosition(), scrolled);
+    EXPECT_EQ (list.getRows().getSelected(), selected);
+}
+
 TEST_F (MediaExplorerTest, SelectsAndDragsRows)
 {
     click (list, at (0));

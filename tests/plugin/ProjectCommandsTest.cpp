@@ -135,6 +135,20 @@ TEST (ProjectCommands, ReloadDiscardsEditsAndReportsAMissingFile)
     EXPECT_EQ (rig.alerts, juce::StringArray ("File Not Found: The file 'Song.qvx' could not be found."));
 }
 
+TEST (ProjectCommands, ReloadLeavesAProjectThatHasNoFileOfItsOwn)
+{
+    ProjectRig rig;
+    const auto stranger = inHome ("Songs/New Project.qvx");
+    rig.setBox (1, R"({ "type": 1 })");
+    ASSERT_TRUE (writeProjectFile (stranger, rig.processor.createProjectState()).wasOk());
+    rig.setBox (1, R"({ "type": 0 })");
+    rig.context.rebaseBoxPaths (stranger.getParentDirectory(), false);
+
+    rig.command (ModalTypes::ReloadProject);
+    EXPECT_TRUE (rig.context.boxes.box (1).isEmpty());
+    EXPECT_EQ (rig.alerts, juce::StringArray ("File Not Found: The file 'New Project.qvx' could not be found."));
+}
+
 TEST (ProjectCommands, ReloadReadsTheAudioFilesAgainWhateverTheirNames)
 {
     ProjectRig rig;

@@ -95,6 +95,34 @@ TEST_F (ArrangerControls, TheStatusFollowsEveryChange)
     rig.saveSnapshots ("arranger-tempos");
 }
 
+TEST_F (ArrangerControls, AClipsErrorAndTheArrangementsStatusAreBothShown)
+{
+    const auto tinted = [this] (juce::Point<int> point, kx::ColourRole role)
+    {
+        const auto expected = kx::themeColour (kx::ColourRole::panel)
+                                  .overlaidWith (kx::themeColour (role).withAlpha (static_cast<juce::uint8> (26)));
+        const auto shown = colourAt (editor, point);
+        return std::abs (shown.getRed() - expected.getRed()) + std::abs (shown.getGreen() - expected.getGreen())
+                   + std::abs (shown.getBlue() - expected.getBlue())
+               <= 6;
+    };
+
+    click (table, at (3, 3));
+    command ('a');
+    EXPECT_TRUE (table.getSelection().isEmpty() && table.getSelection().focus()) << "Select All without clips";
+
+    addLoop (0, 0, bass, 1);
+    addLoop (0, 1, keys, 1);
+    context.boxes.setProperty (keys, boxKey::bpm, 125);
+    addLoop (2, 2, 50, 1);
+    click (table, at (2, 2));
+    ASSERT_TRUE (table.getSelection().focus()->hasError());
+
+    EXPECT_TRUE (tinted ({ 355, 7 }, kx::ColourRole::warning)) << "the clip's error";
+    EXPECT_TRUE (tinted ({ 364, 30 }, kx::ColourRole::error)) << "the arrangement's conflict";
+    rig.saveSnapshots ("arranger-clip-error-and-conflict");
+}
+
 TEST_F (ArrangerControls, SoloAndMuteAreHeardAtOnce)
 {
     addLoop (0, 0, bass, 4);
@@ -206,6 +234,8 @@ TEST_F (ArrangerControls, ARightClickOnASampleOpensItsKnobs)
     rightClick (table, at (7, 11));
     const auto knobs = findAll<kx::Knob> (*kx::WidgetOverlay::findFor (editor));
     ASSERT_EQ (knobs.size(), 2u);
+    const auto pointer = editor.getLocalPoint (&table, at (7, 11));
+    EXPECT_EQ (rig.find<EditSampleContent>()->getBounds(), juce::Rectangle (pointer.x + 450, pointer.y, 153, 69));
 
     drag (*knobs[0], { 30, 32 }, { 30, 72 });
     knobs[1]->setValue (3000, true);

@@ -36,18 +36,18 @@ BeatControls::BeatControls (Actions editorActions) : actions (std::move (editorA
 void BeatControls::initBoxRow()
 {
     MyLookAndFeel::applyTextStyle (nameField);
-    nameField.setBounds (10, boxRowY, 100, BeatNumberField::height);
+    nameField.setBounds (10, boxRowY, 145, BeatNumberField::height);
     nameField.onTextChange = [this] { nameChanged(); };
     addAndMakeVisible (nameField);
 
     for (const auto colour : boxColours)
         colourPicker.addColour (colour);
 
-    colourPicker.setPickerBounds (113, boxRowY, 100, 4);
+    colourPicker.setPickerBounds (160, boxRowY, 100, 4);
     colourPicker.setOnChange ([this] (int colour) { actions.setBoxValue (boxKey::color, colour); });
     addAndMakeVisible (colourPicker);
 
-    groupCombo.setComboBounds (166, boxRowY, 151, 150);
+    groupCombo.setComboBounds (215, boxRowY, 100, 150);
     groupCombo.setOnChange ([this] (int group) { actions.setBoxValue (boxKey::group, group); });
     addAndMakeVisible (groupCombo);
 

@@ -45,7 +45,7 @@ private:
     juce::String shownName;
     MyColourPicker colourPicker { WidgetTheme::colourPicker };
     MyScrollableCombo groupCombo { WidgetTheme::scrollableCombo };
-    MyCheckbox loopCheckbox { WidgetTheme::checkbox, "Loop", 320, 10, 58 };
+    MyCheckbox loopCheckbox { WidgetTheme::checkbox, "Loop", 320, 10, 110 };
     MyIconButton loadButton { WidgetTheme::iconButton1, Glyph::folderOpen, {}, 380, 10, 25 };
     MyIconButton saveButton { WidgetTheme::iconButton1, Glyph::save, {}, 408, 10, 25 };
     MyIconButton exportButton { WidgetTheme::iconButton1, Glyph::importExport, {}, 436, 10, 25 };

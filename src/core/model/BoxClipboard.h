@@ -6,7 +6,7 @@
 
 namespace quarvel
 {
-/** What was last copied: boxes from the grid or clips from the arranger. It is never saved. Message thread. */
+/** The boxes last copied or cut on the grid. It outlives the grid and is never saved. Message thread. */
 struct BoxClipboard
 {
     /** Each has a "type" and an "id". */

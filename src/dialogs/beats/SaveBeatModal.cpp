@@ -6,7 +6,10 @@
 namespace quarvel
 {
 SaveBeatModal::SaveBeatModal (OrvAudioProcessor& processor)
-    : MyModal ("SAVE Beat", 1000, 550, "Save"), library (processor.beatLibrary), events (processor.context.modalEvents)
+    : MyModal ("SAVE Beat", 1000, 550, "Save"),
+      library (processor.beatLibrary),
+      events (processor.context.modalEvents),
+      hooks (processor)
 {
     collectionSelector.setComboBounds (5, 5, 200, 200);
     collectionSelector.setOnChange ([this] (int index) { selectCollection (index); });
@@ -77,8 +80,11 @@ void SaveBeatModal::okClicked()
     record.setProperty (beatKeys::collection, getCollectionId());
     record.setProperty (beatKeys::name, nameEditor.getText());
     record.setProperty (beatKeys::variant, variantEditor.getText());
-    library.addPreset (beat);
+    const auto saved = library.savePreset (beat);
     hide();
+
+    if (saved.failed())
+        hooks.showAlert ("Save Error", saved.getErrorMessage());
 }
 
 void SaveBeatModal::selectCollection (int index)

@@ -8,6 +8,7 @@
 namespace quarvel
 {
 class BeatLibrary;
+struct EditorHooks;
 class ModalEvents;
 class OrvAudioProcessor;
 
@@ -34,6 +35,7 @@ private:
 
     BeatLibrary& library;
     ModalEvents& events;
+    EditorHooks& hooks;
     juce::var beat;
 
     MyLookAndFeel fieldLook;

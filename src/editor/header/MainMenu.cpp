@@ -131,7 +131,9 @@ MainMenu::Items MainMenu::helpItems()
         {},
         webItem ("Online Help", "manual"),
         webItem ("User Panel", "user-panel"),
-        { "Check for Updates", [this] { processor.updateCheck.start(); } },
+        { .text = "Check for Updates",
+          .action = [this] { processor.updateCheck.start(); },
+          .enabled = processor.updateCheck.isAvailable() },
         { "About", processor.openAboutDialog },
     };
 }

@@ -31,6 +31,13 @@ void sortByText (juce::Array<juce::var>& list, const juce::Identifier& key)
                       { return a[key].toString() < b[key].toString(); });
 }
 
+bool isEmbeddedCollection (const juce::String& id)
+{
+    const auto embedded = getEmbeddedJson ("beat-collections.json");
+    return std::ranges::any_of (*embedded.getArray(),
+                                [&id] (const juce::var& collection) { return collection[collectionKeys::id] == id; });
+}
+
 std::vector<juce::var> select (const juce::Array<juce::var>& list, const auto& isWanted)
 {
     std::vector<juce::var> selected;
@@ -39,12 +46,72 @@ std::vector<juce::var> select (const juce::Array<juce::var>& list, const auto& i
 }
 } // namespace
 
-BeatLibrary::BeatLibrary (Settings& instanceSettings)
+BeatLibrary::BeatLibrary (Settings& instanceSettings, const juce::File& file)
     : settings (instanceSettings),
+      userFile (file),
       collections (*getEmbeddedJson ("beat-collections.json").getArray()),
       presets (*getEmbeddedJson ("beat-presets.json").getArray())
 {
+    if (userFile != juce::File())
+        addStored (readUserBeats (userFile, skipped));
+
     normalize();
+}
+
+void BeatLibrary::addStored (const UserBeats& found)
+{
+    const auto fresh = [] (const auto& list, const auto& isKnown)
+    {
+        juce::Array<juce::var> added;
+
+        for (const auto& item : list)
+            if (! isKnown (item))
+                added.add (item.clone());
+
+        return added;
+    };
+
+    collections.addArray (fresh (found.collections, [this] (const juce::var& collection)
+                                 { return findCollectionIndex (collection[collectionKeys::id]) != allCollections; }));
+    presets.addArray (fresh (found.beats, [this] (const juce::var& beat)
+                             { return hasVariant (nameOf (beat), collectionOf (beat), variantOf (beat)); }));
+    stored.merge (found);
+}
+
+juce::Result BeatLibrary::savePreset (const juce::var& beat)
+{
+    if (! isRecord (beat))
+        return juce::Result::fail ("Only an object can be saved as a beat.");
+
+    addPreset (beat);
+
+    if (userFile == juce::File())
+        return juce::Result::ok();
+
+    juce::StringArray unreadable;
+    const auto onDisk = readUserBeats (userFile, unreadable);
+
+    // A file that could not be read whole would lose beats if it were written over.
+    if (! unreadable.isEmpty())
+        return juce::Result::fail ("The beat library file was not changed, because it could not be read: "
+                                   + unreadable.joinIntoString ("; "));
+
+    addStored (onDisk);
+
+    // Should another instance have stored one of the same name and variant meanwhile, the file keeps that one.
+    if (! stored.hasBeat (beat))
+    {
+        auto copy = beat.clone();
+        copy.getDynamicObject()->removeProperty (beatKeys::presetId);
+        stored.beats.add (copy);
+    }
+
+    if (const auto id = collectionOf (beat); ! stored.hasCollection (id))
+        if (const auto index = findCollectionIndex (id); index != allCollections && ! isEmbeddedCollection (id))
+            stored.collections.add (collections[index].clone());
+
+    normalize();
+    return writeUserBeats (userFile, stored);
 }
 
 void BeatLibrary::normalize()

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "core/beat/UserBeats.h"
+
 #include <juce_core/juce_core.h>
 
+#include <utility>
 #include <vector>
 
 namespace quarvel
 {
 class Settings;
 
-/** The beat presets and their collections, which last as long as the instance.
+/** The beat presets and their collections: the built-in ones, then those that the user saved, which every instance
+    shares through one file.
 
     Presets that share a name are the variants of one preset. What is handed out shares the library's own objects,
     except where a copy is promised. Message thread.
@@ -22,14 +26,22 @@ public:
     static constexpr int allCollections = -1;
     static constexpr auto allCollectionsId = "-1";
 
-    /** Starts with the built-in presets. The settings remember which collection was chosen last. */
-    explicit BeatLibrary (Settings&);
+    /** Starts with the built-in presets and adds those of the user's file; without a file, nothing is stored. The
+        settings remember which collection was chosen last. */
+    explicit BeatLibrary (Settings&, const juce::File& userFile = {});
 
     /** Gives new presets their ids, adds the collections they name, and sorts both lists by name. */
     void normalize();
 
     /** Adds a copy of a beat as a preset of its own. */
     void addPreset (const juce::var& beat);
+
+    /** Adds a copy of a beat, and stores it with what other instances have stored meanwhile, which joins the list
+        too. On failure the beat stays for this instance only, and the result says why. */
+    juce::Result savePreset (const juce::var& beat);
+
+    /** What the user's file held that could not be used, one line each, until it has been taken once. */
+    juce::StringArray takeSkipped() { return std::exchange (skipped, {}); }
 
     const juce::Array<juce::var>& getDefaultBeats() const { return presets; }
     juce::var getPreset (int presetId) const;
@@ -69,8 +81,12 @@ public:
 private:
     void assignIds();
     void addMissingCollections();
+    void addStored (const UserBeats&);
 
     Settings& settings;
+    const juce::File userFile;
     juce::Array<juce::var> collections, presets;
+    UserBeats stored;
+    juce::StringArray skipped;
 };
 } // namespace quarvel

@@ -115,6 +115,9 @@ void MediaExplorerFilter::clear()
 void MediaExplorerFilter::notifyChanged()
 {
     updateControls();
+
+    // The detail row stays while busy, and what is set there can be cleared at once.
+    clearButton.setVisible (countActiveCriteria (state) > 0);
     onFilterChanged (state);
 }
 

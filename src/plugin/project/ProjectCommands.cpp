@@ -48,6 +48,7 @@ void ProjectCommands::newProject()
     context.projectHasFile = false;
     context.selection = {};
     context.boxClipboard = {};
+    context.timelineClipboard.clear();
     context.undoHistory.clear();
     context.samples.clear();
     context.boxes.replace (makeDefaultLaunchpadData());
@@ -81,7 +82,8 @@ void ProjectCommands::reopenProject()
 {
     processor.closeEditors();
 
-    if (const auto file = currentFile(); file.existsAsFile())
+    // A project that was never saved has a name, and maybe somebody else's file of that name in its folder.
+    if (const auto file = currentFile(); context.projectHasFile && file.existsAsFile())
         openProjectFile (file);
     else
         processor.showAlert ("File Not Found",

@@ -31,6 +31,9 @@ public:
     void start();
     bool isRunning() const { return worker.joinable(); }
 
+    /** Without a version service there is nobody to ask, and the menu does not offer a check. */
+    bool isAvailable() const { return versionService.isNotEmpty(); }
+
     /** Both as https://host. Without a service, every check fails at once. */
     juce::String versionService = buildSettings.versionService;
     juce::String webSite = buildSettings.webSite;

@@ -63,14 +63,17 @@ KindConversion convertToSample (Context& context, int boxId)
     return KindConversion::done;
 }
 
-KindConversion convertToLoop (Context& context, const Box& box)
+KindConversion convertToLoop (Context& context, const Box& box, juce::String& whyNot)
 {
     const auto source = context.fileOf (box);
     auto file = describeSample (source, readSampleInfo (source), ProjectTempo::of (context));
     const auto oldRatio = box.tempoRatio();
 
     if (file.error || oldRatio <= 0.0)
+    {
+        whyNot = file.error ? file.message : "The sample's tempo ratio is not a usable number.";
         return KindConversion::impossible;
+    }
 
     // A loop plays at a whole tempo, so a stretched sample may have to move a little.
     file.bpm = (int) juce::jlimit<double> (Tools::minBpm, Tools::maxBpm, std::round (file.obpm / oldRatio));
@@ -117,16 +120,22 @@ int findFreeBox (const Context& context, int boxId)
     return 0;
 }
 
-KindConversion convertBoxKind (Context& context, int boxId, BoxKind newKind)
+KindConversion convertBoxKind (Context& context, int boxId, BoxKind newKind, juce::String* whyNot)
 {
     const auto box = context.boxes.box (boxId);
+    juce::String reason;
+    auto result = KindConversion::impossible;
 
     if (! playsAudioFile (box.kind()) || ! playsAudioFile (newKind))
-        return KindConversion::impossible;
+        reason = "Only sample and loop boxes can be converted.";
+    else if (box.kind() == newKind)
+        result = KindConversion::done;
+    else
+        result = newKind == BoxKind::sample ? convertToSample (context, boxId) : convertToLoop (context, box, reason);
 
-    if (box.kind() == newKind)
-        return KindConversion::done;
+    if (whyNot != nullptr)
+        *whyNot = reason;
 
-    return newKind == BoxKind::sample ? convertToSample (context, boxId) : convertToLoop (context, box);
+    return result;
 }
 } // namespace quarvel

@@ -27,6 +27,7 @@ enum class KindConversion
     impossible = 3   ///< the box is unchanged
 };
 
-/** Turns a sample box into a loop box or back. It reads only the file's header and metadata. */
-KindConversion convertBoxKind (Context&, int boxId, BoxKind newKind);
+/** Turns a sample box into a loop box or back. It reads only the file's header and metadata. When it is impossible,
+    `whyNot` gets a sentence for the user. */
+KindConversion convertBoxKind (Context&, int boxId, BoxKind newKind, juce::String* whyNot = nullptr);
 } // namespace quarvel

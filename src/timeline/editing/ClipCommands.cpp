@@ -11,13 +11,12 @@ namespace
 {
 void putOnClipboard (Context& context, const ClipList& clips)
 {
-    context.boxClipboard = {};
-    context.boxClipboard.records = toClipboardRecords (clips);
+    context.timelineClipboard = toClipboardRecords (clips);
 }
 
 std::optional<ClipList> clipsToPaste (const Context& context, const ClipSelection& selection)
 {
-    return planPaste (context.boxClipboard.records, selection, *context.arrangement.snapshot(),
+    return planPaste (context.timelineClipboard, selection, *context.arrangement.snapshot(),
                       context.settings.get (setting::strictMode));
 }
 } // namespace

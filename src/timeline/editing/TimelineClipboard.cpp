@@ -91,7 +91,6 @@ std::optional<ClipList> planPaste (const std::vector<juce::var>& records, const 
         if (const auto clip = fromRecord (record))
             clips.push_back (movedBy (*clip, { target->startBar, target->lane }));
 
-    // Boxes from the grid have no offsets, so several of them fail here by landing on one another.
     return canPlaceClips (clips, timeline, strictMode) ? std::optional (clips) : std::nullopt;
 }
 } // namespace quarvel

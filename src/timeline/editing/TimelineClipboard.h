@@ -2,7 +2,7 @@
 
 #include "timeline/editing/ClipSelection.h"
 
-// Clips on the clipboard that the arranger shares with the grid. A box copied on the grid reads as a clip too.
+// Clips on the arranger's clipboard.
 namespace quarvel
 {
 /** One record for each clip, placed relative to the first. */

@@ -45,6 +45,28 @@ TEST_F (LoopBoxEditorTest, AnOpenedLoopIsConvertedToTheProjectsTempo)
     snapshotWhenDrawn ("box-loop");
 }
 
+// The sample form shares the column, and has only its first row.
+TEST_F (LoopBoxEditorTest, TheRightColumnsSelectsKeepTheirPlacesInBothForms)
+{
+    const auto expectInRow = [this] (int row, const char* tooltip)
+    {
+        auto& select = *findByTooltip (editor(), tooltip);
+        EXPECT_EQ (editor().getLocalArea (&select, select.getLocalBounds()).withHeight (0),
+                   juce::Rectangle (382, 237 + 28 * row, 60, 0))
+            << tooltip;
+    };
+
+    openLoop (R"("length": 16, "bpm": 120, "key": 36, "group": 3)");
+    expectInRow (3, "Key / Scale");
+    expectInRow (4, "Sample group number");
+    expectInRow (5, "Loop duration");
+    snapshotWhenDrawn ("box-loop-form");
+
+    open (2, sampleBoxOf ("tone.wav", 1000.0, 1.0, R"(, "key": 76)"));
+    expectInRow (3, "Key / Scale");
+    snapshotWhenDrawn ("box-sample-form");
+}
+
 TEST_F (LoopBoxEditorTest, AFolderFillsThisBoxAndTheNextWithLoops)
 {
     const auto folder = home().getChildFile ("Loops");

@@ -190,6 +190,25 @@ TEST_F (GridEdit, PasteNeverOverwritesAndLeavesOutWhatDoesNotFit)
     EXPECT_FALSE (shown (47)->held);
 }
 
+TEST_F (GridEdit, CopiedBoxesOutlastTheOtherPanelsAndTheWindow)
+{
+    addNote (0, 40);
+    click (launchpad, centre (0));
+    command (GridCommand::copy);
+
+    for (const auto* panel : { "Switch to arrangement mode", "Edit page" })
+        for (int opened = 0; opened < 2; ++opened)
+        {
+            clickTooltip (window(), panel);
+            deliverMessages();
+        }
+
+    openWindow();
+    context.selection = selectionOfPad (5);
+    command (GridCommand::paste);
+    EXPECT_EQ (boxOn (5).note(), 40);
+}
+
 TEST_F (GridEdit, DeletingSilencesTheBoxesAndCanBeUndone)
 {
     addSample (0, 0.25f);

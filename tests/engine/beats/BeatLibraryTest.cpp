@@ -79,3 +79,73 @@ TEST_F (BeatLibraryTest, NumbersNewPresetsAndTheirVariants)
 }
 } // namespace
 } // namespace quarvel
+
+namespace quarvel
+{
+namespace
+{
+struct StoredBeats : testing::Test
+{
+    static juce::var beat (const char* name, const char* variant)
+    {
+        return makeRecord ({ { "y", name }, { "c", "2" }, { "b", variant }, { "g", parseJson (R"(["2411111111"])") } });
+    }
+
+    static juce::StringArray variantsOf (const BeatLibrary& library, const char* name)
+    {
+        juce::StringArray variants;
+
+        for (const auto& preset : library.getVariants (name))
+            variants.add (BeatLibrary::variantOf (preset));
+
+        variants.sort (false);
+        return variants;
+    }
+
+    Settings settings;
+    const juce::File file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("beats.json");
+};
+
+TEST_F (StoredBeats, InstancesThatSaveInTurnKeepEveryBeat)
+{
+    BeatLibrary first { settings, file }, second { settings, file };
+    ASSERT_TRUE (first.savePreset (beat ("Mine", "A")).wasOk());
+    ASSERT_TRUE (second.savePreset (beat ("Mine", "B")).wasOk());
+    EXPECT_EQ (variantsOf (second, "Mine").joinIntoString ("|"), "A|B") << "a save takes in what others stored";
+
+    const BeatLibrary third { settings, file };
+    EXPECT_EQ (variantsOf (third, "Mine").joinIntoString ("|"), "A|B");
+    EXPECT_EQ (third.getDefaultBeats().size(), 104) << "after the built-in presets";
+    EXPECT_EQ (BeatData::fromVar (third.buildPattern (BeatLibrary::idOf (third.getVariants ("Mine")[0]))).numTracks, 1);
+    EXPECT_FALSE (file.loadFileAsString().contains ("\"id\"")) << "ids belong to one instance's list";
+}
+
+TEST_F (StoredBeats, WhatCannotBeReadIsSkippedAndNamed)
+{
+    const std::pair<const char*, const char*> cases[] {
+        { "{\"beats\": [", "The file is no beat library" },
+        { R"({"beats": [7, {"y": "Mine", "g": "x"}, {"y": 3, "g": []}, {"y": "Mine", "b": "Fine", "g": []}]})",
+          "Beat 1: not an object\nBeat 2: no list of tracks\nBeat 3: \"y\" is no text" },
+        { R"({"collections": [{"name": "No id"}], "beats": []})", "Collection 1: no id, or one that is taken" },
+    };
+
+    for (const auto& [text, expected] : cases)
+    {
+        ASSERT_TRUE (file.replaceWithText (text));
+        BeatLibrary library { settings, file };
+        const auto skipped = library.takeSkipped();
+        EXPECT_TRUE (skipped.joinIntoString ("\n").startsWith (expected)) << skipped.joinIntoString ("\n");
+        EXPECT_TRUE (library.takeSkipped().isEmpty()) << "reported once";
+        EXPECT_GE (library.getDefaultBeats().size(), 102) << text;
+    }
+
+    EXPECT_EQ (variantsOf (BeatLibrary { settings, file }, "Mine").joinIntoString ("|"), "");
+
+    ASSERT_TRUE (file.replaceWithText ("{\"beats\": ["));
+    BeatLibrary library { settings, file };
+    EXPECT_TRUE (library.savePreset (beat ("Mine", "A")).failed()) << "a damaged file is not written over";
+    EXPECT_EQ (file.loadFileAsString(), "{\"beats\": [");
+    EXPECT_EQ (variantsOf (library, "Mine").joinIntoString ("|"), "A") << "the beat stays for this instance";
+}
+} // namespace
+} // namespace quarvel

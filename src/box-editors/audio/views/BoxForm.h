@@ -24,7 +24,7 @@ public:
         constexpr Column withWidth (int newWidth) const { return { labelX, x, newWidth }; }
     };
 
-    static constexpr Column left { 15, 110, 150 }, right { 272, 364, 78 };
+    static constexpr Column left { 15, 110, 150 }, right { 272, 382, 60 };
 
     std::function<void (const juce::NamedValueSet&)> onEdit;
     std::function<void (int keyCode)> onKeyChosen;

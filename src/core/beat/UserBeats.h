@@ -1,0 +1,37 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace quarvel
+{
+
+/** The beats and collections that the user added to the beat library, as the file that every instance shares holds
+    them. The reader checks what the file gives; what it keeps is safe for the library to use. Any thread. */
+struct UserBeats
+{
+    static constexpr auto fileName = "beats.json";
+
+    /** No beat that a person saves comes near this. */
+    static constexpr juce::int64 maxFileBytes = 32 << 20;
+
+    /** The typed reader. Collections need an id, beats must be objects whose tracks are a list; whatever is not that
+        is left out and described in `skipped`. Beats lose their "id", which only an instance's library gives. */
+    static UserBeats parse (const juce::String& text, juce::StringArray& skipped);
+    juce::String toText() const;
+
+    /** Adds what `other` has and this lacks: collections by id, beats by their name, collection and variant. */
+    void merge (const UserBeats& other);
+
+    bool hasBeat (const juce::var& beat) const;
+    bool hasCollection (const juce::String& id) const;
+
+    juce::Array<juce::var> collections, beats;
+};
+
+/** What the file says; nothing for a missing file. Anything else that keeps it from being read whole goes into
+    `skipped`, and then nothing of it is used. */
+UserBeats readUserBeats (const juce::File&, juce::StringArray& skipped);
+
+juce::Result writeUserBeats (const juce::File&, const UserBeats&);
+
+} // namespace quarvel
