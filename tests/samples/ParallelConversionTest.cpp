@@ -79,7 +79,6 @@ TEST_F (ParallelConversion, HandsSamplesOverInOrderWhicheverIsReadyFirst)
     // The first is by far the longest, so the others are ready before it.
     std::vector<SampleSource> sources { { writeTone ("long.wav", 20.0), { .tempoRatio = 1.5 } } };
 
-
     for (int number = 0; number < 8; ++number)
         sources.push_back ({ writeTone ("short" + juce::String (number) + ".wav", 0.2), { .tempoRatio = 1.5 } });
 

@@ -105,7 +105,8 @@ std::optional<size_t> ConversionPool::claim (std::unique_lock<std::mutex>& lock,
     const auto index = nextToClaim++;
     const auto& twins = earlierTwins[index];
 
-    if (! waitFor (lock, shouldStop, [&] { return std::ranges::all_of (twins, [this] (size_t i) { return made[i]; }); }))
+    if (! waitFor (lock, shouldStop,
+                   [&] { return std::ranges::all_of (twins, [this] (size_t i) { return made[i]; }); }))
         return std::nullopt;
 
     return index;
