@@ -1,4 +1,5 @@
 #include "core/Context.h"
+#include "music-tools/Tools.h"
 #include "samples/SampleLoader.h"
 #include "samples/audio/AudioFiles.h"
 #include "samples/audio/TimeStretch.h"
@@ -7,12 +8,15 @@
 #include "support/Ratio.h"
 #include "support/TemporaryHome.h"
 
+#include <numeric>
+
 namespace quarvel
 {
 namespace
 {
 constexpr int numLoops = 64;
 constexpr double loopSeconds = 4.0, tempoRatio = 0.75, rate = test::defaultRate;
+constexpr int bpmAfterChange = 90;
 
 juce::File loopFile (int number)
 {
@@ -106,13 +110,54 @@ void convertOneLoop (benchmark::State& state)
     }
 }
 
+/** Converts so many loops to a new tempo from their files, as a tempo change does with a cold cache. */
+void convertLoops (benchmark::State& state)
+{
+    const auto count = static_cast<int> (state.range (0));
+    Project project;
+    const ConvertedFileCache cache (project.context.config.values().cacheFolder);
+    std::vector<int> ids (static_cast<size_t> (count));
+    std::iota (ids.begin(), ids.end(), 1);
+
+    const auto resetTempo = [&]
+    {
+        for (const auto id : ids)
+            project.context.boxes.editBox (id,
+                                           [] (juce::DynamicObject& record)
+                                           {
+                                               record.removeProperty (boxKey::tempoRatio);
+                                               record.setProperty (boxKey::bpm, Tools::defaultBpm);
+                                           });
+    };
+
+    resetTempo();
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        cache.clear();
+        project.context.samples.clear();
+        state.ResumeTiming();
+
+        project.loader.requestUpdateBpm (ids, bpmAfterChange);
+        project.finish (state, static_cast<size_t> (count));
+
+        state.PauseTiming();
+        resetTempo();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK (decodeLoops)->UseRealTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (loadLoopsFromWarmCache)->UseRealTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (stretchOneLoop)->UseRealTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (convertOneLoop)->UseRealTime()->Unit (benchmark::kMillisecond);
+BENCHMARK (convertLoops)->Arg (1)->Arg (16)->Arg (64)->UseRealTime()->Unit (benchmark::kMillisecond);
 
 const bench::Ratio warmLoad { "64 loops from a warm cache / decoding them", "loadLoopsFromWarmCache", "decodeLoops",
                               1.5 };
+// Side by side on a pool of workers. Eight cores give seven, so sixteen loops take three rounds of one.
+const bench::Ratio manyConversions { "16 loops converted / one", "convertLoops/16", "convertLoops/1", 3.5 };
 const bench::Ratio conversion { "A conversion / the bare stretch", "convertOneLoop", "stretchOneLoop", 1.15 };
 } // namespace
 } // namespace quarvel

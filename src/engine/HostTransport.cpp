@@ -8,6 +8,7 @@ namespace
 constexpr double furthestBeat = 1.0e9;
 constexpr double slowestBpm = 1.0;
 constexpr double fastestBpm = 10000.0;
+constexpr int mostBeatsPerBar = 128;
 
 std::optional<double> within (juce::Optional<double> value, double lowest, double highest)
 {
@@ -73,9 +74,14 @@ HostPlayState HostTransport::updateHostPosition (const juce::AudioPlayHead* play
     if (whatListenersFollow (previous) != whatListenersFollow (lastPosition))
         publishPositionInfo (lastPosition);
 
+    const auto signature = info->getTimeSignature();
+
     return { .isPlaying = info->getIsPlaying(),
              .beat = within (info->getPpqPosition(), -furthestBeat, furthestBeat),
-             .bpm = tempoOf (*info) };
+             .bpm = tempoOf (*info),
+             .beatsPerBar = signature && signature->numerator > 0 && signature->numerator <= mostBeatsPerBar
+                                ? std::optional (signature->numerator)
+                                : std::nullopt };
 }
 
 void HostTransport::mirror (const juce::AudioPlayHead::PositionInfo& info)

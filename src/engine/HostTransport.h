@@ -13,6 +13,7 @@ struct HostPlayState
     bool isPlaying = false;
     std::optional<double> beat;
     std::optional<double> bpm;
+    std::optional<int> beatsPerBar; ///< The numerator of the host's time signature.
 };
 
 /** Mirrors the host's transport. The audio thread updates it, and any thread reads the atomics. */

@@ -115,6 +115,9 @@ void OrvAudioProcessor::applyProjectState (const ProjectState& state)
     // A host's state does not say whether the project has a file; only one that was never saved keeps the first name.
     context.projectHasFile = fileName != juce::String (defaultProjectName) + projectExtension;
 
+    // Under a host, its tempo and metre hold, whatever the project was saved with.
+    tempoFollower.followHostAgain();
+
     applyTheme();
     context.modalEvents.publish (ModalTypes::RefreshViews);
     startup.initModules();

@@ -56,6 +56,16 @@ void TempoFollower::update (double nowMs)
     hostWasPlaying = playing;
 }
 
+void TempoFollower::followHostAgain()
+{
+    appliedBpm = 0.0;
+    appliedNumerator = appliedDenominator = 0;
+
+    // Without waiting for a block, which a stopped host may not send.
+    if (host.hostBpm > 0.0 || host.hostTimeSigNumerator > 0)
+        host.hostInfoChanged = true;
+}
+
 /** True when the tempo has changed. */
 bool TempoFollower::takeHostInfo()
 {

@@ -25,6 +25,10 @@ public:
 
     bool isConverting() const noexcept { return converting; }
 
+    /** For a project that has just replaced the last one: the host's tempo and metre are taken again, as they were
+        when it first reported them. */
+    void followHostAgain();
+
 private:
     void timerCallback() override;
     bool takeHostInfo();
@@ -40,9 +44,10 @@ private:
     HostTransport& host;
     std::atomic<bool>& pending;
 
-    // What the host last changed. Only a change is copied, so a restored project keeps its own values until then.
-    double appliedBpm = 100.0;
-    int appliedNumerator = 4, appliedDenominator = 4;
+    // What was last taken from the host; 0 for nothing yet. The first report is taken whatever it says, and after that
+    // only a change, so that the user may set another tempo while the host keeps its own.
+    double appliedBpm = 0.0;
+    int appliedNumerator = 0, appliedDenominator = 0;
 
     double requestTimeMs = 0.0;
     bool hostWasPlaying = false;

@@ -164,6 +164,7 @@ bool SampleLoader::start (const juce::String& title, const juce::String& file, J
     if (isBusy())
         return false;
 
+    progress.clear();
     progress.setTitle (title);
     progress.setFile (file);
     return runner.start (std::move (work), [this, onEnded] (bool wasStopped) { jobEnded (onEnded, ! wasStopped); });
@@ -190,8 +191,7 @@ bool SampleLoader::startOpening (int startBoxId, BoxKind kind, const juce::Strin
 
 void SampleLoader::jobEnded (const Completion& onEnded, bool completed)
 {
-    progress.setTitle ({});
-    progress.setFile ({});
+    progress.clear();
     boxLoader.settle();
 
     if (onEnded != nullptr)

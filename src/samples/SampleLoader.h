@@ -41,6 +41,10 @@ public:
 
     bool requestClearCache (Completion = {});
 
+    /** How many boxes of one job are converted at once; the machine's cores less one unless told. Takes effect with
+        the next job. */
+    void setConversionWorkers (int count) { boxLoader.conversionWorkers = std::max (1, count); }
+
     /** Any thread. */
     bool isBusy() const noexcept { return runner.isBusy(); }
 

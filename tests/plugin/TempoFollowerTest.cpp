@@ -36,6 +36,32 @@ struct HostTempo : testing::Test, test::EngineRig
     double nowMs = 1e12;
 };
 
+TEST_F (HostTempo, TakesTheHostsFirstReportAndEachAfterARestoreWhateverTheProjectHolds)
+{
+    const auto restore = [&]
+    {
+        ASSERT_TRUE (processor.loadProjectState (R"(<saveData bpm="120" timeSigNumerator="3"/>)"));
+        ASSERT_TRUE (test::waitUntil ([&] { return settings.get (setting::timeSigNumerator) == 3; }));
+    };
+
+    const auto tempoAndMetre = [&]
+    { return std::pair (settings.get (setting::bpm), settings.get (setting::timeSigNumerator)); };
+
+    playHead.bpm = 100.0;
+    playHead.numerator = 4;
+    restore();
+    tick();
+    EXPECT_EQ (tempoAndMetre(), std::pair (100.0, 4));
+
+    settings.set (setting::bpm, 110.0);
+    tick();
+    EXPECT_EQ (settings.get (setting::bpm), 110.0) << "the host has not changed its own";
+
+    restore();
+    tick();
+    EXPECT_EQ (tempoAndMetre(), std::pair (100.0, 4));
+}
+
 TEST_F (HostTempo, ConvertsOnceTheTransportHasStoodStillLongEnough)
 {
     auto stops = 0;

@@ -28,7 +28,10 @@ void LoopPlayerProcessor::followHost (const HostPlayState& host, int numSamples)
     changeAndAnnounce (
         [&]
         {
-            clock.setBeatsPerBar (context.settings.get (setting::timeSigNumerator));
+            // The settings take the host's metre a tick later; its bars hold from its first block.
+            clock.setBeatsPerBar (host.isPlaying && host.beatsPerBar
+                                      ? *host.beatsPerBar
+                                      : context.settings.get (setting::timeSigNumerator));
 
             if (host.isPlaying)
                 followPlayingHost (host);

@@ -3,7 +3,9 @@
 #include "core/Context.h"
 #include "core/files/StoredPaths.h"
 #include "music-tools/Tools.h"
+#include "samples/conversion/LoadProgress.h"
 #include "samples/conversion/SampleSlots.h"
+#include "samples/jobs/ConversionPool.h"
 
 namespace quarvel
 {
@@ -77,20 +79,26 @@ std::vector<BoxLoader::Load> BoxLoader::plan (const std::vector<int>& boxIds, st
 
 JobRunner::Work BoxLoader::makeWork (std::vector<Load> loads, bool reloadFromSource, LoadProgress* progress)
 {
-    return [this, loads = std::move (loads), reloadFromSource,
-            converter = makeConverter (progress)] (const JobRunner::Worker& worker) mutable
+    return [this, loads = std::move (loads), reloadFromSource, progress,
+            converter = makeConverter (progress)] (const JobRunner::Worker& worker)
     {
+        std::vector<SampleSource> sources;
+
         for (const auto& load : loads)
-        {
-            converter.setEngineRate (sampleRate);
-            const auto slot = converter.load (load.wanted, reloadFromSource, worker.shouldStop);
+            sources.push_back (load.wanted);
 
-            // A load that was cut short says nothing about the file.
-            if (worker.shouldStop())
-                return;
+        ConversionPool pool (std::move (sources), reloadFromSource, conversionWorkers);
+        const auto total = (int) loads.size();
 
-            worker.post ([this, load, slot] { apply (load, slot); });
-        }
+        pool.run (
+            converter, [this] { return sampleRate.load(); }, worker.shouldStop,
+            [&] (size_t index, const SampleSlotPtr& slot)
+            {
+                if (progress != nullptr)
+                    progress->setFinished ((int) index + 1, total);
+
+                worker.post ([this, load = loads[index], slot] { apply (load, slot); });
+            });
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/voices/BoxVoice.h"
 #include "samples/conversion/SampleConverter.h"
+#include "samples/jobs/ConversionPool.h"
 #include "samples/jobs/JobRunner.h"
 
 namespace quarvel
@@ -38,7 +39,7 @@ public:
     /** Leaves out the boxes that play no file. With newBpm, each box is also moved to that tempo. */
     std::vector<Load> plan (const std::vector<int>& boxIds, std::optional<int> newBpm = {}) const;
 
-    /** Carries out the loads one after another, for a JobRunner. Progress may be null. */
+    /** Carries out the loads side by side, for a JobRunner, and applies them in their order. Progress may be null. */
     JobRunner::Work makeWork (std::vector<Load>, bool reloadFromSource, LoadProgress*);
 
     /** Carries out one load here and now. */
@@ -56,6 +57,9 @@ public:
     juce::String takeLoadErrors() { return std::exchange (loadErrors, {}).joinIntoString ({}); }
 
     Context& context;
+
+    /** How many loads of one job are converted at once. */
+    int conversionWorkers = ConversionPool::defaultWorkerCount();
 
 private:
     bool apply (const Load&, const SampleSlotPtr&);

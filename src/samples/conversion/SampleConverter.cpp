@@ -62,7 +62,8 @@ SampleSlotPtr SampleConverter::load (const SampleSource& source, bool reloadFrom
 
         converted->slotKey = key;
         auto slot = std::make_shared<const SampleSlot> (std::move (*converted));
-        made[key] = slot;
+        const std::scoped_lock lock (made->mutex);
+        made->slots[key] = slot;
         return slot;
     }
     catch (const std::bad_alloc&)
@@ -73,9 +74,13 @@ SampleSlotPtr SampleConverter::load (const SampleSource& source, bool reloadFrom
 
 SampleSlotPtr SampleConverter::findLoaded (const juce::String& slotKey) const
 {
-    if (const auto own = made.find (slotKey); own != made.end())
-        if (auto slot = own->second.lock())
-            return slot;
+    {
+        const std::scoped_lock lock (made->mutex);
+
+        if (const auto own = made->slots.find (slotKey); own != made->slots.end())
+            if (auto slot = own->second.lock())
+                return slot;
+    }
 
     return bank.findSlot (slotKey);
 }

@@ -4,6 +4,7 @@
 #include "samples/conversion/ConvertedFileCache.h"
 
 #include <map>
+#include <mutex>
 
 namespace quarvel
 {
@@ -12,7 +13,8 @@ class SampleBank;
 
 /** Turns files into samples at the engine's rate, converted as their boxes ask.
 
-    It changes neither boxes nor voices, so it can work on any thread; each thread uses a converter of its own.
+    It changes neither boxes nor voices, so it can work on any thread; each thread uses a converter of its own. Copies
+    share what they have made, so that the workers of one job find each other's samples.
 */
 class SampleConverter
 {
@@ -40,6 +42,12 @@ private:
     LoadProgress* progress;
 
     // What this converter made may still be on its way to a voice, where the bank cannot see it.
-    std::map<juce::String, std::weak_ptr<const SampleSlot>> made;
+    struct MadeSlots
+    {
+        std::mutex mutex;
+        std::map<juce::String, std::weak_ptr<const SampleSlot>> slots;
+    };
+
+    std::shared_ptr<MadeSlots> made = std::make_shared<MadeSlots>();
 };
 } // namespace quarvel

@@ -1,0 +1,145 @@
+#include "samples/jobs/ConversionPool.h"
+
+#include <thread>
+
+namespace quarvel
+{
+namespace
+{
+// Workers look at the stop flag this often while they wait for one another.
+constexpr std::chrono::milliseconds stopPoll { 10 };
+
+std::vector<std::vector<size_t>> findEarlierTwins (const std::vector<SampleSource>& sources)
+{
+    std::vector<juce::String> slotKeys, cachedFiles;
+
+    for (const auto& source : sources)
+    {
+        slotKeys.push_back (makeSlotKey (source));
+        cachedFiles.push_back (source.settings.needsStretcher() ? makeConversionDescriptor (source) : juce::String());
+    }
+
+    std::vector<std::vector<size_t>> twins (sources.size());
+
+    for (size_t later = 0; later < sources.size(); ++later)
+        for (size_t earlier = 0; earlier < later; ++earlier)
+            if (slotKeys[earlier] == slotKeys[later]
+                || (cachedFiles[later].isNotEmpty() && cachedFiles[earlier] == cachedFiles[later]))
+                twins[later].push_back (earlier);
+
+    return twins;
+}
+} // namespace
+
+int ConversionPool::defaultWorkerCount()
+{
+    return std::max (1, (int) std::thread::hardware_concurrency() - 1);
+}
+
+ConversionPool::ConversionPool (std::vector<SampleSource> toLoad, bool fromSource, int workers)
+    : sources (std::move (toLoad)),
+      earlierTwins (findEarlierTwins (sources)),
+      reloadFromSource (fromSource),
+      workerCount ((size_t) std::clamp<int> (workers, 1, std::max<int> (1, (int) sources.size()))),
+      made (sources.size()),
+      ready (sources.size())
+{
+}
+
+void ConversionPool::run (const SampleConverter& converter, const RateSource& rate, const StopCheck& shouldStop,
+                          const Delivery& deliver)
+{
+    std::vector<std::thread> helpers;
+
+    for (size_t helper = 1; helper < workerCount; ++helper)
+        helpers.emplace_back (
+            [&]
+            {
+                juce::Thread::setCurrentThreadName ("Converter");
+                work (converter, rate, shouldStop, deliver);
+            });
+
+    work (converter, rate, shouldStop, deliver);
+
+    for (auto& helper : helpers)
+        helper.join();
+}
+
+void ConversionPool::work (SampleConverter converter, const RateSource& rate, const StopCheck& shouldStop,
+                           const Delivery& deliver)
+{
+    for (;;)
+    {
+        std::unique_lock lock (mutex);
+        const auto index = claim (lock, shouldStop);
+
+        if (! index)
+            return;
+
+        lock.unlock();
+        converter.setEngineRate (rate());
+        auto slot = converter.load (sources[*index], reloadFromSource, shouldStop);
+
+        // A load that was cut short says nothing about the file.
+        if (shouldStop())
+        {
+            const std::scoped_lock stopLock (mutex);
+            stopped = true;
+            changed.notify_all();
+            return;
+        }
+
+        finish (*index, std::move (slot), deliver);
+    }
+}
+
+/** The next source that may be taken up, once those it depends on have been made; nothing when the work is over. */
+std::optional<size_t> ConversionPool::claim (std::unique_lock<std::mutex>& lock, const StopCheck& shouldStop)
+{
+    // Sources are taken up in order, so an earlier twin is always someone else's and never waits for this one.
+    if (! waitFor (lock, shouldStop,
+                   [this] { return nextToClaim >= sources.size() || nextToClaim < nextToDeliver + workerCount; })
+        || nextToClaim >= sources.size())
+        return std::nullopt;
+
+    const auto index = nextToClaim++;
+    const auto& twins = earlierTwins[index];
+
+    if (! waitFor (lock, shouldStop,
+                   [&] { return std::ranges::all_of (twins, [this] (size_t i) { return made[i]; }); }))
+        return std::nullopt;
+
+    return index;
+}
+
+void ConversionPool::finish (size_t index, SampleSlotPtr slot, const Delivery& deliver)
+{
+    const std::scoped_lock lock (mutex);
+    made[index] = true;
+    ready[index] = std::move (slot);
+
+    for (; nextToDeliver < sources.size() && made[nextToDeliver] && ! stopped; ++nextToDeliver)
+        deliver (nextToDeliver, std::exchange (ready[nextToDeliver], nullptr));
+
+    changed.notify_all();
+}
+
+bool ConversionPool::waitFor (std::unique_lock<std::mutex>& lock, const StopCheck& shouldStop,
+                              const std::function<bool()>& isReady)
+{
+    while (! stopped && ! isReady())
+    {
+        if (shouldStop())
+        {
+            stopped = true;
+            changed.notify_all();
+        }
+        else
+        {
+            changed.wait_for (lock, stopPoll);
+        }
+    }
+
+    return ! stopped;
+}
+} // namespace quarvel
