@@ -32,6 +32,9 @@ void WindowStartup::timerCallback()
     {
         setInitialTitle();
 
+        if (const auto note = processor.context.config.takeSetAsideNote(); note.isNotEmpty())
+            processor.showAlert ("Settings Not Read", note);
+
         if (processor.isStandalone)
             fixWindowPositionIfNeeded();
     }

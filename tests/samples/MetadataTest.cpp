@@ -4,6 +4,8 @@
 #include "samples/metadata/MetadataWriter.h"
 #include "samples/metadata/SampleMetadata.h"
 #include "support/AudioFiles.h"
+#include "support/FullDisk.h"
+#include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -120,23 +122,46 @@ TEST (Tagging, WritesTheAcidChunkAndKeepsWhatOthersWrote)
 TEST (Tagging, ReportsFailureAndLeavesTheFileAlone)
 {
     const auto missing = test::home().getChildFile ("missing.wav"), text = test::home().getChildFile ("text.wav");
-    const auto blocked = writeTone ("Blocked.WAV");
+    const auto fifo = test::makeFifo (test::home().getChildFile ("fifo.wav"));
     text.replaceWithText ("not audio");
-    test::home().getChildFile ("Blocked_qvtmp.wav/in the way").create();
 
     const std::pair<juce::File, juce::String> cases[] {
         { missing, "File does not exist: " + missing.getFullPathName() },
         { text, "Cannot read audio file: " + text.getFullPathName() },
+        { fifo, "Cannot read audio file: " + fifo.getFullPathName() },
         { writeMp3 ("a.MP3"), "Unsupported audio format for metadata writing: .mp3" },
-        { blocked, "Cannot create temp file for writing" },
     };
 
     for (const auto& [file, error] : cases)
     {
-        const auto before = bytesOf (file);
+        const auto before = test::isFifo (file) ? "" : bytesOf (file);
         EXPECT_EQ (writeSampleMetadata (file, funkBox(), true), error);
-        EXPECT_EQ (bytesOf (file), before);
+        EXPECT_EQ (test::isFifo (file) ? "" : bytesOf (file), before);
     }
+
+    const auto full = writeTone ("Full.WAV");
+    const auto before = bytesOf (full);
+    {
+        const test::FullDisk fullDisk (1000);
+        EXPECT_EQ (writeSampleMetadata (full, funkBox(), true), "Failed to write audio data");
+    }
+
+    EXPECT_EQ (bytesOf (full), before);
+    EXPECT_TRUE (test::isFifo (fifo));
+    EXPECT_EQ (filesAtHome(), 4);
+}
+
+TEST (Tagging, LeavesFilesOfEveryNameAlone)
+{
+    // The names that a tagger might have chosen for its temporary copy belong to the user.
+    const auto victim = writeTone ("victim.wav");
+    const auto own = { writeTone ("victim_qvtmp.wav"), writeTone (".qv00000000000000000000000000000000.wav") };
+    const auto before = bytesOf (victim);
+
+    ASSERT_EQ (writeSampleMetadata (victim, funkBox(), true), "");
+
+    for (const auto& file : own)
+        EXPECT_EQ (bytesOf (file), before) << file.getFileName();
 
     EXPECT_EQ (filesAtHome(), 3);
 }

@@ -1,5 +1,6 @@
 #include "samples/conversion/SampleConverter.h"
 
+#include "core/Context.h"
 #include "core/voices/SampleBank.h"
 #include "samples/audio/AudioFiles.h"
 #include "samples/audio/SampleDsp.h"
@@ -82,9 +83,10 @@ std::optional<SampleSlot> SampleConverter::convertFile (const SampleSource& sour
 
     announce (loadingTitle);
 
-    const auto reader = openAudioFile (source.file);
+    const auto reader = openAudioFile (source.file, shouldStop);
 
-    if (reader == nullptr)
+    // Whatever a box or a list of files asked for: a longer file is no sample, even where its header was believed.
+    if (reader == nullptr || durationOf (*reader) > Context::maxSampleSeconds)
         return std::nullopt;
 
     const auto& settings = source.settings;
