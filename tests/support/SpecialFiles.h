@@ -16,7 +16,9 @@ inline juce::File makeFifo (const juce::File& file)
 
 inline bool isFifo (const juce::File& file)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     return lstat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISFIFO (status.st_mode);
 }
 

@@ -33,7 +33,8 @@ public:
 
         while (done < wanted)
         {
-            const auto numRead = ::pread (descriptor, bytes + done, static_cast<size_t> (wanted - done), position + done);
+            const auto numRead =
+                ::pread (descriptor, bytes + done, static_cast<size_t> (wanted - done), position + done);
 
             if (numRead < 0 && errno == EINTR)
                 continue;
@@ -64,7 +65,9 @@ int openChecked (const juce::File& file, juce::int64 maxBytes, juce::int64& size
 {
     const auto name = file.getFullPathName();
     const auto descriptor = ::open (name.toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    struct stat status {};
+    struct stat status
+    {
+    };
 
     if (descriptor < 0)
         reason = "Cannot open " + name + " (" + juce::String (std::strerror (errno)) + ")";
@@ -86,7 +89,9 @@ int openChecked (const juce::File& file, juce::int64 maxBytes, juce::int64& size
 
 bool isRegularFile (const juce::File& file)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     return ::stat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISREG (status.st_mode);
 }
 

@@ -151,7 +151,7 @@ ConfigValues ConfigFile::readConfigFile()
 void ConfigFile::setAside (const juce::String& reason)
 {
     // Renamed, not replaced: whatever it is, it may hold settings that the user wants back.
-    const auto aside = iniFile.getSiblingFile ("config-unreadable.ini").getNonexistentSibling (false);
+    const auto aside = iniFile.getSiblingFile ("config-unreadable.ini").getNonexistentSibling (true);
     std::error_code error;
     std::filesystem::rename (toFilesystemPath (iniFile), toFilesystemPath (aside), error);
 
