@@ -1,4 +1,5 @@
 #include "samples/audio/AudioFiles.h"
+#include "samples/audio/AudioStream.h"
 #include "samples/conversion/SampleSlots.h"
 #include "samples/metadata/FreeFormTags.h"
 #include "samples/metadata/MetadataWriter.h"
@@ -70,6 +71,23 @@ TEST (AudioFiles, EveryFormatDecodes)
         ASSERT_TRUE (clip) << file.getFileName();
         EXPECT_NEAR (test::frequencyOf (clip->buffer, clip->sampleRate), 440.0, 5.0) << file.getFileName();
     }
+}
+
+TEST (AudioFiles, AreReadOnlyWithinTheirBoundsAndWhileTheirOwnerWaits)
+{
+    const auto junk = test::home().getChildFile ("Junk.flac"),
+               fifo = test::makeFifo (test::home().getChildFile ("a.wav"));
+    const auto resize = [&] (juce::int64 size) { return truncate (junk.getFullPathName().toRawUTF8(), size) == 0; };
+
+    ASSERT_TRUE (junk.create() && resize (juce::int64 { 10 } << 30));
+    EXPECT_EQ (openAudioStream (junk), nullptr);
+    EXPECT_EQ (openAudioStream (fifo), nullptr);
+
+    // Zeros, in which the reader would look for its first frame to the end.
+    ASSERT_TRUE (resize (juce::int64 { 900 } << 20));
+    auto asked = 0;
+    EXPECT_EQ (openAudioFile (junk, [&] { return ++asked > 2; }), nullptr);
+    EXPECT_LT (asked, 10);
 }
 
 TEST (Tagging, ReadsBackAndLeavesTheSamplesUnchanged)
