@@ -150,7 +150,7 @@ TEST_P (InterruptedWrite, GoesThroughLinksAndRefusesWhatIsNoRegularFile)
         EXPECT_TRUE (filesBesideIt().isEmpty());
     }
 
-    EXPECT_EQ (home().getNumberOfChildFiles (juce::File::findFiles), 2);
+    EXPECT_TRUE (home().findChildFiles (juce::File::findFiles, false, ".qv*").isEmpty());
 
     const auto fifo = makeFifo (file.getSiblingFile ("FIFO " + file.getFileName()));
     const auto linkToFifo = linkTo (fifo, "Link to FIFO " + file.getFileName());

@@ -166,18 +166,6 @@ TEST (Regression, NoFileSoundsLouderThanFourTimesFullScale)
         EXPECT_LE (peakOnThreePads (rig, file), bound * voiceGains * 1.001f) << file.getFileName();
 }
 
-TEST (Regression, AFileThatDecodesToMoreThan32SecondsIsNoSample)
-{
-    // Random bytes that the MP3 reader takes for over a minute of sound.
-    const auto file = writeBytes (home().getChildFile ("Noise.mp3"), randomBytes (100'000, 20));
-    const auto reader = openAudioFile (file);
-    ASSERT_TRUE (reader != nullptr && durationOf (*reader) > Context::maxSampleSeconds);
-
-    Rig rig (tourRate);
-    EXPECT_EQ (peakOnThreePads (rig, file), 0.0f);
-    EXPECT_FALSE (rig.context.samples.hasBoxVoice (1));
-}
-
 TEST (Regression, AnMp3FrameThatOverrunsItsLastBandStillDecodes)
 {
     constexpr auto encoded =

@@ -1,6 +1,5 @@
 #include "samples/conversion/SampleConverter.h"
 
-#include "core/Context.h"
 #include "core/voices/SampleBank.h"
 #include "samples/audio/AudioFiles.h"
 #include "samples/audio/SampleDsp.h"
@@ -85,8 +84,7 @@ std::optional<SampleSlot> SampleConverter::convertFile (const SampleSource& sour
 
     const auto reader = openAudioFile (source.file, shouldStop);
 
-    // Whatever a box or a list of files asked for: a longer file is no sample, even where its header was believed.
-    if (reader == nullptr || durationOf (*reader) > Context::maxSampleSeconds)
+    if (reader == nullptr)
         return std::nullopt;
 
     const auto& settings = source.settings;
