@@ -261,7 +261,10 @@ juce::Result replaceFile (const juce::File& targetOrLink,
 {
     const auto target = followLinks (targetOrLink);
 
-    if (target == juce::File() || target.isDirectory())
+    if (target == juce::File())
+        return failure (cannotCreateFile, target, "no file named");
+
+    if (target.isDirectory())
         return failure (cannotCreateFile, target, "it is a folder");
 
     if (target.exists() && ! isRegularFile (target))
