@@ -37,6 +37,9 @@ void WindowStartup::timerCallback()
     {
         setInitialTitle();
 
+        if (const auto note = processor.context.config.takeSetAsideNote(); note.isNotEmpty())
+            processor.showAlert ("Settings Not Read", note);
+
         if (processor.isStandalone)
             fixWindowPositionIfNeeded();
     }

@@ -2,6 +2,7 @@
 #include "core/files/SafeWrite.h"
 #include "core/project/ProjectFile.h"
 #include "support/FullDisk.h"
+#include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -39,17 +40,84 @@ TEST (SafeWrite, AFullDiskLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ (home().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
-TEST (SafeWrite, WritesThroughALinkAndRefusesAFolder)
+TEST (SafeWrite, WritesThroughALinkAndRefusesWhatIsNoRegularFile)
 {
-    const auto real = home().getChildFile ("real"), link = home().getChildFile ("link");
-    ASSERT_TRUE (real.replaceWithText ("a longer, older text") && real.createSymbolicLink (link, false));
+    const auto real = home().getChildFile ("folder/real"), link = home().getChildFile ("link");
+    ASSERT_TRUE (real.create() && real.replaceWithText ("a longer, older text")
+                 && real.createSymbolicLink (link, false));
 
     EXPECT_TRUE (writeFile (link, "new", 3).wasOk());
     EXPECT_TRUE (link.isSymbolicLink());
     EXPECT_EQ (real.loadFileAsString(), "new");
 
-    EXPECT_TRUE (writeFile (home(), "new", 3).failed());
-    EXPECT_TRUE (writeFile (home().getChildFile ("missing/file"), "new", 3).failed());
+    const auto fifo = test::makeFifo (home().getChildFile ("fifo"));
+    const std::pair<juce::File, const char*> refused[] {
+        { home(), "it is a folder" },
+        { home().getChildFile ("missing/file"), "No such file or directory" },
+        { fifo, "it is not a regular file" },
+        { test::linkTo (fifo, "link to fifo"), "it is not a regular file" },
+    };
+
+    for (const auto& [target, reason] : refused)
+    {
+        const auto result = writeFile (target, "new", 3);
+        EXPECT_EQ (result.getErrorMessage(),
+                   cannotCreateFile + target.getLinkedTarget().getFullPathName() + " (" + reason + ")");
+    }
+
+    EXPECT_TRUE (test::isFifo (fifo));
+    EXPECT_EQ (home().getNumberOfChildFiles (juce::File::findFiles), 3);
+}
+
+TEST (SafeWrite, RemovesOnlyItsOwnTemporariesThatAKilledWriterLeft)
+{
+    const auto target = home().getChildFile ("Song.qvx");
+    const auto ours = [] (const char* digit, const char* extension)
+    { return home().getChildFile (".qv" + juce::String::repeatedString (digit, 32) + extension); };
+
+    const auto stale = { ours ("a", ".qvx"), ours ("0", ".wav"), ours ("1", "") };
+    const auto kept = { ours ("2", ".qvx"), home().getChildFile (".qvmine.qvx"), home().getChildFile ("qv.qvx") };
+    const auto twoHoursAgo = juce::Time::getCurrentTime() - juce::RelativeTime::hours (2);
+
+    for (const auto& file : stale)
+        ASSERT_TRUE (file.replaceWithText ("left over") && file.setLastModificationTime (twoHoursAgo));
+
+    for (const auto& file : kept)
+        ASSERT_TRUE (file.replaceWithText ("someone's"));
+
+    (*kept.begin()).setLastModificationTime (juce::Time::getCurrentTime()); // another writer's, still at work
+    home().getChildFile ("qv.qvx").setLastModificationTime (twoHoursAgo);
+
+    ASSERT_TRUE (writeFile (target, "new", 3).wasOk());
+
+    for (const auto& file : stale)
+        EXPECT_FALSE (file.exists()) << file.getFileName();
+
+    for (const auto& file : kept)
+        EXPECT_TRUE (file.exists()) << file.getFileName();
+}
+
+TEST (SafeRead, RefusesAtOnceWhatIsNoRegularFileOrTooLarge)
+{
+    const auto fifo = test::makeFifo (home().getChildFile ("Song.qvx"));
+    const auto huge = home().getChildFile ("Huge.qvx");
+    ASSERT_TRUE (huge.create() && truncate (huge.getFullPathName().toRawUTF8(), juce::int64 { 6 } << 30) == 0);
+
+    const std::pair<juce::File, juce::String> refused[] {
+        { fifo, "Not a regular file: " },
+        { test::linkTo (fifo, "Link.qvx"), "Not a regular file: " },
+        { home(), "Not a regular file: " },
+        { huge, "Too large to read (6.0 GB, at most 65.0 MB): " },
+    };
+
+    for (const auto& [file, reason] : refused)
+    {
+        juce::String why;
+        EXPECT_FALSE (readProjectFile (file, &why));
+        EXPECT_EQ (why, reason + file.getFullPathName());
+    }
+
+    EXPECT_TRUE (test::isFifo (fifo));
 }
 
 TEST (Folders, ListNaturallyInAnyCaseAndSurviveALinkCycle)

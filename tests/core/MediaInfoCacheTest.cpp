@@ -1,4 +1,5 @@
 #include "core/media/MediaInfoCache.h"
+#include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,32 @@ TEST (MediaDatabase, ADamagedFileYieldsOnlyWholeEntries)
     }
 
     EXPECT_EQ (read (bytes.getData(), bytes.getSize() - 5).entries.size(), 1u);
+}
+
+TEST (MediaDatabase, ACountOfMillionsBeforeZerosIsRefusedAfterAGlance)
+{
+    constexpr juce::uint32 header[] { 0x51564442, 1, 10'000'000 };
+    juce::MemoryBlock bytes (64 << 20, true);
+    bytes.copyFrom (header, 0, sizeof (header));
+
+    juce::MemoryInputStream in (bytes, false);
+    EXPECT_TRUE (MediaDatabase::read (in, false).entries.empty());
+    EXPECT_LT (in.getPosition(), 1 << 20);
+}
+
+TEST (MediaInfoCache, ADatabaseThatIsNoRegularFileOrTooLargeIsNotRead)
+{
+    const auto database = homeFile ("db/mediadb.bin");
+    ASSERT_TRUE (database.create() && truncate (database.getFullPathName().toRawUTF8(), juce::int64 { 4 } << 30) == 0);
+
+    for (const auto& makeUnreadable :
+         { +[] (const juce::File&) {},
+           +[] (const juce::File& file) { file.deleteFile() && test::makeFifo (file).exists(); } })
+    {
+        makeUnreadable (database);
+        const MediaInfoCache cache (database.getParentDirectory());
+        EXPECT_FALSE (cache.lookup (juce::File ("/a.wav")));
+    }
 }
 
 TEST (MediaDatabase, OverLongTextsDoNotCorruptWhatFollows)

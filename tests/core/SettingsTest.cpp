@@ -1,5 +1,6 @@
 #include "core/Context.h"
 #include "support/MessageLoop.h"
+#include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,43 @@ TEST (ConfigFile, AFailedWriteIsReportedAndTheInstanceGoesOn)
     const ConfigFile blocked;
     EXPECT_TRUE (blocked.errorText().startsWith ("Could not create app data folder: "));
     EXPECT_NE (blocked.values().cacheFolder, juce::File());
+}
+
+TEST (ConfigFile, WhatCannotBeReadIsSetAsideAndReported)
+{
+    const auto folder = ConfigFile().appFolder();
+    const auto ini = folder.getChildFile ("config.ini"), aside = folder.getChildFile ("config-unreadable.ini");
+
+    ASSERT_TRUE (ini.deleteFile());
+    test::makeFifo (ini);
+
+    ConfigFile fromFifo;
+    const auto note = fromFifo.takeSetAsideNote();
+    EXPECT_EQ (note, "Not a regular file: " + ini.getFullPathName() + ". It was kept as " + aside.getFullPathName()
+                         + ", and the defaults are used.");
+    EXPECT_EQ (fromFifo.errorText(), note);
+    EXPECT_TRUE (fromFifo.takeSetAsideNote().isEmpty());
+    EXPECT_TRUE (test::isFifo (aside));
+    EXPECT_TRUE (ini.existsAsFile() && ! test::isFifo (ini));
+
+    // A link to a FIFO goes aside as the link, and what it leads to stays as it is.
+    ASSERT_TRUE (ini.deleteFile() && aside.createSymbolicLink (ini, false));
+    const ConfigFile fromLink;
+    EXPECT_TRUE (folder.getChildFile ("config-unreadable(2).ini").isSymbolicLink());
+    EXPECT_TRUE (test::isFifo (aside));
+}
+
+TEST (ConfigFile, ALargeFileKeepsItsSettings)
+{
+    const auto ini = ConfigFile().appFolder().getChildFile ("config.ini");
+    const auto folders = juce::String::repeatedString ("/home/someone/a folder of loops;", 40000);
+    ASSERT_TRUE (ini.replaceWithText ("windowScale=12500\nmediaExplorerFolders=" + folders));
+    ASSERT_GT (ini.getSize(), 1 << 20);
+
+    const ConfigFile config;
+    EXPECT_EQ (config.values().windowScale, 12500);
+    EXPECT_EQ (config.values().mediaExplorerFolders, folders);
+    EXPECT_TRUE (config.errorText().isEmpty());
 }
 
 } // namespace quarvel

@@ -1,6 +1,7 @@
 #include "box-editors/page/PageEditor.h"
 #include "editor/grid/LaunchpadEditor.h"
 #include "support/EngineRig.h"
+#include "support/SpecialFiles.h"
 #include "support/WindowRig.h"
 #include "widgets/kx/layers/Spinner.h"
 #include "widgets/my/combos/MyCombos.h"
@@ -316,6 +317,29 @@ TEST (WindowDeathTest, AnInstanceOpenedAfterTheLastWasDestroyedLooksTheSameAndLe
 
     GTEST_FLAG_SET (death_test_style, "threadsafe");
     EXPECT_EXIT (restartAndExit(), testing::ExitedWithCode (0), testing::Not (testing::HasSubstr ("Leak")));
+}
+
+TEST_F (Window, SaysWhichFileCannotBeOpenedAndWhy)
+{
+    const auto fifo = makeFifo (home().getChildFile ("Waits for ever.qvx"));
+    send (ModalTypes::OpenProjectFile, fifo.getFullPathName());
+
+    ASSERT_TRUE (waitUntil ([&] { return alertTitle() == "File Loading Error"; }));
+    EXPECT_TRUE (alertMessage().endsWith ("Not a regular file: " + fifo.getFullPathName()));
+    saveSnapshots ("alert-unreadable-project");
+}
+
+TEST (WindowStart, SaysWhereAConfigFileThatCannotBeReadWent)
+{
+    const auto folder = home().getChildFile (".config/QUARVEL");
+    ASSERT_TRUE (folder.createDirectory());
+    makeFifo (folder.getChildFile ("config.ini"));
+
+    WindowRig rig;
+    ASSERT_TRUE (waitUntil ([&] { return rig.alertTitle() == "Settings Not Read"; }));
+    EXPECT_TRUE (rig.alertMessage().contains (folder.getChildFile ("config-unreadable.ini").getFullPathName()));
+    EXPECT_TRUE (isFifo (folder.getChildFile ("config-unreadable.ini")));
+    rig.saveSnapshots ("alert-unreadable-config");
 }
 
 } // namespace quarvel::test

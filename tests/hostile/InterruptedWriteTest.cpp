@@ -5,6 +5,7 @@
 #include "samples/metadata/MetadataWriter.h"
 #include "support/AudioFiles.h"
 #include "support/FullDisk.h"
+#include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,35 @@ TEST_P (InterruptedWrite, AProcessKilledAtAnyMomentLeavesAWholeFile)
 
     EXPECT_EQ (bytesOf (file).size(), newSize);
     EXPECT_TRUE (versions == std::set ({ old, bytesOf (file) })) << versions.size() << " versions";
+}
+
+TEST_P (InterruptedWrite, GoesThroughLinksAndRefusesWhatIsNoRegularFile)
+{
+    // Links in another folder, one to the file and one to that link: each stays a link, and the file changes.
+    const auto link = home().getChildFile ("Link " + file.getFileName());
+    const auto linkToLink = home().getChildFile ("Link to link " + file.getFileName());
+    ASSERT_TRUE (file.createSymbolicLink (link, false) && link.createSymbolicLink (linkToLink, false));
+
+    for (const auto& path : { link, linkToLink })
+    {
+        writeBytes (file, old);
+        ASSERT_TRUE (write (path)) << path.getFileName();
+        EXPECT_TRUE (path.isSymbolicLink());
+        EXPECT_NE (bytesOf (file), old);
+        EXPECT_TRUE (filesBesideIt().isEmpty());
+    }
+
+    EXPECT_TRUE (home().findChildFiles (juce::File::findFiles, false, ".qv*").isEmpty());
+
+    const auto fifo = makeFifo (file.getSiblingFile ("FIFO " + file.getFileName()));
+    const auto linkToFifo = linkTo (fifo, "Link to FIFO " + file.getFileName());
+
+    for (const auto& path : { fifo, linkToFifo })
+    {
+        EXPECT_FALSE (write (path)) << path.getFileName();
+        EXPECT_TRUE (isFifo (fifo));
+        EXPECT_TRUE (linkToFifo.isSymbolicLink());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (Every, InterruptedWrite,

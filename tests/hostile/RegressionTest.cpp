@@ -4,6 +4,7 @@
 #include "hostile/Mutator.h"
 #include "hostile/Tour.h"
 #include "media-explorer/analysis/MediaFileAnalyser.h"
+#include "samples/SampleTools.h"
 #include "samples/audio/AudioFiles.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,66 @@ TEST_P (DamagedAudio, GivesTheAudioThatIsThereOrIsRefused)
 
 INSTANTIATE_TEST_SUITE_P (Regression, DamagedAudio, testing::ValuesIn (audioCases()),
                           [] (const auto& instance) { return instance.param.name; });
+
+std::string randomBytes (size_t size, juce::int64 seed)
+{
+    std::string bytes (size, '\0');
+    juce::Random random (seed);
+
+    for (auto& byte : bytes)
+        byte = static_cast<char> (random.nextInt (256));
+
+    return bytes;
+}
+
+/** The loudest moment of a file on three sample pads, all pressed at once, at full velocity. */
+float peakOnThreePads (Rig& rig, const juce::File& file)
+{
+    rig.context.boxes.replace (makeDefaultLaunchpadData());
+    rig.context.samples.clear();
+
+    SampleTools tools (rig.processor.sampleLoader);
+    auto opened = false;
+    tools.openFiles (1, BoxKind::sample, { file, file, file }, [&] (const OpenedFiles&) { opened = true; });
+    EXPECT_TRUE (waitUntil ([&] { return opened; }));
+
+    for (int id = 1; id <= 3; ++id)
+        rig.context.launchpadEvents.publish ({ LaunchpadEvent::padDown, padOfBox (id), maxVelocity });
+
+    const auto output = rig.run (static_cast<int> (tourRate / 2)).audio;
+    expectFinite (output);
+    return output.getMagnitude (0, output.getNumSamples());
+}
+
+TEST (Regression, NoFileSoundsLouderThanFourTimesFullScale)
+{
+    constexpr float bound = 4.0f;
+    const auto floats = [] (std::initializer_list<float> pattern)
+    {
+        std::string samples;
+
+        for (int i = 0; i < static_cast<int> (tourRate) / 4; ++i)
+            for (const auto value : pattern)
+                samples += stored (std::bit_cast<std::uint32_t> (value), 4);
+
+        return wav (format (1, 32, static_cast<int> (tourRate), 3) + chunk ("data", samples));
+    };
+
+    constexpr auto infinity = std::numeric_limits<float>::infinity();
+    const auto fullScale = writeBytes (home().getChildFile ("Full scale.wav"), floats ({ 1.0f }));
+    const auto hostile = {
+        writeBytes (home().getChildFile ("Not numbers.wav"), floats ({ std::nanf (""), infinity, -infinity, 0.5f })),
+        writeBytes (home().getChildFile ("Far too loud.wav"), floats ({ 1e38f, -1e38f, 50.0f, -3e9f })),
+        writeBytes (home().getChildFile ("Noise.mp3"), randomBytes (10'000, 9)),
+    };
+
+    Rig rig (tourRate);
+    const auto voiceGains = peakOnThreePads (rig, fullScale);
+    ASSERT_GT (voiceGains, 0.0f);
+
+    for (const auto& file : hostile)
+        EXPECT_LE (peakOnThreePads (rig, file), bound * voiceGains * 1.001f) << file.getFileName();
+}
 
 TEST (Regression, AnMp3FrameThatOverrunsItsLastBandStillDecodes)
 {

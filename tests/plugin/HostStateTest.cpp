@@ -112,6 +112,28 @@ TEST (HostState, GarbageChangesNothing)
     }
 }
 
+TEST (HostState, ControlCharactersAreSavedAsXmlAllowsAndComeBack)
+{
+    Rig rig;
+    const auto notes = juce::String ("bell \x07, escape \x1b, tab \t, line\r\nend");
+    rig.settings.set (setting::projectNotes, notes);
+    const auto saved = test::home().getChildFile ("state.xml");
+    ASSERT_TRUE (saved.replaceWithText (rig.saveState().toString()));
+
+    juce::ChildProcess xmllint;
+    ASSERT_TRUE (xmllint.start (juce::StringArray { "xmllint", "--noout", saved.getFullPathName() }));
+    EXPECT_EQ (xmllint.readAllProcessOutput(), "");
+    EXPECT_EQ (xmllint.getExitCode(), 0u);
+
+    Rig second;
+    restore (second, saved.loadFileAsString());
+    EXPECT_EQ (second.settings.get (setting::projectNotes), notes);
+
+    // As earlier versions wrote them.
+    restore (second, R"(<saveData projectNotes="bell &#7;, escape &#27;"/>)");
+    EXPECT_EQ (second.settings.get (setting::projectNotes), "bell \x07, escape \x1b");
+}
+
 TEST (HostState, StoredValuesAreKeptInRange)
 {
     Rig rig;

@@ -1,6 +1,7 @@
 #include "ProjectRig.h"
 #include "core/project/ProjectFile.h"
 #include "support/FullDisk.h"
+#include "support/SpecialFiles.h"
 
 namespace quarvel::test
 {
@@ -116,6 +117,23 @@ TEST (ProjectCommands, ARefusedFileLeavesTheProjectSounding)
     EXPECT_EQ (rig.questions, juce::StringArray ("File signature error"));
     EXPECT_EQ (rig.saveState(), before);
     EXPECT_EQ (rig.run (512, midi ({ press (0) })).firstSound(), 0);
+}
+
+TEST (ProjectCommands, AFifoOrAHugeFileIsRefusedAtOnceAndByName)
+{
+    ProjectRig rig;
+    const auto fifo = makeFifo (inHome ("Waits for ever.qvx")), huge = inHome ("Huge.qvx");
+    ASSERT_TRUE (huge.create() && truncate (huge.getFullPathName().toRawUTF8(), juce::int64 { 10 } << 30) == 0);
+
+    for (const auto& file : { fifo, huge })
+        rig.command (ModalTypes::OpenProject, file);
+
+    ASSERT_EQ (rig.alerts.size(), 2);
+    EXPECT_EQ (rig.alerts[0], "File Loading Error: Apologies! We encountered an error while loading the file\n\n"
+                              "Not a regular file: "
+                                  + fifo.getFullPathName());
+    EXPECT_TRUE (rig.alerts[1].endsWith ("Too large to read (10.0 GB, at most 65.0 MB): " + huge.getFullPathName()));
+    EXPECT_TRUE (isFifo (fifo));
 }
 
 TEST (ProjectCommands, ReloadDiscardsEditsAndReportsAMissingFile)

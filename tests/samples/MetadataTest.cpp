@@ -1,9 +1,12 @@
 #include "samples/audio/AudioFiles.h"
+#include "samples/audio/AudioStream.h"
 #include "samples/conversion/SampleSlots.h"
 #include "samples/metadata/FreeFormTags.h"
 #include "samples/metadata/MetadataWriter.h"
 #include "samples/metadata/SampleMetadata.h"
 #include "support/AudioFiles.h"
+#include "support/FullDisk.h"
+#include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +73,23 @@ TEST (AudioFiles, EveryFormatDecodes)
     }
 }
 
+TEST (AudioFiles, AreReadOnlyWithinTheirBoundsAndWhileTheirOwnerWaits)
+{
+    const auto junk = test::home().getChildFile ("Junk.flac"),
+               fifo = test::makeFifo (test::home().getChildFile ("a.wav"));
+    const auto resize = [&] (juce::int64 size) { return truncate (junk.getFullPathName().toRawUTF8(), size) == 0; };
+
+    ASSERT_TRUE (junk.create() && resize (juce::int64 { 10 } << 30));
+    EXPECT_EQ (openAudioStream (junk), nullptr);
+    EXPECT_EQ (openAudioStream (fifo), nullptr);
+
+    // Zeros, in which the reader would look for its first frame to the end.
+    ASSERT_TRUE (resize (juce::int64 { 900 } << 20));
+    auto asked = 0;
+    EXPECT_EQ (openAudioFile (junk, [&] { return ++asked > 2; }), nullptr);
+    EXPECT_LT (asked, 10);
+}
+
 TEST (Tagging, ReadsBackAndLeavesTheSamplesUnchanged)
 {
     for (const auto* name : { "a.WAV", "a.aif", "a.ogg", "a.flac" })
@@ -120,23 +140,46 @@ TEST (Tagging, WritesTheAcidChunkAndKeepsWhatOthersWrote)
 TEST (Tagging, ReportsFailureAndLeavesTheFileAlone)
 {
     const auto missing = test::home().getChildFile ("missing.wav"), text = test::home().getChildFile ("text.wav");
-    const auto blocked = writeTone ("Blocked.WAV");
+    const auto fifo = test::makeFifo (test::home().getChildFile ("fifo.wav"));
     text.replaceWithText ("not audio");
-    test::home().getChildFile ("Blocked_qvtmp.wav/in the way").create();
 
     const std::pair<juce::File, juce::String> cases[] {
         { missing, "File does not exist: " + missing.getFullPathName() },
         { text, "Cannot read audio file: " + text.getFullPathName() },
+        { fifo, "Cannot read audio file: " + fifo.getFullPathName() },
         { writeMp3 ("a.MP3"), "Unsupported audio format for metadata writing: .mp3" },
-        { blocked, "Cannot create temp file for writing" },
     };
 
     for (const auto& [file, error] : cases)
     {
-        const auto before = bytesOf (file);
+        const auto before = test::isFifo (file) ? "" : bytesOf (file);
         EXPECT_EQ (writeSampleMetadata (file, funkBox(), true), error);
-        EXPECT_EQ (bytesOf (file), before);
+        EXPECT_EQ (test::isFifo (file) ? "" : bytesOf (file), before);
     }
+
+    const auto full = writeTone ("Full.WAV");
+    const auto before = bytesOf (full);
+    {
+        const test::FullDisk fullDisk (1000);
+        EXPECT_EQ (writeSampleMetadata (full, funkBox(), true), "Failed to write audio data");
+    }
+
+    EXPECT_EQ (bytesOf (full), before);
+    EXPECT_TRUE (test::isFifo (fifo));
+    EXPECT_EQ (filesAtHome(), 4);
+}
+
+TEST (Tagging, LeavesFilesOfEveryNameAlone)
+{
+    // The names that a tagger might have chosen for its temporary copy belong to the user.
+    const auto victim = writeTone ("victim.wav");
+    const auto own = { writeTone ("victim_qvtmp.wav"), writeTone (".qv00000000000000000000000000000000.wav") };
+    const auto before = bytesOf (victim);
+
+    ASSERT_EQ (writeSampleMetadata (victim, funkBox(), true), "");
+
+    for (const auto& file : own)
+        EXPECT_EQ (bytesOf (file), before) << file.getFileName();
 
     EXPECT_EQ (filesAtHome(), 3);
 }

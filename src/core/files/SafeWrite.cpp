@@ -1,12 +1,74 @@
 #include "core/files/SafeWrite.h"
 
 #include "core/files/FilesystemPath.h"
+#include "core/files/SafeRead.h"
+
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quarvel
 {
 namespace
 {
 namespace fs = std::filesystem;
+
+constexpr auto temporaryPrefix = ".qv";
+constexpr int uuidDigits = 32;
+constexpr int maxNameAttempts = 8;
+
+/** A temporary file that no write has touched for this long belongs to a writer that was killed. */
+const auto staleAge = juce::RelativeTime::hours (1);
+
+/** Writes straight to a file that this process opened, and remembers whether anything failed. */
+class DescriptorStream : public juce::OutputStream
+{
+public:
+    explicit DescriptorStream (int openedFile) : descriptor (openedFile) {}
+    ~DescriptorStream() override { ::close (descriptor); }
+
+    bool write (const void* data, size_t size) override
+    {
+        for (auto* bytes = static_cast<const char*> (data); size > 0 && ! failed;)
+        {
+            const auto written = ::write (descriptor, bytes, size);
+
+            if (written < 0 && errno == EINTR)
+                continue;
+
+            if (! check (written > 0))
+                break;
+
+            bytes += written;
+            size -= static_cast<size_t> (written);
+        }
+
+        return ! failed;
+    }
+
+    bool setPosition (juce::int64 position) override { return check (::lseek (descriptor, position, SEEK_SET) >= 0); }
+    juce::int64 getPosition() override { return ::lseek (descriptor, 0, SEEK_CUR); }
+    void flush() override {}
+
+    bool failed = false;
+    int error = 0;
+
+private:
+    bool check (bool succeeded)
+    {
+        if (! succeeded && ! failed)
+        {
+            failed = true;
+            error = errno;
+        }
+
+        return succeeded;
+    }
+
+    const int descriptor;
+};
 
 /** Forwards to another stream and remembers whether anything failed. */
 class CheckedStream : public juce::OutputStream
@@ -31,6 +93,50 @@ private:
     juce::OutputStream& stream;
 };
 
+/** The temporary files that replaceFile has made and not yet given up: the only existing files that writeNewFile
+    fills, and the only ones that a failure deletes. */
+class Reservations
+{
+public:
+    void add (const juce::File& file)
+    {
+        const std::scoped_lock lock (mutex);
+        files.insert (file.getFullPathName());
+    }
+
+    bool take (const juce::File& file)
+    {
+        const std::scoped_lock lock (mutex);
+        return files.erase (file.getFullPathName()) > 0;
+    }
+
+    bool contains (const juce::File& file)
+    {
+        const std::scoped_lock lock (mutex);
+        return files.contains (file.getFullPathName());
+    }
+
+private:
+    std::mutex mutex;
+    std::set<juce::String> files;
+};
+
+Reservations& reservations()
+{
+    static Reservations instance;
+    return instance;
+}
+
+juce::Result failure (const juce::String& what, const juce::File& file, const juce::String& reason)
+{
+    return juce::Result::fail (what + file.getFullPathName() + (reason.isEmpty() ? "" : " (" + reason + ")"));
+}
+
+juce::String describe (int error)
+{
+    return juce::String (std::strerror (error));
+}
+
 /** The file that a chain of links ends in, so that saving through a link changes that file and keeps the link. */
 juce::File followLinks (juce::File file)
 {
@@ -42,39 +148,103 @@ juce::File followLinks (juce::File file)
     return file;
 }
 
-juce::Result failure (const juce::String& what, const juce::File& file, const juce::String& reason)
+bool isOurTemporaryName (const juce::String& name)
 {
-    return juce::Result::fail (what + file.getFullPathName() + (reason.isEmpty() ? "" : " (" + reason + ")"));
+    const auto digits =
+        name.fromFirstOccurrenceOf (temporaryPrefix, false, false).upToFirstOccurrenceOf (".", false, false);
+    return name.startsWith (temporaryPrefix) && digits.length() == uuidDigits
+           && digits.containsOnly ("0123456789abcdef");
 }
 
-juce::Result fill (const juce::File& file, const juce::File& nameInMessages,
+/** Leftovers of writers that were killed before they could replace or delete their temporary file. */
+void removeStaleTemporaries (const juce::File& folder)
+{
+    const auto oldest = juce::Time::getCurrentTime() - staleAge;
+
+    for (const auto& entry :
+         juce::RangedDirectoryIterator (folder, false, juce::String (temporaryPrefix) + "*", juce::File::findFiles))
+    {
+        const auto& file = entry.getFile();
+
+        if (isOurTemporaryName (file.getFileName()) && ! file.isSymbolicLink() && isRegularFile (file)
+            && entry.getModificationTime() < oldest && ! reservations().contains (file))
+            file.deleteFile();
+    }
+}
+
+/** Creates a file that must not exist yet; -1 with errno set when it cannot. */
+int createExclusively (const juce::File& file)
+{
+    return ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+}
+
+/** A new, empty file beside the target, with the target's extension so that format checks recognise it. */
+std::optional<juce::File> reserveTemporary (const juce::File& target, const juce::File& named)
+{
+    for (int attempt = 0; attempt < maxNameAttempts; ++attempt)
+    {
+        const auto temporary =
+            named != juce::File()
+                ? named
+                : target.getSiblingFile (temporaryPrefix + juce::Uuid().toString() + target.getFileExtension());
+
+        if (const auto descriptor = createExclusively (temporary); descriptor >= 0)
+        {
+            ::close (descriptor);
+            reservations().add (temporary);
+            return temporary;
+        }
+
+        if (errno != EEXIST || named != juce::File())
+            return std::nullopt;
+    }
+
+    return std::nullopt;
+}
+
+juce::Result fill (int descriptor, const juce::File& nameInMessages,
                    const std::function<juce::Result (juce::OutputStream&)>& write)
 {
-    // Unbuffered, because FileOutputStream loses the failure of a write that it deferred.
-    juce::FileOutputStream stream (file, 0);
-
-    if (stream.failedToOpen())
-        return failure (cannotCreateFile, nameInMessages, stream.getStatus().getErrorMessage());
-
+    DescriptorStream stream (descriptor);
     CheckedStream checked (stream);
     const auto result = write (checked);
 
-    if (checked.failed || stream.getStatus().failed())
-        return failure ("Could not write file: ", nameInMessages, stream.getStatus().getErrorMessage());
+    if (checked.failed || stream.failed)
+        return failure ("Could not write file: ", nameInMessages, stream.failed ? describe (stream.error) : "");
 
     return result;
 }
 
+juce::Result writeInto (const juce::File& file, const juce::File& nameInMessages,
+                        const std::function<juce::Result (juce::OutputStream&)>& write)
+{
+    // The empty file that replaceFile reserved is filled; any other file that exists is someone else's.
+    const auto descriptor = reservations().contains (file) ? ::open (file.getFullPathName().toRawUTF8(),
+                                                                     O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW)
+                                                           : createExclusively (file);
+
+    if (descriptor < 0)
+        return failure (cannotCreateFile, nameInMessages, errno == EEXIST ? "it exists" : describe (errno));
+
+    return fill (descriptor, nameInMessages, write);
+}
+
 juce::Result commit (const juce::File& temporary, const juce::File& target)
 {
-    {
-        juce::FileOutputStream stream (temporary, 0);
-        stream.flush(); // waits for the disk, so a power cut cannot leave the new name on unwritten data
+    const auto descriptor = ::open (temporary.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
 
-        if (stream.getStatus().failed())
-            return failure ("Could not write file: ", target, stream.getStatus().getErrorMessage());
+    // Waits for the disk, so a power cut cannot leave the new name on unwritten data.
+    if (descriptor < 0 || ::fsync (descriptor) != 0)
+    {
+        const auto error = errno;
+
+        if (descriptor >= 0)
+            ::close (descriptor);
+
+        return failure ("Could not write file: ", target, describe (error));
     }
 
+    ::close (descriptor);
     std::error_code error;
 
     if (const auto old = fs::status (toFilesystemPath (target), error); fs::exists (old))
@@ -91,27 +261,39 @@ juce::Result replaceFile (const juce::File& targetOrLink,
 {
     const auto target = followLinks (targetOrLink);
 
-    if (target == juce::File() || target.isDirectory() || (target.exists() && ! target.hasWriteAccess()))
-        return failure (cannotCreateFile, target, {});
+    if (target == juce::File())
+        return failure (cannotCreateFile, target, "no file named");
 
-    const auto temporary = namedTemporary != juce::File()
-                               ? namedTemporary
-                               : target.getSiblingFile (".qv" + juce::Uuid().toString() + target.getFileExtension());
+    if (target.isDirectory())
+        return failure (cannotCreateFile, target, "it is a folder");
 
-    auto result = produce (temporary);
+    if (target.exists() && ! isRegularFile (target))
+        return failure (cannotCreateFile, target, "it is not a regular file");
+
+    if (target.exists() && ! target.hasWriteAccess())
+        return failure (cannotCreateFile, target, "it is read-only");
+
+    removeStaleTemporaries (target.getParentDirectory());
+    const auto temporary = reserveTemporary (target, namedTemporary);
+
+    if (! temporary)
+        return failure (cannotCreateFile, target, describe (errno));
+
+    auto result = produce (*temporary);
 
     if (result.wasOk())
-        result = temporary.existsAsFile() ? commit (temporary, target) : failure ("Could not write file: ", target, {});
+        result =
+            isRegularFile (*temporary) ? commit (*temporary, target) : failure ("Could not write file: ", target, {});
 
-    if (result.failed())
-        temporary.deleteFile();
+    if (reservations().take (*temporary) && result.failed())
+        temporary->deleteFile();
 
     return result;
 }
 
 juce::Result writeFile (const juce::File& target, const std::function<juce::Result (juce::OutputStream&)>& write)
 {
-    return replaceFile (target, [&] (const juce::File& temporary) { return fill (temporary, target, write); });
+    return replaceFile (target, [&] (const juce::File& temporary) { return writeInto (temporary, target, write); });
 }
 
 juce::Result writeFile (const juce::File& target, const void* data, size_t numBytes)
@@ -126,7 +308,7 @@ juce::Result writeFile (const juce::File& target, const void* data, size_t numBy
 
 juce::Result writeNewFile (const juce::File& file, const std::function<juce::Result (juce::OutputStream&)>& write)
 {
-    return file.exists() ? failure (cannotCreateFile, file, "it exists") : fill (file, file, write);
+    return writeInto (file, file, write);
 }
 
 std::unique_ptr<juce::OutputStream> borrowStream (juce::OutputStream& stream)

@@ -5,16 +5,19 @@
 #include <functional>
 
 // How QUARVEL writes files: into a temporary file beside the target, which takes the target's place in one step once
-// it is complete and on disk. A failure, a full disk or a killed process leaves the old file whole. Any thread but the
-// audio thread.
+// it is complete and on disk. A failure, a full disk or a killed process leaves the old file whole. Only regular files
+// are written: a link is followed to its target, which is replaced in its own folder so that the link stays, and a
+// folder, FIFO, socket or device is refused and left as it is. Any thread but the audio thread.
 namespace quarvel
 {
 
 /** How the message begins when a file could not even be opened. */
 inline constexpr auto cannotCreateFile = "Cannot create output file: ";
 
-/** `produce` creates the temporary file it is given, and may read it back to check it. The temporary file is a hidden
-    one with the target's extension unless the caller names it. */
+/** `produce` fills the temporary file it is given, best with writeNewFile, and may read it back to check it. The
+    temporary file is a hidden one with a name of its own and the target's extension, unless the caller names one that
+    does not exist yet; either way it is created empty and exclusively before `produce` runs, and it is the only file
+    that a failure deletes. Temporary files that killed writers left beside the target go on the way. */
 juce::Result replaceFile (const juce::File& target,
                           const std::function<juce::Result (const juce::File& temporary)>& produce,
                           const juce::File& temporary = {});
@@ -24,7 +27,8 @@ juce::Result writeFile (const juce::File& target, const std::function<juce::Resu
 
 juce::Result writeFile (const juce::File& target, const void* data, size_t numBytes);
 
-/** Writes a file that does not exist yet, with every write checked: the usual way to fill `replaceFile`'s temporary. */
+/** Writes a file that does not exist yet, or the empty temporary file that `replaceFile` made, with every write
+    checked: the usual way to fill that temporary. */
 juce::Result writeNewFile (const juce::File&, const std::function<juce::Result (juce::OutputStream&)>& write);
 
 /** A stream that forwards to another, for writers that insist on owning theirs. */

@@ -12,6 +12,9 @@ constexpr size_t maxPathBytes = 32768;
 constexpr size_t maxKeyBytes = 255;
 constexpr size_t maxTextBytes = 4095;
 
+/** So many entries in a row that fail their checks are no longer damage in a database but something else. */
+constexpr juce::uint32 maxDamagedInARow = 1000;
+
 /** The fields of an entry in file order, for reading and writing alike. */
 template <typename Archive, typename Path, typename Info>
 void transferEntry (Archive& archive, Path& path, Info& info)
@@ -139,9 +142,9 @@ MediaDatabase MediaDatabase::read (juce::InputStream& in, const std::atomic<bool
 
     MediaDatabase database;
 
-    for (juce::uint32 i = 0; i < entryCount && ! reader.hasRunOut(); ++i)
+    for (juce::uint32 i = 0, damagedInARow = 0; i < entryCount && ! reader.hasRunOut(); ++i)
     {
-        if (shouldStop)
+        if (shouldStop || damagedInARow >= maxDamagedInARow)
             return {};
 
         juce::String path;
@@ -149,7 +152,14 @@ MediaDatabase MediaDatabase::read (juce::InputStream& in, const std::atomic<bool
         transferEntry (reader, path, info);
 
         if (reader.takeVerdict() && juce::File::isAbsolutePath (path) && isPlausible (info.data))
+        {
             database.entries[path] = std::move (info);
+            damagedInARow = 0;
+        }
+        else
+        {
+            ++damagedInARow;
+        }
     }
 
     const auto folderCount = reader.count();

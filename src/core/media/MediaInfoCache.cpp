@@ -1,5 +1,6 @@
 #include "core/media/MediaInfoCache.h"
 
+#include "core/files/SafeRead.h"
 #include "core/files/SafeWrite.h"
 
 namespace quarvel
@@ -22,7 +23,10 @@ void MediaInfoCache::load()
 {
     constexpr int bufferBytes = 16384;
 
-    if (const auto file = databaseFile.createInputStream())
+    // A million files take about a quarter of this.
+    constexpr juce::int64 maxDatabaseBytes = juce::int64 { 1 } << 30;
+
+    if (const auto file = openRegularFile (databaseFile, maxDatabaseBytes))
     {
         juce::BufferedInputStream buffered (*file, bufferBytes);
         database = MediaDatabase::read (buffered, closing);

@@ -1,5 +1,6 @@
 #include "core/project/ProjectFile.h"
 
+#include "core/files/SafeRead.h"
 #include "core/files/SafeWrite.h"
 
 namespace quarvel
@@ -10,6 +11,10 @@ constexpr auto entryName = "quarvel.file";
 constexpr int signatureLength = 20;
 constexpr int compressionLevel = 9;
 constexpr int maxEntryBytes = 64 << 20;
+
+/** The largest entry, stored uncompressed, with room for the archive around it. A larger file is no project, and the
+    zip reader would otherwise read all of it while it looks for the archive's directory. */
+constexpr juce::int64 maxProjectFileBytes = maxEntryBytes + (1 << 20);
 } // namespace
 
 juce::String computeFileSignature (const juce::String& key, const juce::String& text)
@@ -31,12 +36,14 @@ void stripProjectTrailer (juce::String& content)
     content = content.dropLastCharacters (signatureLength);
 }
 
-std::optional<ProjectFileContent> readProjectFile (const juce::File& file)
+std::optional<ProjectFileContent> readProjectFile (const juce::File& file, juce::String* reason)
 {
-    if (! file.existsAsFile())
+    auto stream = openRegularFile (file, maxProjectFileBytes, reason);
+
+    if (stream == nullptr)
         return {};
 
-    juce::ZipFile archive (file);
+    juce::ZipFile archive (stream.release(), true);
     const std::unique_ptr<juce::InputStream> entry (
         archive.createStreamForEntry (archive.getIndexOfFileName (entryName)));
 

@@ -23,8 +23,9 @@ struct ProjectFileContent
     bool signatureMatches = false;
 };
 
-/** Nothing for a file that is missing, is no archive, lacks the entry or has one too large to be a project. */
-std::optional<ProjectFileContent> readProjectFile (const juce::File&);
+/** Nothing for a file that is missing, is no regular file, is too large, is no archive, lacks the entry or has one too
+    large to be a project. Where the file itself was refused, `reason` says why and names it. */
+std::optional<ProjectFileContent> readProjectFile (const juce::File&, juce::String* reason = nullptr);
 
 /** A failure leaves the file as it was. */
 juce::Result writeProjectFile (const juce::File&, const juce::String& text);

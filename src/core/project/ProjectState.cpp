@@ -73,7 +73,7 @@ juce::String ProjectState::toText() const
     root.setAttribute (versionAttribute, formatVersion);
 
     for (const auto& [index, value] : properties)
-        root.setAttribute (settingsTable()[index].id, value.toString());
+        root.setAttribute (settingsTable()[index].id, toXmlText (value.toString()));
 
     return root.toString();
 }

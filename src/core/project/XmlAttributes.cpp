@@ -8,6 +8,39 @@ namespace
 {
 constexpr std::string_view whitespace = " \t\r\n";
 
+/** U+E001 to U+E01F stand for the control characters U+0001 to U+001F. */
+constexpr juce::juce_wchar controlStandIns = 0xe000;
+constexpr juce::juce_wchar firstPrintable = 0x20;
+
+bool isForbiddenInXml (juce::juce_wchar character)
+{
+    return character < firstPrintable && character != '\t' && character != '\n' && character != '\r';
+}
+
+/** The text unchanged unless `map` changes a character, which in a project's large data attribute it never does. */
+template <typename Map>
+juce::String mapCharacters (const juce::String& text, Map map)
+{
+    const auto changes = [&]
+    {
+        for (const auto character : text)
+            if (map (character) != character)
+                return true;
+
+        return false;
+    };
+
+    if (! changes())
+        return text;
+
+    juce::MemoryOutputStream mapped (text.getNumBytesAsUTF8());
+
+    for (const auto character : text)
+        mapped.appendUTF8Char (map (character));
+
+    return mapped.toUTF8();
+}
+
 /** The character that a reference such as "amp", "#10" or "#x41" stands for. */
 std::optional<juce::juce_wchar> resolveReference (std::string_view name)
 {
@@ -34,6 +67,17 @@ std::optional<juce::juce_wchar> resolveReference (std::string_view name)
     return static_cast<juce::juce_wchar> (code);
 }
 
+juce::String restoreControlCharacters (const juce::String& text)
+{
+    const auto restore = [] (juce::juce_wchar character)
+    {
+        const auto control = character - controlStandIns;
+        return control > 0 && isForbiddenInXml (control) ? control : character;
+    };
+
+    return mapCharacters (text, restore);
+}
+
 std::optional<juce::String> unescape (std::string_view escaped)
 {
     juce::MemoryOutputStream text (escaped.size());
@@ -53,7 +97,7 @@ std::optional<juce::String> unescape (std::string_view escaped)
     }
 
     text.write (escaped.data(), escaped.size());
-    return text.toUTF8();
+    return restoreControlCharacters (text.toUTF8());
 }
 
 class TagReader
@@ -128,6 +172,12 @@ private:
     std::string_view rest;
 };
 } // namespace
+
+juce::String toXmlText (const juce::String& text)
+{
+    return mapCharacters (text, [] (juce::juce_wchar character)
+                          { return isForbiddenInXml (character) ? controlStandIns + character : character; });
+}
 
 std::optional<XmlAttributes> readRootAttributes (const juce::String& document)
 {

@@ -2,6 +2,8 @@
 
 #include "core/Values.h"
 #include "core/Version.h"
+#include "core/files/FilesystemPath.h"
+#include "core/files/SafeRead.h"
 #include "core/files/SafeWrite.h"
 #include "core/settings/SettingKeys.h"
 
@@ -11,7 +13,8 @@ namespace
 {
 constexpr int minConvertDelay = 1;
 constexpr int maxConvertDelay = 60;
-constexpr juce::int64 maxIniBytes = 1 << 20;
+/** Many times what the settings take, even with thousands of explorer folders; a larger file is no config.ini. */
+constexpr juce::int64 maxIniBytes = 16 << 20;
 
 juce::String unquote (const juce::String& value)
 {
@@ -130,12 +133,31 @@ juce::Result ConfigFile::initConfigFolder() const
 
 ConfigValues ConfigFile::readConfigFile()
 {
-    auto values = ConfigValues::parse (iniFile.getSize() <= maxIniBytes ? iniFile.loadFileAsString() : juce::String());
+    juce::String reason;
+    const auto bytes = readRegularFile (iniFile, maxIniBytes, &reason);
+
+    if (! bytes)
+        setAside (reason);
+
+    auto values = ConfigValues::parse (
+        bytes ? juce::String::createStringFromData (bytes->getData(), (int) bytes->getSize()) : juce::String());
 
     if (! values.cacheFolder.isDirectory())
         values.cacheFolder = defaultCacheFolder();
 
     return values;
+}
+
+void ConfigFile::setAside (const juce::String& reason)
+{
+    // Renamed, not replaced: whatever it is, it may hold settings that the user wants back.
+    const auto aside = iniFile.getSiblingFile ("config-unreadable.ini").getNonexistentSibling (true);
+    std::error_code error;
+    std::filesystem::rename (toFilesystemPath (iniFile), toFilesystemPath (aside), error);
+
+    setAsideNote = lastError =
+        error ? reason + ". It could not be moved aside: " + juce::String (error.message())
+              : reason + ". It was kept as " + aside.getFullPathName() + ", and the defaults are used.";
 }
 
 bool ConfigFile::writeConfigFile (const ConfigValues& values)

@@ -30,7 +30,8 @@ struct ConfigValues
 };
 
 /** The application folder and the config.ini in it, which all instances share. Message thread.
-    No problem here stops an instance: it goes on with the default values. */
+    No problem here stops an instance: it goes on with the default values. A config.ini that cannot be read is renamed
+    aside, never overwritten, and `errorText` tells where it went. */
 class ConfigFile
 {
 public:
@@ -45,15 +46,19 @@ public:
     const juce::File& appFolder() const { return folder; }
     const juce::String& errorText() const { return lastError; }
 
+    /** Once, what became of a config.ini that could not be read, for the first window to tell. */
+    juce::String takeSetAsideNote() { return std::exchange (setAsideNote, {}); }
+
 private:
     juce::Result initConfigFolder() const;
     ConfigValues readConfigFile();
+    void setAside (const juce::String& reason);
     bool writeConfigFile (const ConfigValues&);
     juce::File defaultCacheFolder();
 
     const juce::File folder, iniFile;
     ConfigValues current;
-    juce::String lastError;
+    juce::String lastError, setAsideNote;
     bool iniWritable = false;
 };
 

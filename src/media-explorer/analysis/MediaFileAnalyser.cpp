@@ -53,7 +53,7 @@ MediaFileAnalyser::MediaFileAnalyser (int bpm) : defaultBpm (bpm) {}
 
 std::optional<MediaExplorerFileData> MediaFileAnalyser::analyse (const juce::File& file, const StopCheck& shouldStop)
 {
-    const auto reader = inspectAudioFile (file);
+    const auto reader = inspectAudioFile (file, shouldStop);
     MediaExplorerFileData data;
     FileMetadata metadata;
     SampleEnvelope envelope;

@@ -60,10 +60,11 @@ void ProjectCommands::newProject()
 
 void ProjectCommands::openProjectFile (const juce::File& file)
 {
-    const auto content = readProjectFile (file);
+    juce::String reason;
+    const auto content = readProjectFile (file, &reason);
 
     if (! content)
-        return reportUnreadableFile();
+        return reportUnreadableFile (reason);
 
     if (content->signatureMatches)
         return loadData (file, content->text);
@@ -125,9 +126,10 @@ void ProjectCommands::loadData (const juce::File& file, const juce::String& text
     startTimer (loadWatchPeriodMs);
 }
 
-void ProjectCommands::reportUnreadableFile()
+void ProjectCommands::reportUnreadableFile (const juce::String& reason)
 {
-    processor.showAlert ("File Loading Error", "Apologies! We encountered an error while loading the file");
+    const juce::String apology = "Apologies! We encountered an error while loading the file";
+    processor.showAlert ("File Loading Error", reason.isEmpty() ? apology : apology + "\n\n" + reason);
 }
 
 void ProjectCommands::adoptFile (const juce::File& file)

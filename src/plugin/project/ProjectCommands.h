@@ -34,7 +34,7 @@ public:
 
 private:
     void loadData (const juce::File&, const juce::String& text);
-    void reportUnreadableFile();
+    void reportUnreadableFile (const juce::String& reason = {});
     void adoptFile (const juce::File&);
     void adoptHostTempo();
     void timerCallback() override;

@@ -15,8 +15,9 @@ constexpr double minFileRate = 1000.0, maxFileRate = 768000.0;
 /** Not even silence packs more densely, so a compressed file that claims more has a damaged header. */
 constexpr juce::int64 maxSamplesPerByte = 2048;
 
-/** 40 dB over full scale: room for any mix, and far from overflowing a filter or a sum. */
-constexpr float maxLevel = 100.0f;
+/** 12 dB over full scale: more headroom than any mastered or recorded file uses, and little enough that a few pads of
+    a hostile file stay far from deafening anyone. */
+constexpr float maxLevel = 4.0f;
 
 /** Keeps what is no number, or far too loud, in a floating-point file away from the filters and from the host. */
 class FiniteReader : public juce::AudioFormatReader
@@ -59,13 +60,13 @@ bool isPlausible (const juce::AudioFormatReader& reader, const juce::File& file)
            && reader.lengthInSamples <= file.getSize() * maxSamplesPerByte / reader.numChannels;
 }
 
-std::unique_ptr<juce::AudioFormatReader> createReader (const juce::File& file)
+std::unique_ptr<juce::AudioFormatReader> createReader (const juce::File& file, const StopCheck& shouldStop)
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
 
     for (auto* format : formats)
-        if (auto stream = format->canHandleFile (file) ? openAudioStream (file) : nullptr)
+        if (auto stream = format->canHandleFile (file) ? openAudioStream (file, shouldStop) : nullptr)
             if (auto* reader = format->createReaderFor (stream.release(), true))
                 return std::unique_ptr<juce::AudioFormatReader> (reader);
 
@@ -95,9 +96,9 @@ juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopChec
     return files;
 }
 
-std::unique_ptr<juce::AudioFormatReader> inspectAudioFile (const juce::File& file)
+std::unique_ptr<juce::AudioFormatReader> inspectAudioFile (const juce::File& file, const StopCheck& shouldStop)
 {
-    auto reader = createReader (file);
+    auto reader = createReader (file, shouldStop);
 
     if (reader == nullptr || ! isPlausible (*reader, file))
         return nullptr;
@@ -110,9 +111,9 @@ bool hasUsableRate (const juce::AudioFormatReader& reader)
     return reader.sampleRate >= minFileRate && reader.sampleRate <= maxFileRate;
 }
 
-std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file)
+std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file, const StopCheck& shouldStop)
 {
-    auto reader = inspectAudioFile (file);
+    auto reader = inspectAudioFile (file, shouldStop);
     return reader != nullptr && reader->lengthInSamples > 0 && hasUsableRate (*reader) ? std::move (reader) : nullptr;
 }
 
@@ -145,7 +146,7 @@ std::optional<AudioClip> decodeAudio (juce::AudioFormatReader& reader, const Sto
 
 std::optional<AudioClip> decodeAudioFile (const juce::File& file, const StopCheck& shouldStop)
 {
-    const auto reader = openAudioFile (file);
+    const auto reader = openAudioFile (file, shouldStop);
     return reader != nullptr ? decodeAudio (*reader, shouldStop) : std::nullopt;
 }
 } // namespace quarvel

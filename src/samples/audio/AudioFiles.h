@@ -16,14 +16,15 @@ bool matchesAudioFileWildcard (const juce::File&);
 /** The matching files in a folder and all folders below it, in natural name order. */
 juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopCheck& = neverStop);
 
-/** A reader that is safe to use whatever the file holds, and gives only finite samples. It may have no samples, or a
-    rate that is not usable. Null for a file that no format can read. */
-std::unique_ptr<juce::AudioFormatReader> inspectAudioFile (const juce::File&);
+/** A reader that is safe to use whatever the file holds, and gives only finite samples within 12 dB of full scale.
+    It may have no samples, or a rate that is not usable. Null for a file that no format can read, that is no regular
+    file, or that is too large; its reads stop once `shouldStop` says so. */
+std::unique_ptr<juce::AudioFormatReader> inspectAudioFile (const juce::File&, const StopCheck& shouldStop = neverStop);
 
 bool hasUsableRate (const juce::AudioFormatReader&);
 
 /** The same reader; null unless it has at least one sample and a usable rate. */
-std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&);
+std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&, const StopCheck& shouldStop = neverStop);
 
 double durationOf (const juce::AudioFormatReader&);
 

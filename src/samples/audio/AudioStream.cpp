@@ -1,5 +1,7 @@
 #include "samples/audio/AudioStream.h"
 
+#include "core/files/SafeRead.h"
+
 #include <optional>
 
 namespace quarvel
@@ -12,6 +14,9 @@ constexpr juce::int64 maxHeaderBytes = 1 << 20;
 
 /** What a 32-bit size can say, with room for the header. No sample comes near it. */
 constexpr juce::int64 maxAudioBytes = std::numeric_limits<int>::max() - 2 * maxHeaderBytes;
+
+/** The time that a reader may spend in the file's reads. A real file needs a fraction of it, a slow disk included. */
+constexpr double maxReadingMs = 20000.0;
 
 std::string readBytes (juce::InputStream& in, juce::int64 count)
 {
@@ -169,16 +174,51 @@ private:
     juce::int64 position = 0;
 };
 
-/** Pipes and devices have no size, and opening one may never return. */
-std::unique_ptr<juce::InputStream> openRegularFile (const juce::File& file)
+/** Stops answering once its reader has spent too long in it, or its owner wants to stop, so that a file that only
+    looks like audio cannot hold up the loads behind it, or an instance that is closing. */
+class GuardedStream : public juce::InputStream
 {
-    return file.existsAsFile() && file.getSize() > 0 ? file.createInputStream() : nullptr;
+public:
+    GuardedStream (std::unique_ptr<juce::InputStream> file, StopCheck stopCheck)
+        : source (std::move (file)), shouldStop (std::move (stopCheck))
+    {
+    }
+
+    juce::int64 getTotalLength() override { return source->getTotalLength(); }
+    juce::int64 getPosition() override { return source->getPosition(); }
+    bool isExhausted() override { return givenUp || source->isExhausted(); }
+    bool setPosition (juce::int64 newPosition) override { return ! givenUp && source->setPosition (newPosition); }
+
+    int read (void* destination, int numBytes) override
+    {
+        if (givenUp || (givenUp = shouldStop() || busyMs > maxReadingMs))
+            return 0;
+
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto numRead = source->read (destination, numBytes);
+        busyMs += juce::Time::getMillisecondCounterHiRes() - start;
+        return numRead;
+    }
+
+private:
+    const std::unique_ptr<juce::InputStream> source;
+    const StopCheck shouldStop;
+    double busyMs = 0.0;
+    bool givenUp = false;
+};
+
+std::unique_ptr<juce::InputStream> openFile (const juce::File& file, const StopCheck& shouldStop)
+{
+    auto stream = quarvel::openRegularFile (file, maxAudioFileBytes);
+    return stream != nullptr && stream->getTotalLength() > 0
+               ? std::make_unique<GuardedStream> (std::move (stream), shouldStop)
+               : nullptr;
 }
 } // namespace
 
-std::unique_ptr<juce::InputStream> openAudioStream (const juce::File& file)
+std::unique_ptr<juce::InputStream> openAudioStream (const juce::File& file, const StopCheck& shouldStop)
 {
-    auto stream = openRegularFile (file);
+    auto stream = openFile (file, shouldStop);
 
     if (stream == nullptr)
         return nullptr;
@@ -196,7 +236,7 @@ std::unique_ptr<juce::InputStream> openAudioStream (const juce::File& file)
 
 bool isCutShort (const juce::File& file)
 {
-    const auto stream = openRegularFile (file);
+    const auto stream = openFile (file, neverStop);
     const auto container = stream != nullptr ? Container::read (*stream) : std::nullopt;
     return container && container->isCutShort;
 }

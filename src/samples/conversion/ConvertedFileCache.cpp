@@ -30,7 +30,7 @@ juce::File ConvertedFileCache::makeConvertedFileName (const SampleSource& source
 
 std::optional<AudioClip> ConvertedFileCache::read (const juce::File& convertedFile, const StopCheck& shouldStop)
 {
-    const auto reader = openAudioFile (convertedFile);
+    const auto reader = openAudioFile (convertedFile, shouldStop);
 
     if (reader == nullptr || isCutShort (convertedFile))
         return std::nullopt;

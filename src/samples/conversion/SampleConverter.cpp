@@ -93,7 +93,7 @@ std::optional<SampleSlot> SampleConverter::convertFile (const SampleSource& sour
 
     announce (loadingTitle);
 
-    const auto reader = openAudioFile (source.file);
+    const auto reader = openAudioFile (source.file, shouldStop);
 
     if (reader == nullptr)
         return std::nullopt;

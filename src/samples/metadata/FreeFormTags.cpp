@@ -2,6 +2,8 @@
 
 #include "assets/JuceCompat.h"
 #include "core/files/FilesystemPath.h"
+#include "core/files/SafeRead.h"
+#include "samples/audio/AudioStream.h"
 
 #include <taglib/aifffile.h>
 #include <taglib/flacfile.h>
@@ -87,7 +89,7 @@ void openTag (const juce::File& file, TagLib::IOStream& stream, Use use)
 
 juce::String readFreeFormTag (const juce::File& file, const juce::String& name)
 {
-    if (! canHoldFreeFormTags (file))
+    if (! canHoldFreeFormTags (file) || whyUnreadable (file, maxAudioFileBytes).isNotEmpty())
         return {};
 
     const std::scoped_lock lock (tagLibMutex);
@@ -104,11 +106,12 @@ juce::String readFreeFormTag (const juce::File& file, const juce::String& name)
 
 std::optional<juce::MemoryBlock> withFreeFormTags (const juce::File& file, const juce::StringPairArray& fields)
 {
-    juce::MemoryBlock bytes;
+    const auto original = canHoldFreeFormTags (file) ? readRegularFile (file, maxAudioFileBytes) : std::nullopt;
 
-    if (! canHoldFreeFormTags (file) || ! file.loadFileAsData (bytes))
+    if (! original)
         return std::nullopt;
 
+    const auto& bytes = *original;
     const std::scoped_lock lock (tagLibMutex);
     TagLib::ByteVectorStream stream (TagLib::ByteVector (bytes.begin(), (unsigned int) bytes.getSize()));
     auto saved = false;

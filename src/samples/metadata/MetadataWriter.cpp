@@ -95,13 +95,10 @@ bool readsBack (const juce::File& copy, const AudioClip& audio, const SampleMeta
 }
 
 /** Returns the text of the stage that failed, or none. */
-juce::String replaceWithCopy (const juce::File& link, const juce::MemoryBlock& bytes,
+juce::String replaceWithCopy (const juce::File& file, const juce::MemoryBlock& bytes,
                               const std::function<bool (const juce::File&)>& isSound)
 {
-    const auto file = link.getLinkedTarget();
-    const auto temporary =
-        file.getSiblingFile (file.getFileNameWithoutExtension() + "_qvtmp" + link.getFileExtension().toLowerCase());
-    auto stage = "Cannot delete original file to replace with tagged version";
+    juce::String stage;
 
     const auto write = [&] (juce::OutputStream& stream)
     {
@@ -113,7 +110,6 @@ juce::String replaceWithCopy (const juce::File& link, const juce::MemoryBlock& b
     const auto produce = [&] (const juce::File& copy)
     {
         stage = "Cannot create temp file for writing";
-        copy.deleteFile();
 
         if (writeNewFile (copy, write).failed() || ! isSound (copy))
             return juce::Result::fail (stage);
@@ -122,7 +118,9 @@ juce::String replaceWithCopy (const juce::File& link, const juce::MemoryBlock& b
         return juce::Result::ok();
     };
 
-    return replaceFile (file, produce, temporary).wasOk() ? "" : stage;
+    // Before the copy is begun, the target itself was refused, and the reason says why.
+    const auto replaced = replaceFile (file, produce);
+    return replaced.wasOk() ? juce::String() : stage.isEmpty() ? replaced.getErrorMessage() : stage;
 }
 } // namespace
 

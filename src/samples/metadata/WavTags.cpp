@@ -1,5 +1,7 @@
 #include "samples/metadata/WavTags.h"
 
+#include "core/files/SafeRead.h"
+#include "samples/audio/AudioStream.h"
 #include "samples/metadata/FieldNames.h"
 
 #include <bit>
@@ -117,11 +119,12 @@ std::string makeAcidChunk (const std::vector<Chunk>& chunks, const juce::StringP
 
 std::optional<juce::MemoryBlock> withWavTags (const juce::File& file, const juce::StringPairArray& fields)
 {
-    juce::MemoryBlock original;
+    const auto read = readRegularFile (file, maxAudioFileBytes);
 
-    if (! file.loadFileAsData (original) || original.getSize() < headerSize)
+    if (! read || read->getSize() < headerSize)
         return std::nullopt;
 
+    const auto& original = *read;
     Bytes trailer (original.begin(), original.getSize());
     const auto riff = takeChunk (trailer);
 
