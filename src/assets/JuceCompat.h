@@ -66,4 +66,7 @@ FlacFile openFlacFile (Stream* stream, FrameFactory* frameFactory)
         return FlacFile (stream, frameFactory, readAudioProperties);
 }
 
+/** Whether the VST3 wrapper hands the host each SysEx message without its F0 and F7, as it did before JUCE 7.0.10. */
+inline constexpr bool vst3WrapperDropsSysExFraming = JUCE_VERSION < 0x07000a;
+
 } // namespace quarvel

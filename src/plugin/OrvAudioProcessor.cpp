@@ -1,5 +1,6 @@
 #include "plugin/OrvAudioProcessor.h"
 
+#include "assets/JuceCompat.h"
 #include "plugin/HostState.h"
 #include "themes/ThemeRegistry.h"
 
@@ -26,6 +27,7 @@ void markHostProjectUnsaved (juce::AudioProcessor& processor)
 
 OrvAudioProcessor::OrvAudioProcessor()
     : AudioProcessor (withStereoOutputs (BusesProperties())),
+      midiOutput (wrapperType == wrapperType_VST3 && vst3WrapperDropsSysExFraming),
       hostState (std::make_unique<HostState> (
           context, [this] (const auto& state) { applyProjectState (state); },
           [this] { markHostProjectUnsaved (*this); }))

@@ -1,6 +1,8 @@
+#include "BareProcess.h"
 #include "Outside.h"
 #include "support/MessageLoop.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -41,6 +43,7 @@ protected:
         return audio;
     }
 
+    static constexpr int allBuses = 16;
     static constexpr double sampleRate = 48000.0;
     static constexpr int blockSize = 512;
 
@@ -105,6 +108,38 @@ TEST_F (PluginHost, PlaysARestoredSampleOnItsOwnOutputFromTheMomentOfTheNote)
     EXPECT_EQ (audio.getMagnitude (output2, 0, pressedAt), 0.0f);
     EXPECT_GT (audio.getMagnitude (output2, pressedAt, blockSize - pressedAt), 0.05f);
     EXPECT_EQ (audio.getMagnitude (0, 0, blockSize), 0.0f);
+}
+
+TEST_F (PluginHost, HandsTheHostTheControllersSysExWhole)
+{
+    const auto plugin = createInstance();
+    plugin->enableAllBuses();
+    plugin->prepareToPlay (sampleRate, blockSize);
+
+    test::BareProcess host (*plugin, blockSize);
+    ASSERT_TRUE (host.isReady());
+
+    // A project that names the controller puts it into programmer mode and switches its pads off.
+    restoreProject (*plugin, test::projectWithSnare (0));
+    test::EventList input, output;
+    ASSERT_TRUE (test::waitUntil (
+        [&]
+        {
+            host.run (allBuses, input, output);
+            return ! output.sysEx.empty();
+        }));
+
+    EXPECT_THAT (output.sysEx,
+                 testing::Each (testing::ElementsAre (0xF0, 0x00, 0x20, 0x29, 0x02, 0x0C, 0x0E, 0x01, 0xF7)));
+    EXPECT_EQ (output.sysEx.size(), 3u);
+
+    // Each pad has three lights to switch off. A note-on without velocity reaches the host as a note-off.
+    const auto notes = std::count_if (output.events.begin(), output.events.end(),
+                                      [] (const auto& event) {
+                                          return event.type == Steinberg::Vst::Event::kNoteOnEvent
+                                                 || event.type == Steinberg::Vst::Event::kNoteOffEvent;
+                                      });
+    EXPECT_GE (notes, 3 * 64);
 }
 
 TEST_F (PluginHost, AClickInTheWindowPlaysAPad)

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wnon-virtual-dtor", "-Wshadow", "-Wzero-as-null-pointer-constant",
+                                     "-Wextra-semi", "-Wsign-conversion")
+#include <pluginterfaces/vst/ivstaudioprocessor.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstevents.h>
+JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
+#include <vector>
+
+// A DAW's side of a VST3's process call, made without JUCE's hosting code in between: that code frames a SysEx
+// message itself, and hands the plug-in every bus it has enabled.
+namespace quarvel::test
+{
+
+/** The events of one side of a process call. Each SysEx message keeps a copy of its bytes. */
+class EventList final : public Steinberg::Vst::IEventList
+{
+public:
+    Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID iid, void** object) override
+    {
+        if (Steinberg::FUnknownPrivate::iidEqual (iid, Steinberg::Vst::IEventList::iid)
+            || Steinberg::FUnknownPrivate::iidEqual (iid, Steinberg::FUnknown::iid))
+        {
+            *object = this;
+            return Steinberg::kResultOk;
+        }
+
+        *object = nullptr;
+        return Steinberg::kNoInterface;
+    }
+
+    // Owned by the test, which outlives every call.
+    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+    Steinberg::uint32 PLUGIN_API release() override { return 1; }
+
+    Steinberg::int32 PLUGIN_API getEventCount() override { return static_cast<Steinberg::int32> (events.size()); }
+
+    Steinberg::tresult PLUGIN_API getEvent (Steinberg::int32 index, Steinberg::Vst::Event& event) override
+    {
+        if (index < 0 || static_cast<size_t> (index) >= events.size())
+            return Steinberg::kInvalidArgument;
+
+        event = events[static_cast<size_t> (index)];
+        return Steinberg::kResultOk;
+    }
+
+    Steinberg::tresult PLUGIN_API addEvent (Steinberg::Vst::Event& event) override
+    {
+        events.push_back (event);
+
+        if (event.type == Steinberg::Vst::Event::kDataEvent)
+            sysEx.emplace_back (event.data.bytes, event.data.bytes + event.data.size);
+
+        return Steinberg::kResultOk;
+    }
+
+    void addNoteOn (int note, int sampleOffset)
+    {
+        Steinberg::Vst::Event event {};
+        event.type = Steinberg::Vst::Event::kNoteOnEvent;
+        event.sampleOffset = sampleOffset;
+        event.noteOn = { .channel = 0, .pitch = static_cast<Steinberg::int16> (note), .velocity = 1.0f, .noteId = -1 };
+        addEvent (event);
+    }
+
+    std::vector<Steinberg::Vst::Event> events;
+    std::vector<std::vector<int>> sysEx; // As numbers, which a failure prints in a readable way.
+};
+
+/** Calls process() on a VST3 that JUCE's host has loaded and prepared, with the output buses that the test chooses. */
+class BareProcess
+{
+public:
+    BareProcess (juce::AudioPluginInstance& plugin, int blockSizeToUse) : blockSize (blockSizeToUse)
+    {
+        struct Visitor final : juce::ExtensionsVisitor
+        {
+            void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+            Steinberg::Vst::IComponent* component = nullptr;
+        } visitor;
+
+        plugin.getExtensions (visitor);
+
+        if (visitor.component != nullptr)
+            visitor.component->queryInterface (Steinberg::Vst::IAudioProcessor::iid,
+                                               reinterpret_cast<void**> (&processor));
+    }
+
+    ~BareProcess()
+    {
+        if (processor != nullptr)
+            processor->release();
+    }
+
+    bool isReady() const { return processor != nullptr; }
+
+    /** One block that hands over only the first `numBuses` stereo outputs, whose audio it returns, two channels a
+        bus. The plug-in's MIDI output is added to `output`. */
+    juce::AudioBuffer<float> run (int numBuses, EventList& input, EventList& output)
+    {
+        juce::AudioBuffer<float> audio (2 * numBuses, blockSize);
+        audio.clear();
+        std::vector<float*> channels;
+        std::vector<Steinberg::Vst::AudioBusBuffers> buses (static_cast<size_t> (numBuses));
+
+        for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+            channels.push_back (audio.getWritePointer (channel));
+
+        for (size_t bus = 0; bus < buses.size(); ++bus)
+        {
+            buses[bus].numChannels = 2;
+            buses[bus].channelBuffers32 = channels.data() + 2 * bus;
+        }
+
+        Steinberg::Vst::ProcessData data;
+        data.processMode = Steinberg::Vst::kRealtime;
+        data.symbolicSampleSize = Steinberg::Vst::kSample32;
+        data.numSamples = blockSize;
+        data.numOutputs = numBuses;
+        data.outputs = buses.data();
+        data.inputEvents = &input;
+        data.outputEvents = &output;
+
+        processor->process (data);
+        return audio;
+    }
+
+private:
+    Steinberg::Vst::IAudioProcessor* processor = nullptr;
+    const int blockSize;
+};
+
+} // namespace quarvel::test
