@@ -1,3 +1,4 @@
+#include "engine/beats/DrumPack.h"
 #include "engine/beats/DrumPackSynth.h"
 
 #include <gtest/gtest.h>
@@ -6,22 +7,35 @@ namespace quarvel
 {
 namespace
 {
-TEST (DrumPack, EveryPercussionNoteStrikesAtOnceAndAtAnEvenLevel)
+constexpr int rate = 48000;
+
+struct DrumPackTest : testing::Test
 {
-    constexpr int rate = 48000;
+    DrumPackTest() { synth.setCurrentPlaybackSampleRate (rate); }
+
+    /** The first second of a stroke, played alone. */
+    juce::AudioBuffer<float> strike (int note, float velocity = 1.0f)
+    {
+        juce::AudioBuffer<float> audio (1, rate);
+        audio.clear();
+        synth.allNotesOff (0, false);
+        synth.noteOn (1, note, velocity);
+        synth.renderNextBlock (audio, {}, 0, audio.getNumSamples());
+        return audio;
+    }
+
     DrumPackSynth synth;
-    synth.setCurrentPlaybackSampleRate (rate);
+};
+
+TEST_F (DrumPackTest, EveryPercussionNoteStrikesAtOnceAndPeaksBelowFullScale)
+{
     EXPECT_EQ (synth.getNumSounds(), 47);
+    float loudest = 0.0f;
 
     for (int note = 34; note <= 82; ++note)
     {
         SCOPED_TRACE (note);
-        juce::AudioBuffer<float> audio (1, rate / 10);
-        audio.clear();
-        synth.allNotesOff (0, false);
-        synth.noteOn (1, note, 1.0f);
-        synth.renderNextBlock (audio, {}, 0, audio.getNumSamples());
-
+        const auto audio = strike (note);
         const auto peak = audio.getMagnitude (0, audio.getNumSamples());
 
         if (note < 35 || note > 81)
@@ -30,10 +44,37 @@ TEST (DrumPack, EveryPercussionNoteStrikesAtOnceAndAtAnEvenLevel)
             continue;
         }
 
-        EXPECT_LT (peak, 0.65f);
-        EXPECT_GT (audio.getMagnitude (0, rate / 50), peak / 2);
-        EXPECT_NEAR (juce::Decibels::gainToDecibels (audio.getRMSLevel (0, 0, audio.getNumSamples())), -21.0, 6.0);
+        loudest = std::max (loudest, peak);
+        EXPECT_GT (peak, 0.05f);
+        EXPECT_GT (audio.getMagnitude (0, rate / 50), peak / 2) << "slow to sound";
+        EXPECT_NEAR (strike (note, 0.5f).getMagnitude (0, rate), peak / 2, peak / 100);
     }
+
+    // The kit has one gain, and its loudest sound leaves room for a few strokes at once.
+    EXPECT_GT (loudest, 0.5f);
+    EXPECT_LT (loudest, 0.65f);
+}
+
+TEST_F (DrumPackTest, HatsAndCymbalsSitBelowKicksAndSnares)
+{
+    const auto strokeLevel = [this] (int note) { return strike (note).getRMSLevel (0, 0, rate / 10); };
+    const auto isIn = [] (const DrumPackEntry& entry, std::initializer_list<std::string_view> categories)
+    { return std::ranges::find (categories, entry.category) != categories.end(); };
+
+    float quietestBackbeat = 1.0f, loudestMetal = 0.0f;
+    int backbeats = 0, metals = 0;
+
+    for (const auto& entry : getDefaultDrumPack().entries)
+    {
+        if (isIn (entry, { "kick", "snare" }))
+            quietestBackbeat = std::min (quietestBackbeat, strokeLevel (entry.note)), ++backbeats;
+        else if (isIn (entry, { "hi-hat", "cymbal" }))
+            loudestMetal = std::max (loudestMetal, strokeLevel (entry.note)), ++metals;
+    }
+
+    EXPECT_EQ (backbeats, 4);
+    EXPECT_EQ (metals, 9);
+    EXPECT_LT (juce::Decibels::gainToDecibels (loudestMetal), juce::Decibels::gainToDecibels (quietestBackbeat) - 1.0f);
 }
 } // namespace
 } // namespace quarvel
