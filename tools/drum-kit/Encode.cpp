@@ -8,7 +8,7 @@ namespace drumkit
 {
 namespace
 {
-/** About 80 kbit/s in mono, where a cymbal's shimmer keeps its grain. */
+/** Vorbis's quality 5 of 10, at which the whole kit takes up less than a megabyte. */
 constexpr float quality = 0.5f;
 constexpr std::size_t chunkFrames = 4096;
 

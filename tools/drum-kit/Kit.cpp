@@ -93,6 +93,7 @@ void trim (Sound& sound)
     const auto loudest = *std::ranges::max_element (envelope);
     auto lastBlock = envelope.size() - 1;
 
+    // The envelope is a mean square, so the ratio counts twice.
     while (lastBlock > 0 && envelope[lastBlock] < loudest * silenceRatio * silenceRatio)
         --lastBlock;
 

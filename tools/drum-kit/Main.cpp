@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -168,11 +169,11 @@ int main (int argc, char** argv)
         for (int note = firstNote; note <= lastNote; ++note)
         {
             auto& sound = kit[std::size_t (note - firstNote)];
+
+            if (std::ranges::all_of (sound, [] (float x) { return x == 0.0f; }))
+                throw std::runtime_error (std::string (argv[2]) + " has no sound for note " + std::to_string (note));
+
             trim (sound);
-
-            if (sound.empty())
-                throw std::runtime_error ("the soundfont has no sound for note " + std::to_string (note));
-
             files.push_back (encode (sound, note));
             writeFile (folder / (std::to_string (note) + ".ogg"), files.back());
         }

@@ -13,10 +13,10 @@ struct DrumPackTest : testing::Test
 {
     DrumPackTest() { synth.setCurrentPlaybackSampleRate (rate); }
 
-    /** The first second of a stroke, played alone. */
+    /** A stroke played alone, for as long as the synthesiser keeps a sound. */
     juce::AudioBuffer<float> strike (int note, float velocity = 1.0f)
     {
-        juce::AudioBuffer<float> audio (1, rate);
+        juce::AudioBuffer<float> audio (1, 10 * rate);
         audio.clear();
         synth.allNotesOff (0, false);
         synth.noteOn (1, note, velocity);
@@ -27,7 +27,7 @@ struct DrumPackTest : testing::Test
     DrumPackSynth synth;
 };
 
-TEST_F (DrumPackTest, EveryPercussionNoteStrikesAtOnceAndPeaksBelowFullScale)
+TEST_F (DrumPackTest, EveryPercussionNoteStrikesAtOnceBelowFullScaleAndDiesAwayCleanly)
 {
     EXPECT_EQ (synth.getNumSounds(), 47);
     float loudest = 0.0f;
@@ -47,7 +47,15 @@ TEST_F (DrumPackTest, EveryPercussionNoteStrikesAtOnceAndPeaksBelowFullScale)
         loudest = std::max (loudest, peak);
         EXPECT_GT (peak, 0.05f);
         EXPECT_GT (audio.getMagnitude (0, rate / 50), peak / 2) << "slow to sound";
-        EXPECT_NEAR (strike (note, 0.5f).getMagnitude (0, rate), peak / 2, peak / 100);
+        EXPECT_NEAR (strike (note, 0.5f).getMagnitude (0, audio.getNumSamples()), peak / 2, peak / 100);
+
+        // Each sound ends of its own accord, before the synthesiser's limit, and without a click.
+        auto end = audio.getNumSamples();
+        while (end > 0 && audio.getSample (0, end - 1) == 0.0f)
+            --end;
+
+        EXPECT_LT (end, audio.getNumSamples());
+        EXPECT_LT (audio.getMagnitude (0, end - rate / 1000, rate / 1000), peak / 100);
     }
 
     // The kit has one gain, and its loudest sound leaves room for a few strokes at once.
@@ -57,6 +65,7 @@ TEST_F (DrumPackTest, EveryPercussionNoteStrikesAtOnceAndPeaksBelowFullScale)
 
 TEST_F (DrumPackTest, HatsAndCymbalsSitBelowKicksAndSnares)
 {
+    // The first 100 ms, where strokes that fall together meet.
     const auto strokeLevel = [this] (int note) { return strike (note).getRMSLevel (0, 0, rate / 10); };
     const auto isIn = [] (const DrumPackEntry& entry, std::initializer_list<std::string_view> categories)
     { return std::ranges::find (categories, entry.category) != categories.end(); };
