@@ -6,7 +6,7 @@
 
 namespace drumkit
 {
-constexpr int firstNote = 35, lastNote = 81, numNotes = lastNote - firstNote + 1;
+constexpr int firstNote = 35, lastNote = 81;
 constexpr int sampleRate = 48000;
 
 /** Each note is struck at the start of a slot of its own, and held for as long as the kit keeps a sound. */
