@@ -1,5 +1,6 @@
 #include "Kit.h"
 
+#include <sstream>
 #include <string>
 
 namespace drumkit
@@ -28,31 +29,27 @@ void appendLiteral (std::string& source, const std::vector<unsigned char>& bytes
 
 std::string embed (const std::vector<std::vector<unsigned char>>& files)
 {
-    std::string source = "// Made by tools/drum-kit.\n#include \"assets/DrumSounds.h\"\n\nnamespace\n{\n";
+    std::string literals;
 
     for (std::size_t i = 0; i < files.size(); ++i)
     {
-        source += "constexpr char sound" + std::to_string (firstNote + int (i)) + "[] =";
-        appendLiteral (source, files[i]);
-        source += ";\n\n";
+        literals += "constexpr char sound" + std::to_string (firstNote + int (i)) + "[] =";
+        appendLiteral (literals, files[i]);
+        literals += ";\n\n";
     }
 
-    source += "constexpr std::span<const char> sounds[] {\n";
+    std::ostringstream source;
+    source << "// Made by tools/drum-kit.\n#include \"assets/DrumSounds.h\"\n\nnamespace\n{\n" << literals;
+    source << "constexpr std::span<const char> sounds[] {\n";
 
     for (std::size_t i = 0; i < files.size(); ++i)
-    {
-        const auto name = "sound" + std::to_string (firstNote + int (i));
-        source += "    { " + name + ", sizeof (" + name + ") - 1 },\n";
-    }
+        source << "    { sound" << firstNote + int (i) << ", sizeof (sound" << firstNote + int (i) << ") - 1 },\n";
 
-    source += "};\n} // namespace\n\n"
-              "std::span<const char> quarvel::getDrumSound (int note)\n{\n"
-              "    if (note < "
-              + std::to_string (firstNote) + " || note > " + std::to_string (lastNote)
-              + ")\n        return {};\n\n"
-                "    return sounds[note - "
-              + std::to_string (firstNote) + "];\n}\n";
+    source << "};\n} // namespace\n\n"
+           << "std::span<const char> quarvel::getDrumSound (int note)\n{\n"
+           << "    if (note < " << firstNote << " || note > " << lastNote << ")\n        return {};\n\n"
+           << "    return sounds[note - " << firstNote << "];\n}\n";
 
-    return source;
+    return source.str();
 }
 } // namespace drumkit

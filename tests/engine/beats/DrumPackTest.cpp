@@ -70,20 +70,22 @@ TEST_F (DrumPackTest, HatsAndCymbalsSitBelowKicksAndSnares)
     const auto isIn = [] (const DrumPackEntry& entry, std::initializer_list<std::string_view> categories)
     { return std::ranges::find (categories, entry.category) != categories.end(); };
 
-    float quietestBackbeat = 1.0f, loudestMetal = 0.0f;
-    int backbeats = 0, metals = 0;
+    std::vector<float> backbeats, metals;
 
     for (const auto& entry : getDefaultDrumPack().entries)
     {
         if (isIn (entry, { "kick", "snare" }))
-            quietestBackbeat = std::min (quietestBackbeat, strokeLevel (entry.note)), ++backbeats;
+            backbeats.push_back (strokeLevel (entry.note));
         else if (isIn (entry, { "hi-hat", "cymbal" }))
-            loudestMetal = std::max (loudestMetal, strokeLevel (entry.note)), ++metals;
+            metals.push_back (strokeLevel (entry.note));
     }
 
-    EXPECT_EQ (backbeats, 4);
-    EXPECT_EQ (metals, 9);
-    EXPECT_LT (juce::Decibels::gainToDecibels (loudestMetal), juce::Decibels::gainToDecibels (quietestBackbeat) - 1.0f);
+    ASSERT_EQ (backbeats.size(), 4u);
+    ASSERT_EQ (metals.size(), 9u);
+
+    // By a decibel at least, which is where a listener starts to hear a difference.
+    const auto quietestBackbeat = juce::Decibels::gainToDecibels (std::ranges::min (backbeats));
+    EXPECT_LT (juce::Decibels::gainToDecibels (std::ranges::max (metals)), quietestBackbeat - 1.0f);
 }
 } // namespace
 } // namespace quarvel
