@@ -1,12 +1,27 @@
-# The built-in drum kit. tools/drum-pack makes these files.
+# The built-in drum kit. tools/drum-kit renders the percussion kit of a General MIDI soundfont with fluidsynth, one
+# Ogg Vorbis file a note in build/<preset>/drums, and a source that embeds them.
 
-file(GLOB drum_sounds CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/drums/*.ogg")
-juce_add_binary_data(quarvel_drums HEADER_NAME DrumData.h NAMESPACE DrumData SOURCES ${drum_sounds})
+find_program(FLUIDSYNTH fluidsynth REQUIRED)
+find_file(QUARVEL_DRUM_SOUNDFONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 REQUIRED
+    DOC "The General MIDI soundfont whose percussion kit becomes the built-in drum kit")
 
-# One unit compiles far sooner than one for each sound.
-set_target_properties(quarvel_drums PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+file(GLOB drum_kit_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/drum-kit/*.cpp")
+add_executable(drum_kit ${drum_kit_sources})
+target_link_libraries(drum_kit PRIVATE quarvel_codecs quarvel_warnings)
 
-set_property(SOURCE src/assets/DrumSounds.cpp APPEND PROPERTY
-    INCLUDE_DIRECTORIES "$<TARGET_PROPERTY:quarvel_drums,INTERFACE_INCLUDE_DIRECTORIES>")
+set(QUARVEL_DRUM_FOLDER "${PROJECT_BINARY_DIR}/drums")
+set(drum_data "${PROJECT_BINARY_DIR}/generated/DrumSounds.cpp")
+set(drum_sounds "")
+foreach(note RANGE 35 81)
+    list(APPEND drum_sounds "${QUARVEL_DRUM_FOLDER}/${note}.ogg")
+endforeach()
+
+add_custom_command(OUTPUT "${drum_data}" ${drum_sounds}
+    COMMAND drum_kit "${FLUIDSYNTH}" "${QUARVEL_DRUM_SOUNDFONT}" "${QUARVEL_DRUM_FOLDER}" "${drum_data}"
+    DEPENDS drum_kit "${FLUIDSYNTH}" "${QUARVEL_DRUM_SOUNDFONT}"
+    COMMENT "Rendering the drum kit"
+    VERBATIM)
+
+add_library(quarvel_drums STATIC "${drum_data}")
+target_include_directories(quarvel_drums PRIVATE "${PROJECT_SOURCE_DIR}/src")
 target_link_libraries(quarvel INTERFACE $<LINK_ONLY:quarvel_drums>)
-add_dependencies(quarvel quarvel_drums)

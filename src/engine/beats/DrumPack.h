@@ -4,7 +4,7 @@
 
 namespace quarvel
 {
-/** One sound of the built-in kit. Its audio is resources/drums/<note>.ogg. */
+/** One sound of the built-in kit. Its audio is rendered from a soundfont when QUARVEL is built. */
 struct DrumPackEntry
 {
     int note;              ///< General MIDI percussion note.
