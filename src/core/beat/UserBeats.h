@@ -28,8 +28,8 @@ struct UserBeats
     juce::Array<juce::var> collections, beats;
 };
 
-/** What the file says; nothing for a missing file. Anything else that keeps it from being read whole goes into
-    `skipped`, and then nothing of it is used. */
+/** What the file says; nothing for a missing file. What cannot be used goes into `skipped`: single entries, or the
+    whole file when it is no regular file, too large, unreadable or no beat library. */
 UserBeats readUserBeats (const juce::File&, juce::StringArray& skipped);
 
 juce::Result writeUserBeats (const juce::File&, const UserBeats&);
