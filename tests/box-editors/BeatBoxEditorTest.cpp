@@ -97,6 +97,13 @@ TEST_F (BeatBoxEditorTest, QuickClicksTakeAStepThroughItsVelocitiesAndKeepTheShi
     EXPECT_TRUE (data().hasProperty ("z"));
 }
 
+TEST_F (BeatBoxEditorTest, AClickKeepsTheStepsOfALongerTrack)
+{
+    open (1, R"({"type": 2, "data": {"g": [{"d": [100, 190, 10, 20, 30]}]}})");
+    press ({ 0, Column::steps, 1 });
+    EXPECT_EQ (stored (0, "d"), "[100, 128, 100, 188, 10, 20, 30]");
+}
+
 TEST_F (BeatBoxEditorTest, ThePreviewIsHeardWithEachEditAndEndsWithTheEditor)
 {
     constexpr int bar = 96000, groupChannel = 5;

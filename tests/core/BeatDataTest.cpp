@@ -43,6 +43,21 @@ TEST (StepList, RecodesStoredArraysAndStopsAtTheLastStep)
         EXPECT_EQ (print (StepList::fromRunLength (parse (stored)).toRunLength()), expected) << stored;
 }
 
+TEST (StepList, AnEditKeepsEveryOtherEntryAndWhatLiesPastTheBound)
+{
+    // Each sets the velocity of step 1, which is entry 2.
+    const std::pair<const char*, const char*> cases[] {
+        { "[]", "[129,90]" },
+        { R"(["100", 20, 0, 5])", "[100,20,90,5]" },
+        { "[100, 189, 190, 7, 8]", "[100,128,90,250,7,8]" },
+        { "[4223, 1, {}, 200]", "[129,90,4220,1,{},200]" },
+        { "[32767, 55]", "[129,90,4220,28671,55]" },
+    };
+
+    for (const auto& [stored, expected] : cases)
+        EXPECT_EQ (print (StepList::withVelocity (parse (stored), 1, 90)), expected) << stored;
+}
+
 TEST (StepList, ReadsPackedStepsFromTheLowestBit)
 {
     const std::pair<const char*, const char*> cases[] {

@@ -111,9 +111,13 @@ TEST_F (Header, TheTransportStartsAndStopsThePlayerUnlessTheHostPlays)
 
     settings.set (setting::timeSigNumerator, playHead.numerator = 3);
     playHead.playing = true;
-    run (4 * samplesPerBeat);
+    run (5 * samplesPerBeat);
+
+    // The host's position less "offsetSteps" sixteenths, 16 unless set otherwise.
     ASSERT_TRUE (waitUntil ([&] { return player.getBarProgress().has_value(); }));
     EXPECT_NEAR (*player.getBarProgress(), 1.0f / 3.0f, 0.01f);
+    settings.set (setting::offsetSteps, 2.0);
+    EXPECT_TRUE (waitUntil ([&] { return std::abs (*player.getBarProgress() - 0.5f) < 0.01f; }));
     EXPECT_TRUE (button ("Stop player")->isDisabled());
 }
 

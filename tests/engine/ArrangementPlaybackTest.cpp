@@ -68,6 +68,27 @@ TEST_F (ArrangementPlayback, LoopClipsRepeatToTheirEndAlsoInAForeignLane)
     EXPECT_EQ (output.firstSound (4 * bar + 1000, 2), -1);
 }
 
+TEST_F (ArrangementPlayback, ALoopClipPlaysInTheGroupThatItWasResolvedTo)
+{
+    const auto groupPlaying = [&] (int group)
+    { return context.padGridModel.groupStates[static_cast<size_t> (group - 1)] == GroupState::playing; };
+
+    context.boxes.editBox (1, [] (juce::DynamicObject& record) { record.setProperty (boxKey::group, 3); });
+    settings.set (setting::strictMode, true);
+    setTimeline (R"([{"l": [1]}, {"l": [1]}])");
+    ASSERT_EQ (context.arrangement.snapshot()->slotAt (0, 0).status, "Wrong group");
+
+    // Were the clip in the first lane allowed to play, strict mode would have it play in its box's group.
+    auto resolved = *context.arrangement.snapshot();
+    for (auto& row : resolved.bars)
+        row[0].status = {};
+
+    context.arrangement.install (resolved, context.arrangement.enabledLanes());
+    player.start();
+    run (bar / 2);
+    EXPECT_TRUE (groupPlaying (3) && ! groupPlaying (1));
+}
+
 TEST_F (ArrangementPlayback, AClipOfAnotherTempoBringsItOnItsFirstBar)
 {
     addLoop (2, constant (0.5f, 4.0), R"("bpm": 60)");

@@ -218,5 +218,23 @@ TEST (FileMetadata, FallsBackOnTheFieldsOfOtherPrograms)
     EXPECT_EQ (read.tempo, 90);
     EXPECT_EQ (read.json, "  {}");
 }
+
+TEST (FileMetadata, TheExplorerReadsTheInfoFieldFirst)
+{
+    using enum DescriptionOrder;
+    const std::tuple<const char*, const char*, DescriptionOrder, const char*> cases[] {
+        { R"({"name": "info"})", R"({"name": "own"})", ownFieldFirst, R"({"name": "own"})" },
+        { R"({"name": "info"})", R"({"name": "own"})", infoSoftwareFirst, R"({"name": "info"})" },
+        { "Encoder", R"({"name": "own"})", infoSoftwareFirst, R"({"name": "own"})" },
+        { R"( {"name": "info"})", "", ownFieldFirst, R"( {"name": "info"})" },
+    };
+
+    for (const auto& [software, own, order, expected] : cases)
+    {
+        juce::StringPairArray fields;
+        fields.addMap ({ { "ISFT", software }, { "QUARVEL_DATA", own } });
+        EXPECT_EQ (FileMetadata::fromFields (fields, order).json, expected) << software << " " << own;
+    }
+}
 } // namespace
 } // namespace quarvel

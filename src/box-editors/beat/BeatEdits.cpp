@@ -30,9 +30,8 @@ void beatEdits::setTrackValue (const juce::var& beat, int track, const juce::Ide
 
 void beatEdits::setStep (const juce::var& beat, int track, int step, int velocity)
 {
-    auto steps = readTrack (beat, track).steps;
-    steps.setVelocity (step, velocity);
-    setTrackValue (beat, track, beatKeys::stepList, steps.toRunLength());
+    const auto& stored = elementAt (beat[beatKeys::tracks], track)[beatKeys::stepList];
+    setTrackValue (beat, track, beatKeys::stepList, StepList::withVelocity (stored, step, velocity));
 }
 
 void beatEdits::toggleMute (const juce::var& beat, int track)

@@ -13,6 +13,9 @@ struct StepList
     static constexpr int maxSteps = 32;
     static constexpr int maxVelocity = 127;
 
+    /** How much of a stored array an edit reads: far more than the 64 entries that a beat uses. */
+    static constexpr size_t maxStoredEntries = 4096;
+
     /** Reads the stored array, in which a value above 127 stands for (value - 127) zeros. Whatever lies past the last
         step is dropped, and anything but an array is silent. */
     static StepList fromRunLength (const juce::var& stored);
@@ -22,6 +25,10 @@ struct StepList
 
     /** The stored array; zeros at the end are left out. */
     juce::var toRunLength() const;
+
+    /** A stored array with one step's velocity changed, and every other entry as it was. What lies past
+        `maxStoredEntries` is kept exactly as it was stored, since a later version may have put it there. */
+    static juce::var withVelocity (const juce::var& stored, int step, int velocity);
 
     /** 1 to 127 for a hit, otherwise the step is silent. */
     int velocityAt (int step) const { return entries[velocityIndex (step)]; }

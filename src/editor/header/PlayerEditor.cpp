@@ -18,6 +18,9 @@ constexpr juce::uint8 trackAlpha = 0x1A;
 /** Our own transport's position runs ahead of what is heard by about this many beats. */
 constexpr double ownTransportLead = 0.0625;
 
+/** A host's position is shown "offsetSteps" sixteenths earlier. */
+constexpr double beatsPerOffsetStep = 0.25;
+
 void strokeRing (juce::Graphics& g, float turns, float thickness, juce::PathStrokeType::EndCapStyle ends)
 {
     juce::Path arc;
@@ -110,8 +113,11 @@ std::optional<float> PlayerEditor::readBarProgress() const
     if (! player.isRunning())
         return {};
 
-    const auto beat = std::max (0.0, player.getPosition() - (player.isHostPlaying() ? 0.0 : ownTransportLead));
-    const auto beatsPerBar = static_cast<double> (processor.settings.get (setting::timeSigNumerator));
+    const auto& settings = processor.settings;
+    const auto lead =
+        player.isHostPlaying() ? settings.get (setting::offsetSteps) * beatsPerOffsetStep : ownTransportLead;
+    const auto beat = std::max (0.0, player.getPosition() - lead);
+    const auto beatsPerBar = static_cast<double> (settings.get (setting::timeSigNumerator));
     return static_cast<float> (std::fmod (beat, beatsPerBar) / beatsPerBar);
 }
 

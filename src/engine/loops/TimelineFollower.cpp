@@ -94,7 +94,9 @@ void TimelineFollower::startLoopClip (const TimelineSlot& cell, int bar)
 {
     const auto barsIntoPass = (bar - cell.startBar) % cell.lengthBars;
     const Loop loop { .voiceId = cell.voiceId, .lengthBars = cell.lengthBars, .loops = cell.loop, .bpm = cell.bpm };
-    groups.startNow (groupOfLane (cell.lane), loop, clock.beatOfBar (bar - barsIntoPass));
+
+    // The resolution gives the group: in strict mode the box's own, otherwise the lane's.
+    groups.startNow (cell.group, loop, clock.beatOfBar (bar - barsIntoPass));
 }
 
 void TimelineFollower::joinSampleClips (const ResolvedTimeline& timeline)

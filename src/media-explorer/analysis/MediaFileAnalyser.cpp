@@ -64,7 +64,7 @@ std::optional<MediaExplorerFileData> MediaFileAnalyser::analyse (const juce::Fil
     if (data.errorMessage.isEmpty())
     {
         data.duration = durationOf (*reader);
-        metadata = readFileMetadata (file, *reader);
+        metadata = readFileMetadata (file, *reader, DescriptionOrder::infoSoftwareFirst);
 
         if (data.duration > Context::maxSampleSeconds)
             data.errorMessage = "File exceeds the 32-second limit and cannot be loaded.";

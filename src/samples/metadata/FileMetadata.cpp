@@ -31,18 +31,21 @@ std::pair<int, int> meterOf (const juce::StringPairArray& fields)
     return (acid.first == 0 || acid.second == 0) && written.first > 0 && written.second > 0 ? written : acid;
 }
 
-juce::String descriptionOf (const juce::StringPairArray& fields)
+juce::String descriptionOf (const juce::StringPairArray& fields, DescriptionOrder order)
 {
-    if (const auto& description = fields[field::description]; description.isNotEmpty())
-        return description;
-
     // In a file tagged elsewhere this field names the encoder.
     const auto& software = fields[field::infoSoftware];
-    return software.trimStart().startsWithChar ('{') ? software : juce::String();
+    const auto softwareDescription = software.trimStart().startsWithChar ('{') ? software : juce::String();
+
+    if (order == DescriptionOrder::infoSoftwareFirst && softwareDescription.isNotEmpty())
+        return softwareDescription;
+
+    const auto& description = fields[field::description];
+    return description.isNotEmpty() ? description : softwareDescription;
 }
 } // namespace
 
-FileMetadata FileMetadata::fromFields (const juce::StringPairArray& fields)
+FileMetadata FileMetadata::fromFields (const juce::StringPairArray& fields, DescriptionOrder order)
 {
     const auto [numerator, denominator] = meterOf (fields);
 
@@ -52,16 +55,16 @@ FileMetadata FileMetadata::fromFields (const juce::StringPairArray& fields)
              .beats = fields[field::acidBeats].getIntValue(),
              .rootNote = fields[field::acidRootNote].getIntValue(),
              .keySignature = fields[field::keySignature].trim(),
-             .json = descriptionOf (fields) };
+             .json = descriptionOf (fields, order) };
 }
 
-FileMetadata readFileMetadata (const juce::File& file, const juce::AudioFormatReader& reader)
+FileMetadata readFileMetadata (const juce::File& file, const juce::AudioFormatReader& reader, DescriptionOrder order)
 {
     auto fields = reader.metadataValues;
 
     if (const auto description = readFreeFormTag (file, field::description); description.isNotEmpty())
         fields.set (field::description, description);
 
-    return FileMetadata::fromFields (fields);
+    return FileMetadata::fromFields (fields, order);
 }
 } // namespace quarvel

@@ -9,6 +9,14 @@ class AudioFormatReader;
 
 namespace quarvel
 {
+/** Which of the two fields that may hold a box description is read first. A file that this program tagged carries
+    only one of them. */
+enum class DescriptionOrder
+{
+    ownFieldFirst,    ///< as a box reads it
+    infoSoftwareFirst ///< as the media explorer reads it
+};
+
 /** What an audio file says about itself. Numbers are 0 and texts empty where it says nothing usable. */
 struct FileMetadata
 {
@@ -21,9 +29,10 @@ struct FileMetadata
     /** The embedded box description, for SampleMetadata::fromJson. */
     juce::String json;
 
-    static FileMetadata fromFields (const juce::StringPairArray&);
+    static FileMetadata fromFields (const juce::StringPairArray&, DescriptionOrder = DescriptionOrder::ownFieldFirst);
 };
 
 /** Reads the metadata of a file that is open in the reader, including the fields JUCE does not report. Any thread. */
-FileMetadata readFileMetadata (const juce::File&, const juce::AudioFormatReader&);
+FileMetadata readFileMetadata (const juce::File&, const juce::AudioFormatReader&,
+                               DescriptionOrder = DescriptionOrder::ownFieldFirst);
 } // namespace quarvel

@@ -81,6 +81,7 @@ TEST_F (SampleBoxEditorTest, ACutoffOutsideTheSpectrumShowsAsOffAndIsKept)
 
     EXPECT_FALSE (knob ("Lo Pass").isActive() || knob ("Hi Pass").isActive());
     EXPECT_TRUE (chart.getFilterArea().isEmpty());
+    snapshotWhenDrawn ("box-sample-cutoffs-outside");
 
     flip ("Pitch");
     turn ("Pitch", 2);
