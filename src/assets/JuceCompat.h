@@ -30,7 +30,7 @@ inline float textWidth (const juce::Font& font, const juce::String& text)
 }
 
 /** A writer of the format on the stream. The writer takes the stream when it can be made, and leaves it otherwise.
-    JUCE 8.0.7 and later take the settings as options, and deprecate the list of arguments. */
+    JUCE 8 releases after Debian's 8.0.6 take the settings as options, and deprecate the list of arguments. */
 inline std::unique_ptr<juce::AudioFormatWriter> makeWriter (juce::AudioFormat& format,
                                                             std::unique_ptr<juce::OutputStream>& stream,
                                                             double sampleRate, int channels, int bitsPerSample,
