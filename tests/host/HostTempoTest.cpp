@@ -1,4 +1,5 @@
 #include "PluginHost.h"
+#include "support/FakePlayHead.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -11,40 +12,13 @@ namespace
 {
 constexpr int loopChannel = 0, oneShotChannel = 2;
 
-/** A host's transport at a steady tempo, moved on by the blocks that are run. */
-struct HostPlayHead : juce::AudioPlayHead
+/** Where the first bar line at or after the play head lies in a block that starts there, if it does. */
+std::optional<int> barLineIn (const test::FakePlayHead& head, int numSamples, double sampleRate)
 {
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setBpm (bpm);
-        info.setTimeSignature (TimeSignature { numerator, 4 });
-        info.setPpqPosition (beat);
-        info.setPpqPositionOfLastBarStart (std::floor (beat / numerator) * numerator);
-        info.setIsPlaying (playing);
-        info.setTimeInSamples (samples);
-        return info;
-    }
-
-    void advance (int numSamples, double sampleRate)
-    {
-        beat += numSamples * bpm / 60.0 / sampleRate;
-        samples += numSamples;
-    }
-
-    /** Where the first bar line at or after this block's start lies in it, if it does. */
-    std::optional<int> barLineIn (int numSamples, double sampleRate) const
-    {
-        const auto samples = (std::ceil (beat / numerator) * numerator - beat) * 60.0 / bpm * sampleRate;
-        return samples < numSamples ? std::optional (juce::roundToInt (samples)) : std::nullopt;
-    }
-
-    double bpm = 120.0;
-    int numerator = 4;
-    double beat = 0.0;
-    juce::int64 samples = 0;
-    bool playing = true;
-};
+    const auto samples =
+        (std::ceil (head.beat / head.numerator) * head.numerator - head.beat) * 60.0 / head.bpm * sampleRate;
+    return samples < numSamples ? std::optional (juce::roundToInt (samples)) : std::nullopt;
+}
 
 juce::File writeWav (const juce::String& name, float value, double seconds, double sampleRate)
 {
@@ -102,6 +76,7 @@ struct HostTempo : PluginHost
 
     std::unique_ptr<juce::AudioPluginInstance> startPlugin (const juce::String& project, bool offline = false)
     {
+        head.playing = true;
         auto plugin = createInstance();
         plugin->setNonRealtime (offline);
         plugin->enableAllBuses();
@@ -118,7 +93,7 @@ struct HostTempo : PluginHost
         return audio;
     }
 
-    HostPlayHead head;
+    test::FakePlayHead head;
 };
 
 TEST_F (HostTempo, AHostAtTheDefaultTempoAndMetreIsFollowedFromTheFirstBlock)
@@ -218,7 +193,7 @@ TEST_F (HostTempo, ATempoChangeWhilePlayingSilencesOnlyTheLoopsUntilTheyRejoinOn
     std::vector<int> barLines;
     const auto listen = [&]
     {
-        if (const auto barLine = head.barLineIn (blockSize, sampleRate))
+        if (const auto barLine = barLineIn (head, blockSize, sampleRate))
             barLines.push_back ((int) afterChange.size() + *barLine);
 
         const auto audio = playAndPress();

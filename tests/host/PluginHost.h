@@ -61,5 +61,4 @@ protected:
     juce::OwnedArray<juce::PluginDescription> descriptions;
 };
 
-
 } // namespace quarvel
