@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace quarvel
 {
 namespace
@@ -161,6 +163,32 @@ TEST_F (HostTempo, OnlyTheLoopsToConvertAreSilentAndTheyRejoinOnABarLineAtTheNew
     EXPECT_NEAR (rejoined.firstSound (0, loopChannel), expectedSample, 1.0);
     EXPECT_EQ (context.boxes.box (3).bpm (0), 90);
     EXPECT_EQ (processor.loopPlayer.getCurrentBpm(), 90);
+}
+
+TEST_F (HostTempo, AnOfflineBlockWaitsOnItsThreadsForTheConversionAndARealtimeOneNever)
+{
+    processor.setNonRealtime (true);
+    playHead.playing = true;
+    playHead.bpm = 100.0;
+
+    // A host renders on a thread of its own; the message thread takes the tempo and converts meanwhile.
+    std::atomic<bool> rendered = false;
+    std::thread renderer (
+        [&]
+        {
+            run (512);
+            rendered = true;
+        });
+
+    EXPECT_TRUE (test::waitUntil ([&] { return rendered.load(); }));
+    renderer.join();
+    EXPECT_EQ (context.boxes.box (1).bpm (0), 100);
+    EXPECT_TRUE (isIdle());
+
+    processor.setNonRealtime (false);
+    playHead.bpm = 90.0;
+    run (512);
+    EXPECT_EQ (context.boxes.box (1).bpm (0), 100);
 }
 
 TEST_F (HostTempo, AChangeDuringAConversionBringsAnother)
