@@ -62,7 +62,11 @@ void OrvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
     const auto host = isStandalone ? HostPlayState {} : hostTransport.updateHostPosition (getPlayHead());
     buffer.clear();
 
-    if (context.engineBusy || (tempoConversionPending && hostTransport.hostIsPlaying))
+    // An export must not begin before the loops can play at its tempo. A realtime block never waits.
+    if (isNonRealtime() && ! isStandalone && ! context.engineBusy)
+        tempoFollower.waitUntilInStep();
+
+    if (context.engineBusy)
         standBy (midi);
     else
         processPanel (buffer, midi, host);
@@ -70,13 +74,9 @@ void OrvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
     samplePlayer.measureBlock (buffer);
 }
 
-/** A block in which nothing plays. The host's MIDI passes through. */
+/** A block in which nothing plays, because a render has the engine. The host's MIDI passes through. */
 void OrvAudioProcessor::standBy (juce::MidiBuffer& midi)
 {
-    // Voices would otherwise go on from where they froze. While the engine is busy they may be a render's.
-    if (! context.engineBusy)
-        context.samples.silenceAll();
-
     leaveControllerPanel();
     midiOutput.addTo (midi);
 }

@@ -20,7 +20,7 @@ public:
     /** True once a project's load has started, or the user has chosen to go on without a device. */
     bool isStartupDone() const noexcept { return startupDone; }
 
-    /** True from initModules() until the samples are loaded or the wait for the device is given up. */
+    /** True from initModules() until the samples are loaded or the wait for the device is given up. Any thread. */
     bool isProjectLoading() const noexcept { return projectLoading; }
 
     /** Called when all of a project's samples have been tried. */
@@ -42,7 +42,8 @@ private:
 
     int deviceWaitCount = 0;
     int stepsUntilQuestion = 0;
-    bool startupDone = false, projectLoading = false;
+    bool startupDone = false;
+    std::atomic<bool> projectLoading = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (ModuleStartup)
 };

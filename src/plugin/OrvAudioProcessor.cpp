@@ -83,6 +83,7 @@ bool OrvAudioProcessor::loadProjectState (const juce::String& text, const juce::
         state->set (setting::fileName, source.getFileName());
     }
 
+    tempoFollower.expectNewProject();
     hostState->restore (*state);
 
     if (source != juce::File())

@@ -108,14 +108,14 @@ public:
     LoopPlayerProcessor loopPlayer { context, samplePlayer };
     ControllerPanelProcessor controllerPanel { context, beats, samplePlayer, loopPlayer };
 
-    /** The loops wait to be converted to the host's tempo. Until they are, a playing host hears nothing. */
+    /** Loops wait to be converted to the host's tempo. Until they are, those loops are silent. */
     std::atomic<bool> tempoConversionPending { false };
 
     /** Set by the first prepareToPlay: from then on the rate that samples are loaded at is known. */
     std::atomic<bool> deviceReady { false };
 
     ModuleStartup startup { context, sampleLoader, *this, deviceReady };
-    TempoFollower tempoFollower { context, sampleLoader, loopPlayer, hostTransport, tempoConversionPending };
+    TempoFollower tempoFollower { context, sampleLoader, loopPlayer, hostTransport, startup, tempoConversionPending };
     UpdateCheck updateCheck { *this };
 
 private:

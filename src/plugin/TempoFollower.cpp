@@ -5,6 +5,7 @@
 #include "engine/HostTransport.h"
 #include "engine/loops/LoopPlayerProcessor.h"
 #include "music-tools/Tools.h"
+#include "plugin/ModuleStartup.h"
 #include "samples/SampleLoader.h"
 #include "samples/boxes/SampleDescription.h"
 
@@ -13,6 +14,10 @@ namespace quarvel
 namespace
 {
 constexpr int periodMs = 30;
+
+// An offline block looks again this often, and gives up on a message thread that has not ticked for this long.
+constexpr int offlinePollMs = 20;
+constexpr double stalledMessageThreadMs = 2000.0;
 
 template <typename Value>
 bool follow (Settings& settings, Setting<Value> key, Value reported, Value& applied)
@@ -24,11 +29,17 @@ bool follow (Settings& settings, Setting<Value> key, Value reported, Value& appl
     settings.set (key, reported);
     return true;
 }
+
+template <typename Value>
+bool isTaken (Value reported, Value taken)
+{
+    return ! (reported > 0) || reported == taken;
+}
 } // namespace
 
 TempoFollower::TempoFollower (Context& c, SampleLoader& l, LoopPlayerProcessor& player, HostTransport& h,
-                              std::atomic<bool>& conversionPending)
-    : context (c), loader (l), loopPlayer (player), host (h), pending (conversionPending)
+                              const ModuleStartup& s, std::atomic<bool>& conversionPending)
+    : context (c), loader (l), loopPlayer (player), host (h), startup (s), pending (conversionPending)
 {
     startTimer (periodMs);
 }
@@ -43,17 +54,20 @@ void TempoFollower::update (double nowMs)
     const auto tempoChanged = host.hostInfoChanged.exchange (false) && takeHostInfo();
     const bool playing = host.hostIsPlaying;
 
+    // A tempo that keeps changing, as in a ramp, is converted to once it holds.
     if (tempoChanged)
         requestTimeMs = nowMs;
 
-    // The output is silent while a conversion is pending, so a request must never outlive its reason. Which loops
-    // need one is not known until a running conversion has ended.
+    // A request must never outlive its reason. Which loops need one is not known until a running conversion has ended.
     pending = (pending || tempoChanged) && convertsAutomatically() && (converting || ! findLoopsToConvert().empty());
 
     if (isConversionDue (nowMs, playing))
         convertTempoAllAsync();
 
+    holdOrReleaseLoops();
     hostWasPlaying = playing;
+    ++published.ticks;
+    publishState();
 }
 
 void TempoFollower::followHostAgain()
@@ -64,6 +78,9 @@ void TempoFollower::followHostAgain()
     // Without waiting for a block, which a stopped host may not send.
     if (host.hostBpm > 0.0 || host.hostTimeSigNumerator > 0)
         host.hostInfoChanged = true;
+
+    publishState();
+    newProjectExpected = false;
 }
 
 /** True when the tempo has changed. */
@@ -88,39 +105,98 @@ bool TempoFollower::convertsAutomatically() const
 
 bool TempoFollower::isConversionDue (double nowMs, bool playing)
 {
-    // Remembered, so that a conversion which had to wait for the loader does not then wait for the next stop.
+    // Remembered, so that a conversion which had to wait for the loader does not then wait for the delay.
     hostIsWaiting = pending && playing && (hostIsWaiting || ! hostWasPlaying || converting);
 
     if (hostWasPlaying && ! playing)
         requestTimeMs = nowMs;
 
-    const auto stoodStill = ! playing && nowMs - requestTimeMs >= context.config.values().autoConvertDelay * 1000.0;
-    return pending && ! converting && (hostIsWaiting || stoodStill);
+    const auto heldLongEnough = nowMs - requestTimeMs >= context.config.values().autoConvertDelay * 1000.0;
+    return pending && ! converting && (hostIsWaiting || heldLongEnough || offlineWaiting);
 }
 
 void TempoFollower::convertTempoAllAsync()
 {
     const auto bpm = ProjectTempo::of (context).bpm;
 
-    // While a render or another job runs the request stays pending, for a later tick.
-    if (context.engineBusy
+    // While a render or another job runs the request stays pending, for a later tick. A project's samples are loaded
+    // first, or their load would replace the converted voices of loops that had already begun to play.
+    if (context.engineBusy || startup.isProjectLoading()
         || ! loader.requestUpdateBpm (findLoopsToConvert(), bpm, [this] (bool) { conversionEnded(); }))
         return;
 
     converting = true;
-    context.engineBusy = true;
     pending = false;
-    publishPlayerEvent ({ .type = PlayerEvent::Stop });
-
-    // A playing host is joined afresh afterwards, at the new tempo and without the remains of what sounded before.
-    loopPlayer.stopAll();
-    context.samples.silenceAll();
 }
 
 void TempoFollower::conversionEnded()
 {
     converting = false;
-    context.engineBusy = false;
+    holdOrReleaseLoops();
+    publishState();
     context.modalEvents.publish (ModalTypes::RefreshViews);
+}
+
+/** Loops that wait for a conversion are silent until it has made them: a loop at the old tempo would not fit. */
+void TempoFollower::holdOrReleaseLoops()
+{
+    const auto bpm = ProjectTempo::of (context).bpm;
+
+    if (pending || converting)
+    {
+        loopPlayer.holdLoopsNotAt (bpm);
+        published.busy = true;
+    }
+    else if (published.busy.exchange (false))
+    {
+        loopPlayer.releaseLoops (bpm);
+    }
+}
+
+void TempoFollower::publishState()
+{
+    // Last, so that an offline block never sees the new tempo taken before the conversion that it brings.
+    published.bpm = appliedBpm;
+    published.numerator = appliedNumerator;
+    published.denominator = appliedDenominator;
+    stateChanged.signal();
+}
+
+bool TempoFollower::isInStep() const
+{
+    return ! newProjectExpected && ! pending && ! published.busy && ! loader.isBusy() && ! startup.isProjectLoading()
+           && isTaken (host.hostBpm.load(), published.bpm.load())
+           && isTaken (host.hostTimeSigNumerator.load(), published.numerator.load())
+           && isTaken (host.hostTimeSigDenominator.load(), published.denominator.load());
+}
+
+void TempoFollower::waitUntilInStep()
+{
+    // A host that renders on the message thread could never be answered.
+    if (isInStep() || juce::MessageManager::getInstanceWithoutCreating() == nullptr
+        || juce::MessageManager::getInstance()->isThisTheMessageThread())
+        return;
+
+    offlineWaiting = true;
+    auto lastTick = published.ticks.load();
+    auto lastTickSeenMs = juce::Time::getMillisecondCounterHiRes();
+
+    while (! isInStep())
+    {
+        stateChanged.wait (offlinePollMs);
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+
+        if (const auto tick = published.ticks.load(); tick != lastTick)
+        {
+            lastTick = tick;
+            lastTickSeenMs = now;
+        }
+        else if (now - lastTickSeenMs > stalledMessageThreadMs)
+        {
+            break;
+        }
+    }
+
+    offlineWaiting = false;
 }
 } // namespace quarvel

@@ -7,27 +7,38 @@ namespace quarvel
 class Context;
 class HostTransport;
 class LoopPlayerProcessor;
+class ModuleStartup;
 class SampleLoader;
 
 /** Carries the host's tempo and time signature into the settings, and has the loops converted to a new tempo.
 
-    A conversion stops playback, so it waits: until the transport has stood still for "autoConvertDelay" seconds, or
-    until it starts. Message thread.
+    A new tempo is converted to once it has held for "autoConvertDelay" seconds, or at once when the transport starts
+    or the host renders offline. Until the loops are converted, those made for another tempo are silent and everything
+    else plays on. Message thread, except where noted.
 */
 class TempoFollower : private juce::Timer
 {
 public:
-    /** `conversionPending` is set while there are loops that wait for a conversion; the audio callback reads it. */
-    TempoFollower (Context&, SampleLoader&, LoopPlayerProcessor&, HostTransport&, std::atomic<bool>& conversionPending);
+    /** `conversionPending` is set while there are loops that wait for a conversion. */
+    TempoFollower (Context&, SampleLoader&, LoopPlayerProcessor&, HostTransport&, const ModuleStartup&,
+                   std::atomic<bool>& conversionPending);
 
     /** What the timer does every 30 ms, at a time on the millisecond counter. */
     void update (double nowMs);
 
     bool isConverting() const noexcept { return converting; }
 
+    /** Any thread: a project is about to replace the last one, and follows the host once it has. */
+    void expectNewProject() { newProjectExpected = true; }
+
     /** For a project that has just replaced the last one: the host's tempo and metre are taken again, as they were
         when it first reported them. */
     void followHostAgain();
+
+    /** Audio thread, for a host that renders offline: waits until the tempo and metre of its last block have been taken
+        and the loops converted to them, and for the project's samples. Returns at once when there is nothing to wait
+        for, and gives up when the message thread does not run. */
+    void waitUntilInStep();
 
 private:
     void timerCallback() override;
@@ -37,11 +48,15 @@ private:
     bool isConversionDue (double nowMs, bool playing);
     void convertTempoAllAsync();
     void conversionEnded();
+    void holdOrReleaseLoops();
+    void publishState();
+    bool isInStep() const;
 
     Context& context;
     SampleLoader& loader;
     LoopPlayerProcessor& loopPlayer;
     HostTransport& host;
+    const ModuleStartup& startup;
     std::atomic<bool>& pending;
 
     // What was last taken from the host; 0 for nothing yet. The first report is taken whatever it says, and after that
@@ -51,7 +66,20 @@ private:
 
     double requestTimeMs = 0.0;
     bool hostWasPlaying = false;
-    bool hostIsWaiting = false; // It plays, and has had nothing but silence since it started.
+    bool hostIsWaiting = false; // It plays, and the loops have been held since it started.
     bool converting = false;
+
+    // For an offline render, which waits on the audio thread for what the message thread does.
+    struct Published
+    {
+        std::atomic<double> bpm { 0.0 };
+        std::atomic<int> numerator { 0 }, denominator { 0 };
+        std::atomic<bool> busy { false }; // converting, or holding loops
+        std::atomic<unsigned> ticks { 0 };
+    };
+
+    Published published;
+    std::atomic<bool> newProjectExpected { false }, offlineWaiting { false };
+    juce::WaitableEvent stateChanged;
 };
 } // namespace quarvel

@@ -12,21 +12,31 @@ namespace quarvel::test
 /** From the top left corner of the plug-in's window. */
 inline constexpr juce::Point<int> firstPadCentre { 48, 164 };
 
-/** The text of a project that listens to the pad controller and has a snare on its first pad. */
-inline juce::String projectWithSnare (int outputPair)
+/** The text of a project that listens to the pad controller, with these boxes first on its first page. */
+inline juce::String projectWith (const juce::StringArray& firstBoxes, const juce::NamedValueSet& attributes = {})
 {
     const auto repeated = [] (const juce::String& text, int times)
     { return juce::String::repeatedString (", " + text, times); };
 
     const juce::String empty (R"({"type": 0})");
-    const auto snare = R"({"type": 5, "id": 1, "color": 6, "vol": 100, "out": )" + juce::String (outputPair)
-                       + R"(, "filePath": )" + juce::JSON::toString (QUARVEL_SNARE) + "}";
-    const auto page = [&] (const juce::String& firstBox) { return "[" + firstBox + repeated (empty, 63) + "]"; };
+    const auto firstPage = "[" + firstBoxes.joinIntoString (", ") + repeated (empty, 64 - firstBoxes.size()) + "]";
+    const auto emptyPage = "[" + empty + repeated (empty, 63) + "]";
 
     juce::XmlElement project ("saveData");
-    project.setAttribute ("data", R"({"pages": [)" + page (snare) + repeated (page (empty), 7) + "]}");
+    project.setAttribute ("data", R"({"pages": [)" + firstPage + repeated (emptyPage, 7) + "]}");
     project.setAttribute ("launchpadType", 3);
+
+    for (const auto& [name, value] : attributes)
+        project.setAttribute (name, value.toString());
+
     return project.toString();
+}
+
+/** The text of a project that has a snare on its first pad. */
+inline juce::String projectWithSnare (int outputPair)
+{
+    return projectWith ({ R"({"type": 5, "id": 1, "color": 6, "vol": 100, "out": )" + juce::String (outputPair)
+                          + R"(, "filePath": )" + juce::JSON::toString (QUARVEL_SNARE) + "}" });
 }
 
 /** A project's text as JUCE's hosts keep it in their own files. */

@@ -73,9 +73,6 @@ std::string replaced (const std::string& text, const juce::String& from, const j
 /** The pitch at which box 1 sounds once everything else has stopped. */
 double pitchOfTone (Rig& rig)
 {
-    // A slow run reaches the automatic tempo conversion, during which an instance is rightly silent.
-    EXPECT_TRUE (waitUntil ([&] { return ! rig.context.engineBusy; }));
-
     const auto rate = rig.processor.getSampleRate();
     rig.playHead.playing = false;
     rig.settings.set (setting::timelineActive, false);

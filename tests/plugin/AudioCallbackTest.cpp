@@ -45,23 +45,17 @@ TEST_F (AudioCallback, EverySampleKeepsItsPitchAtANewRate)
     }
 }
 
-TEST_F (AudioCallback, IsSilentAndLeavesTheMidiAloneWhileItMustWait)
+TEST_F (AudioCallback, IsSilentAndLeavesTheMidiAloneWhileARenderHasTheEngine)
 {
     addSample (1, constant (0.5f, 1.0));
-    click (0);
     playHead.playing = true;
 
-    for (auto* reason : { &context.engineBusy, &processor.tempoConversionPending })
-    {
-        *reason = true;
-        const auto output = run (512, midi ({ press (0) }));
-        *reason = false;
+    context.engineBusy = true;
+    const auto output = run (512, midi ({ press (0) }));
+    context.engineBusy = false;
 
-        EXPECT_EQ (output.firstSound(), -1);
-        EXPECT_THAT (hexOf (output.midi), ElementsAre ("90 51 7f"));
-    }
-
-    EXPECT_EQ (run (512).firstSound(), -1) << "what was cut off does not come back";
+    EXPECT_EQ (output.firstSound(), -1);
+    EXPECT_THAT (hexOf (output.midi), ElementsAre ("90 51 7f"));
     EXPECT_EQ (run (512, midi ({ press (0) })).firstSound(), 0);
 }
 
@@ -69,7 +63,6 @@ TEST_F (AudioCallback, LeavesNoNoteHangingWhenThePadsStopPlaying)
 {
     const std::function<void (bool)> interruptions[] {
         [&] (bool on) { context.engineBusy = on; },
-        [&] (bool on) { processor.tempoConversionPending = on; },
         [&] (bool on) { settings.set (setting::panelType, on ? panel::instrument : panel::controller); },
         [&] (bool) { processor.controllerPanel.allSoundsOff(); },
     };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace quarvel
 {
 namespace
@@ -62,32 +64,33 @@ TEST_F (HostTempo, TakesTheHostsFirstReportAndEachAfterARestoreWhateverTheProjec
     EXPECT_EQ (tempoAndMetre(), std::pair (100.0, 4));
 }
 
-TEST_F (HostTempo, ConvertsOnceTheTransportHasStoodStillLongEnough)
+TEST_F (HostTempo, ConvertsOnceANewTempoHasHeldForTheDelayWhetherOrNotTheHostPlays)
 {
     auto stops = 0;
     const auto subscription = subscribePlayerEvent ([&] (auto& event) { stops += event.type == PlayerEvent::Stop; });
 
-    playHead.playing = true;
-    playHead.numerator = 3;
-    tick();
-    changeTempo (96.7);
-    tick (60000);
-    EXPECT_EQ (settings.get (setting::bpm), 96.7);
-    EXPECT_EQ (settings.get (setting::timeSigNumerator), 3);
+    for (const auto& [playing, bpm, length] : { std::tuple { false, 96.7, 30000 }, { true, 80.0, 36000 } })
+    {
+        SCOPED_TRACE (playing);
+        playHead.playing = playing;
+        tick();
 
-    playHead.playing = false;
-    tick();
-    tick (4999);
-    EXPECT_TRUE (isPending());
+        // A ramp: each step starts the wait again.
+        changeTempo (100.0);
+        tick (3000);
+        changeTempo (bpm);
+        tick (4999);
+        EXPECT_TRUE (isPending());
 
-    stops = 0;
-    tick (1);
-    EXPECT_TRUE (isConverting() && context.engineBusy && ! isPending());
-    EXPECT_EQ (stops, 1);
+        tick (1);
+        EXPECT_TRUE (isConverting() && ! isPending());
+        ASSERT_TRUE (test::waitUntil ([&] { return isIdle(); }));
+        EXPECT_EQ (context.boxes.box (1).bpm (0), (int) bpm);
+        EXPECT_EQ (context.samples.getBoxSlot (1)->length, length);
+        EXPECT_EQ (processor.loopPlayer.isHostPlaying(), playing);
+    }
 
-    ASSERT_TRUE (test::waitUntil ([&] { return isIdle(); }));
-    EXPECT_EQ (context.boxes.box (1).bpm (0), 96);
-    EXPECT_EQ (context.samples.getBoxSlot (1)->length, 30000);
+    EXPECT_EQ (stops, 0);
 }
 
 TEST_F (HostTempo, StartingTheTransportConvertsAsSoonAsTheLoaderIsFree)
@@ -124,23 +127,68 @@ TEST_F (HostTempo, NeverLeavesTheOutputSilent)
     EXPECT_TRUE (isIdle() && settings.get (setting::bpm) == 80.0);
 }
 
-TEST_F (HostTempo, PlaysOnThroughAChangeThatNoLoopNeedsConvertingFor)
+TEST_F (HostTempo, OnlyTheLoopsToConvertAreSilentAndTheyRejoinOnABarLineAtTheNewTempo)
 {
+    constexpr int loopChannel = 2, barsToListen = 3;
+    const auto loopFile = test::writeAudio (test::home().getChildFile ("bar.wav"), test::constant (0.25f, 2.0));
+    setBox (3, R"({"type": 6, "obpm": 120, "bpm": 120, "group": 2, "length": 1, "vol": 100, "out": 1, "filePath": ")"
+                   + loopFile.getFullPathName() + "\"}");
     addSample (2, test::constant (0.5f, 1.0));
-    const auto isHeard = [&] { return run (512, test::midi ({ test::press (1) })).firstSound() == 0; };
+    settings.set (setting::latencyCom, true);
+    ASSERT_TRUE (test::waitUntil ([&] { return processor.sampleLoader.loadFileIntoBox (3); }));
+
+    const auto oneShotIsHeard = [&] { return run (512, test::midi ({ test::press (1) })).firstSound() == 0; };
+    const auto listen = [&] (double bpm) { return run ((int) (barsToListen * 4 * 60.0 / bpm * test::defaultRate)); };
+
     playHead.playing = true;
     tick();
+    run (512, test::midi ({ test::press (2) }));
+    EXPECT_GT (listen (120.0).firstSound (0, loopChannel), 0);
 
-    for (const auto& [bpm, heard] : { std::pair { 120.5, true }, { 130.0, false }, { 119.9999, true } })
-    {
-        changeTempo (bpm);
-        EXPECT_EQ (isHeard(), heard) << bpm;
-    }
-
-    setBox (1, "{}");
     changeTempo (90.0);
-    EXPECT_TRUE (isHeard());
-    EXPECT_FALSE (processor.loopPlayer.hasHostTempoMismatch());
+    const auto held = listen (90.0);
+    EXPECT_EQ (held.firstSound (held.audio.getNumSamples() / 8, loopChannel), -1) << "after a fade";
+    EXPECT_TRUE (oneShotIsHeard());
+
+    tick (5000);
+    ASSERT_TRUE (isConverting());
+    EXPECT_TRUE (oneShotIsHeard());
+    ASSERT_TRUE (test::waitUntil ([&] { return isIdle(); }));
+
+    // The loop played on in time while it was silent, so it comes back on the first bar line, part of the way in.
+    const auto beat = playHead.beat;
+    const auto barLine = std::ceil (beat / 4.0) * 4.0;
+    const auto expectedSample = (barLine - beat) * 60.0 / 90.0 * test::defaultRate;
+    const auto rejoined = listen (90.0);
+    EXPECT_NEAR (rejoined.firstSound (0, loopChannel), expectedSample, 1.0);
+    EXPECT_EQ (context.boxes.box (3).bpm (0), 90);
+    EXPECT_EQ (processor.loopPlayer.getCurrentBpm(), 90);
+}
+
+TEST_F (HostTempo, AnOfflineBlockWaitsOnItsThreadsForTheConversionAndARealtimeOneNever)
+{
+    processor.setNonRealtime (true);
+    playHead.playing = true;
+    playHead.bpm = 100.0;
+
+    // A host renders on a thread of its own; the message thread takes the tempo and converts meanwhile.
+    std::atomic<bool> rendered = false;
+    std::thread renderer (
+        [&]
+        {
+            run (512);
+            rendered = true;
+        });
+
+    EXPECT_TRUE (test::waitUntil ([&] { return rendered.load(); }));
+    renderer.join();
+    EXPECT_EQ (context.boxes.box (1).bpm (0), 100);
+    EXPECT_TRUE (isIdle());
+
+    processor.setNonRealtime (false);
+    playHead.bpm = 90.0;
+    run (512);
+    EXPECT_EQ (context.boxes.box (1).bpm (0), 100);
 }
 
 TEST_F (HostTempo, AChangeDuringAConversionBringsAnother)

@@ -84,13 +84,23 @@ TEST_F (ParallelConversion, HandsSamplesOverInOrderWhicheverIsReadyFirst)
 
     sources.push_back ({ test::home().getChildFile ("missing.wav") });
 
+    // A sample is in flight from the moment a worker asks for the rate to load it at until it has been handed over.
+    std::atomic<int> taken = 0;
+    int mostInFlight = 0;
     std::vector<size_t> delivered;
     std::vector<bool> loaded;
     ConversionPool pool (sources, false, 4);
     pool.run (
-        loader.makeConverter(), [] { return rate; }, neverStop,
+        loader.makeConverter(),
+        [&]
+        {
+            ++taken;
+            return rate;
+        },
+        neverStop,
         [&] (size_t index, const SampleSlotPtr& slot)
         {
+            mostInFlight = std::max (mostInFlight, taken - (int) delivered.size());
             delivered.push_back (index);
             loaded.push_back (slot != nullptr);
         });
@@ -98,6 +108,7 @@ TEST_F (ParallelConversion, HandsSamplesOverInOrderWhicheverIsReadyFirst)
     EXPECT_THAT (delivered, testing::ElementsAre (0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
     EXPECT_EQ (std::ranges::count (loaded, true), 9);
     EXPECT_FALSE (loaded.back());
+    EXPECT_LE (mostInFlight, 4);
 }
 
 TEST_F (ParallelConversion, ThreadsEndPromptlyWhenStoppedOrReplacedAndLeaveOnlyWholeFiles)

@@ -5,20 +5,6 @@
 namespace quarvel::test
 {
 
-juce::Optional<juce::AudioPlayHead::PositionInfo> FakePlayHead::getPosition() const
-{
-    if (! hasPosition)
-        return {};
-
-    PositionInfo position;
-    position.setBpm (bpm);
-    position.setTimeSignature (TimeSignature { numerator, 4 });
-    position.setPpqPosition (beat);
-    position.setPpqPositionOfLastBarStart (std::floor (beat / numerator) * numerator);
-    position.setIsPlaying (playing);
-    return position;
-}
-
 int Output::firstSound (int from, int channel) const
 {
     for (auto i = from; i < audio.getNumSamples(); ++i)
@@ -58,8 +44,7 @@ Output Rig::run (int numSamples, const juce::MidiBuffer& midiIn)
         output.midi.addEvents (midi, 0, -1, start);
         start += size;
 
-        if (playHead.playing)
-            playHead.beat += size * playHead.bpm / (60.0 * processor.getSampleRate());
+        playHead.advance (size, processor.getSampleRate());
     }
 
     return output;

@@ -2,23 +2,12 @@
 
 #include "plugin/OrvAudioProcessor.h"
 #include "support/AudioFiles.h"
+#include "support/FakePlayHead.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryHome.h"
 
 namespace quarvel::test
 {
-
-/** A host's transport that the test moves by hand. */
-struct FakePlayHead : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override;
-
-    double bpm = 120.0;
-    int numerator = 4;
-    double beat = 0.0;
-    bool playing = false;
-    bool hasPosition = true;
-};
 
 /** What a processor put out over some blocks; MIDI positions count from the first of them. */
 struct Output

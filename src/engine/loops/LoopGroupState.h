@@ -25,6 +25,9 @@ struct LoopGroupState
     Loop loop;
     double startBeat = 0.0; ///< Of the pass that plays.
 
+    /** The pass keeps time without its audio, because its loop waits to be converted to the tempo. */
+    bool muted = false;
+
     bool isActive() const noexcept { return state == State::active; }
     bool isEnding() const noexcept { return state == State::ending; }
 };

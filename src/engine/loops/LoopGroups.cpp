@@ -81,6 +81,40 @@ void LoopGroups::retime (int bpm)
             setNext (group, { State::ending });
 }
 
+void LoopGroups::hold (int bpm)
+{
+    heldBpm = bpm;
+
+    for (auto& group : groups)
+    {
+        if (group.current.isActive() && ! group.current.muted && isHeld (group.current.loop))
+        {
+            samplePlayer.stop (group.current.loop.voiceId);
+            group.current.muted = true;
+        }
+    }
+}
+
+void LoopGroups::release (int bpm)
+{
+    const auto wasHeld = heldBpm;
+    heldBpm = 0;
+
+    if (wasHeld == 0)
+        return;
+
+    // The converted loops are at the new tempo now, even where a group still holds the record it was given.
+    for (auto& group : groups)
+        for (auto* state : { &group.current, &group.next })
+            if (state->loop.bpm > 0 && state->loop.bpm != bpm)
+                state->loop.bpm = bpm;
+}
+
+bool LoopGroups::isHeld (const Loop& loop) const
+{
+    return heldBpm > 0 && loop.bpm > 0 && loop.bpm != heldBpm;
+}
+
 void LoopGroups::followJump()
 {
     for (auto& group : groups)
@@ -92,7 +126,7 @@ void LoopGroups::followJump (LoopGroup& group)
     const auto [current, next] = group;
     const auto changesNext = next.state != State::idle;
 
-    if (! current.isActive() || current.startBeat > now() || (changesNext && clock.isOnBarLine()))
+    if (! current.isActive() || current.muted || current.startBeat > now() || (changesNext && clock.isOnBarLine()))
         return;
 
     const auto length = clock.beatOfBar (current.loop.lengthBars);
@@ -134,14 +168,18 @@ void LoopGroups::passBarLine (LoopGroup& group)
         end (group);
     else if (passIsOver)
         startPass (group, current.loop, barLine, 0.0);
+    else if (current.muted && ! isHeld (current.loop))
+        startPass (group, current.loop, current.startBeat, barLine - current.startBeat); // rejoins where it would be
 }
 
 void LoopGroups::startPass (LoopGroup& group, const Loop& loop, double startBeat, double beatsIn)
 {
     end (group);
-    group.current = { State::active, loop, startBeat };
-    samplePlayer.play (loop.voiceId, maxVelocity, clock.audioLength (beatsIn),
-                       clock.audioLength (clock.beatOfBar (loop.lengthBars)));
+    group.current = { State::active, loop, startBeat, isHeld (loop) };
+
+    if (! group.current.muted)
+        samplePlayer.play (loop.voiceId, maxVelocity, clock.audioLength (beatsIn),
+                           clock.audioLength (clock.beatOfBar (loop.lengthBars)));
 }
 
 void LoopGroups::setNext (LoopGroup& group, const LoopGroupState& next)
@@ -149,13 +187,13 @@ void LoopGroups::setNext (LoopGroup& group, const LoopGroupState& next)
     group.next = next;
 
     // Fading before the bar line, rather than after it, keeps the old loop out of the new one's first beat.
-    if (group.current.isActive())
+    if (group.current.isActive() && ! group.current.muted)
         samplePlayer.endIn (group.current.loop.voiceId, clock.samplesUntil (clock.getNextBarBeat()));
 }
 
 void LoopGroups::end (LoopGroup& group)
 {
-    if (group.current.isActive())
+    if (group.current.isActive() && ! group.current.muted)
         samplePlayer.stop (group.current.loop.voiceId);
 
     group = {};

@@ -38,6 +38,13 @@ public:
     /** Changes the tempo on the next bar line, and ends there the loops that were made for another. */
     void retime (int bpm);
 
+    /** Silences now, and keeps silent, the loops made for a tempo other than this one, while they are converted to
+        it. Their groups go on in time, and so does everything else. */
+    void hold (int bpm);
+
+    /** Ends the hold: the loops it silenced, now made for this tempo, are heard again from the next bar line. */
+    void release (int bpm);
+
     /** After the clock has jumped: moves each loop's audio to where it now belongs. A loop that began later than
         that is left to end on the next bar line. */
     void followJump();
@@ -58,9 +65,11 @@ private:
     void startPass (LoopGroup&, const Loop&, double startBeat, double beatsIn);
     void setNext (LoopGroup&, const LoopGroupState&);
     void end (LoopGroup&);
+    bool isHeld (const Loop&) const;
 
     LoopClock& clock;
     SamplePlayerProcessor& samplePlayer;
     std::array<LoopGroup, numGroups> groups;
+    int heldBpm = 0; // 0 while nothing is held.
 };
 } // namespace quarvel

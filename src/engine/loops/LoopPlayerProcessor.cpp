@@ -97,6 +97,19 @@ void LoopPlayerProcessor::changeTempo (int bpm)
         });
 }
 
+void LoopPlayerProcessor::holdLoopsNotAt (int bpm)
+{
+    const juce::ScopedLock scopedLock (lock);
+    groups.hold (bpm);
+}
+
+void LoopPlayerProcessor::releaseLoops (int bpm)
+{
+    const juce::ScopedLock scopedLock (lock);
+    groups.release (bpm);
+    clock.requestBpm (bpm);
+}
+
 void LoopPlayerProcessor::begin (double beat)
 {
     groups.endAllNow();

@@ -45,6 +45,13 @@ public:
     */
     void changeTempo (int bpm);
 
+    /** While loops are converted to a new tempo: those made for another are silent from now on, and everything else
+        plays on. Their groups keep time, so that releaseLoops() brings them back where they would be. */
+    void holdLoopsNotAt (int bpm);
+
+    /** The converted loops come back on the next bar line, at this tempo. */
+    void releaseLoops (int bpm);
+
     bool isHostPlaying() const noexcept { return hostPlaying; }
 
     /** Our own transport. It starts with the host's, but ends with the arrangement even if the host goes on. */

@@ -2,6 +2,10 @@
 
 #include <thread>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace quarvel
 {
 namespace
@@ -33,7 +37,15 @@ std::vector<std::vector<size_t>> findEarlierTwins (const std::vector<SampleSourc
 
 int ConversionPool::defaultWorkerCount()
 {
-    return std::max (1, (int) std::thread::hardware_concurrency() - 1);
+    auto cores = (int) std::thread::hardware_concurrency();
+
+#if defined(__linux__)
+    // A process may be given fewer cores than the machine has, as in a container.
+    if (cpu_set_t allowed; sched_getaffinity (0, sizeof (allowed), &allowed) == 0)
+        cores = CPU_COUNT (&allowed);
+#endif
+
+    return std::max (1, cores - 1);
 }
 
 ConversionPool::ConversionPool (std::vector<SampleSource> toLoad, bool fromSource, int workers)

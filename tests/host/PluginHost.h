@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Outside.h"
+#include "support/MessageLoop.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace quarvel
+{
+
+class PluginHost : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        format.findAllTypesForFile (descriptions, QUARVEL_VST3_BUNDLE);
+        ASSERT_EQ (descriptions.size(), 1);
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> createInstance()
+    {
+        return format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
+    }
+
+    /** A saved state wraps the project's text in the host's own format. */
+    static void restoreProject (juce::AudioProcessor& plugin, const juce::String& text)
+    {
+        juce::MemoryBlock state;
+        plugin.getStateInformation (state);
+
+        const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+        xml->getChildByName ("IComponent")->getFirstChildElement()->setText (test::encodeState (text));
+
+        juce::AudioProcessor::copyXmlToBinary (*xml, state);
+        plugin.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    }
+
+    /** The project's text out of the host's saved state. */
+    static std::unique_ptr<juce::XmlElement> savedProject (juce::AudioProcessor& plugin)
+    {
+        juce::MemoryBlock state, text;
+        plugin.getStateInformation (state);
+
+        const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+        text.fromBase64Encoding (xml->getChildByName ("IComponent")->getFirstChildElement()->getAllSubText());
+        return juce::parseXML (text.toString());
+    }
+
+    static juce::AudioBuffer<float> runBlock (juce::AudioProcessor& plugin, juce::MidiBuffer midi = {})
+    {
+        juce::AudioBuffer<float> audio (plugin.getTotalNumOutputChannels(), blockSize);
+        plugin.processBlock (audio, midi);
+        return audio;
+    }
+
+    static constexpr int allBuses = 16;
+    static constexpr double sampleRate = 48000.0;
+    static constexpr int blockSize = 512;
+
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> descriptions;
+};
+
+} // namespace quarvel
