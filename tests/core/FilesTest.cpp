@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace quarvel
 {
 namespace
@@ -118,6 +120,27 @@ TEST (SafeRead, RefusesAtOnceWhatIsNoRegularFileOrTooLarge)
     }
 
     EXPECT_TRUE (test::isFifo (fifo));
+}
+
+TEST (SafeWriteThreads, WritersOfOneTargetLeaveOneWholeVersionAndNoTemporaries)
+{
+    const auto target = home().getChildFile ("Song.qvx");
+    std::vector<std::thread> writers;
+
+    for (char version = 'a'; version < 'e'; ++version)
+        writers.emplace_back (
+            [&, text = std::string (100'000, version)]
+            {
+                for (int i = 0; i < 20; ++i)
+                    EXPECT_TRUE (writeFile (target, text.data(), text.size()).wasOk());
+            });
+
+    for (auto& writer : writers)
+        writer.join();
+
+    const auto text = target.loadFileAsString();
+    EXPECT_EQ (text, juce::String::repeatedString (text.substring (0, 1), 100'000));
+    EXPECT_EQ (home().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
 TEST (Folders, ListNaturallyInAnyCaseAndSurviveALinkCycle)
