@@ -1,11 +1,15 @@
+#include "core/Values.h"
 #include "core/files/Folders.h"
 #include "core/files/SafeWrite.h"
+#include "core/files/StoredPaths.h"
 #include "core/project/ProjectFile.h"
 #include "support/FullDisk.h"
 #include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace quarvel
 {
@@ -118,6 +122,62 @@ TEST (SafeRead, RefusesAtOnceWhatIsNoRegularFileOrTooLarge)
     }
 
     EXPECT_TRUE (test::isFifo (fifo));
+}
+
+TEST (SafeWriteThreads, WritersOfOneTargetLeaveOneWholeVersionAndNoTemporaries)
+{
+    const auto target = home().getChildFile ("Song.qvx");
+    std::vector<std::thread> writers;
+
+    for (char version = 'a'; version < 'e'; ++version)
+        writers.emplace_back (
+            [&, text = std::string (100'000, version)]
+            {
+                for (int i = 0; i < 20; ++i)
+                    EXPECT_TRUE (writeFile (target, text.data(), text.size()).wasOk());
+            });
+
+    for (auto& writer : writers)
+        writer.join();
+
+    const auto text = target.loadFileAsString();
+    EXPECT_EQ (text, juce::String::repeatedString (text.substring (0, 1), 100'000));
+    EXPECT_EQ (home().getNumberOfChildFiles (juce::File::findFiles), 1);
+}
+
+TEST (StoredPaths, ANameThatIsNotUtf8KeepsItsBytesThroughAProjectsText)
+{
+    // As another system's archive may unpack them: Latin-1, a lone continuation byte, and a cut-off sequence.
+    for (const auto* name : { "Caf\xe9 loop.wav",
+                              "a\x80"
+                              "b.wav",
+                              "\xe2\x82.wav" })
+    {
+        const auto raw = home().getFullPathName().toStdString() + "/" + name;
+        ASSERT_TRUE (std::fopen (raw.c_str(), "w") != nullptr);
+
+        const auto listed = juce::RangedDirectoryIterator (home(), false, "*.wav")->getFile();
+        ASSERT_EQ (std::string (listed.getFullPathName().toRawUTF8()), raw);
+
+        for (const auto& folder : { juce::File(), home() })
+        {
+            const auto json = juce::JSON::toString (juce::var (toStoredPath (listed, folder)));
+            EXPECT_TRUE (json.containsOnly (" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                                            "abcdefghijklmnopqrstuvwxyz{|}~"))
+                << json;
+
+            const auto found = resolveStoredPath (parseJson ("[" + json + "]")[0].toString(), folder);
+            EXPECT_EQ (std::string (found.getFullPathName().toRawUTF8()), raw);
+            EXPECT_TRUE (found.existsAsFile());
+        }
+
+        std::remove (raw.c_str());
+    }
+
+    EXPECT_EQ (toStoredPath (juce::File (juce::String::fromUTF8 ("/Gr\xc3\xbc\xc3\x9f"
+                                                                 "e/\xf0\x9d\x84\x9e.wav"))),
+               juce::String::fromUTF8 ("/Gr\xc3\xbc\xc3\x9f"
+                                       "e/\xf0\x9d\x84\x9e.wav"));
 }
 
 TEST (Folders, ListNaturallyInAnyCaseAndSurviveALinkCycle)

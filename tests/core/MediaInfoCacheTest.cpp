@@ -120,11 +120,13 @@ TEST (MediaDatabase, ADamagedFileYieldsOnlyWholeEntries)
     EXPECT_EQ (read (bytes.getData(), bytes.getSize() - 5).entries.size(), 1u);
 }
 
+/** The start of a database that promises ten million entries. */
+constexpr juce::uint32 millionsOfEntries[] { 0x51564442, 1, 10'000'000 };
+
 TEST (MediaDatabase, ACountOfMillionsBeforeZerosIsRefusedAfterAGlance)
 {
-    constexpr juce::uint32 header[] { 0x51564442, 1, 10'000'000 };
     juce::MemoryBlock bytes (64 << 20, true);
-    bytes.copyFrom (header, 0, sizeof (header));
+    bytes.copyFrom (millionsOfEntries, 0, sizeof (millionsOfEntries));
 
     juce::MemoryInputStream in (bytes, false);
     EXPECT_TRUE (MediaDatabase::read (in, false).entries.empty());
@@ -134,7 +136,8 @@ TEST (MediaDatabase, ACountOfMillionsBeforeZerosIsRefusedAfterAGlance)
 TEST (MediaInfoCache, ADatabaseThatIsNoRegularFileOrTooLargeIsNotRead)
 {
     const auto database = homeFile ("db/mediadb.bin");
-    ASSERT_TRUE (database.create() && truncate (database.getFullPathName().toRawUTF8(), juce::int64 { 4 } << 30) == 0);
+    ASSERT_TRUE (database.create() && database.replaceWithData (millionsOfEntries, sizeof (millionsOfEntries))
+                 && truncate (database.getFullPathName().toRawUTF8(), juce::int64 { 4 } << 30) == 0);
 
     for (const auto& makeUnreadable :
          { +[] (const juce::File&) {},

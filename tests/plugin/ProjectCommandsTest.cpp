@@ -136,6 +136,30 @@ TEST (ProjectCommands, AFifoOrAHugeFileIsRefusedAtOnceAndByName)
     EXPECT_TRUE (isFifo (fifo));
 }
 
+TEST (ProjectCommandsThreads, ALargeProjectIsReadOnAThreadOfItsOwn)
+{
+    ProjectRig rig;
+    rig.settings.set (setting::projectNotes, "Large");
+
+    // Stored without compression, and padded with an attribute that no version reads.
+    const auto text = rig.saveState().toString().replaceFirstOccurrenceOf (
+        "<saveData ", "<saveData padding=\"" + juce::String::repeatedString ("x", 5 << 20) + "\" ");
+    const auto content = text + computeFileSignature (projectSignatureKey, text);
+    const auto file = inHome ("Large.qvx");
+
+    juce::ZipFile::Builder archive;
+    archive.addEntry (new juce::MemoryInputStream (content.toRawUTF8(), content.getNumBytesAsUTF8(), true), 0,
+                      "quarvel.file", juce::Time::getCurrentTime());
+    ASSERT_TRUE (archive.writeToStream (*file.createOutputStream(), nullptr));
+    ASSERT_GT (file.getSize(), 5 << 20);
+
+    rig.settings.set (setting::projectNotes, "Small");
+    rig.command (ModalTypes::OpenProject, file);
+
+    EXPECT_EQ (rig.alerts, juce::StringArray());
+    EXPECT_EQ (rig.settings.get (setting::projectNotes), "Large");
+}
+
 TEST (ProjectCommands, ReloadDiscardsEditsAndReportsAMissingFile)
 {
     ProjectRig rig;

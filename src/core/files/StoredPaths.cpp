@@ -6,6 +6,83 @@ namespace quarvel
 {
 namespace
 {
+/** Bytes of a name that no UTF-8 character holds are stored as U+DC80 to U+DCFF, as some other tools do too, so that
+    a project keeps them whole and the file can still be found. */
+constexpr juce::juce_wchar byteStandIns = 0xdc00;
+constexpr juce::juce_wchar firstStandIn = byteStandIns + 0x80, lastStandIn = byteStandIns + 0xff;
+
+/** The length of the UTF-8 sequence at the start of `bytes`, or 0 when it is none. */
+size_t validSequenceLength (std::string_view bytes)
+{
+    const auto lead = static_cast<unsigned char> (bytes.front());
+    const size_t length = lead < 0x80                   ? 1
+                          : lead >= 0xc2 && lead < 0xe0 ? 2
+                          : lead >= 0xe0 && lead < 0xf0 ? 3
+                          : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                        : 0;
+    if (length == 0 || length > bytes.size())
+        return 0;
+
+    for (size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char> (bytes[i]) & 0xc0) != 0x80)
+            return 0;
+
+    // Neither a surrogate, which the stand-ins are, nor a longer form than the character needs, nor past U+10FFFF.
+    const auto second = static_cast<unsigned char> (bytes[1]);
+    const auto isShortest = (lead != 0xe0 || second >= 0xa0) && (lead != 0xed || second < 0xa0)
+                            && (lead != 0xf0 || second >= 0x90) && (lead != 0xf4 || second < 0x90);
+    return length == 1 || isShortest ? length : 0;
+}
+
+juce::String withStandIns (const juce::String& path)
+{
+    std::string_view bytes (path.toRawUTF8());
+    juce::MemoryOutputStream escaped;
+    auto changed = false;
+
+    while (! bytes.empty())
+    {
+        const auto length = validSequenceLength (bytes);
+        changed |= length == 0;
+
+        if (length == 0)
+            escaped.appendUTF8Char (byteStandIns + static_cast<unsigned char> (bytes.front()));
+        else
+            escaped.write (bytes.data(), length);
+
+        bytes.remove_prefix (std::max<size_t> (length, 1));
+    }
+
+    return changed ? escaped.toUTF8() : path;
+}
+
+juce::String withBytes (const juce::String& path)
+{
+    const auto isStandIn = [] (juce::juce_wchar c) { return c >= firstStandIn && c <= lastStandIn; };
+    auto hasStandIns = false;
+
+    for (const auto character : path)
+        hasStandIns |= isStandIn (character);
+
+    if (! hasStandIns)
+        return path;
+
+    juce::MemoryOutputStream bytes;
+
+    for (const auto character : path)
+    {
+        if (isStandIn (character))
+            bytes.writeByte (static_cast<char> (character - byteStandIns));
+        else
+            bytes.appendUTF8Char (character);
+    }
+
+    bytes.writeByte (0);
+
+    // Copied byte for byte, which is how JUCE also holds the names that a folder lists.
+    return juce::String (juce::CharPointer_UTF8 (static_cast<const char*> (bytes.getData())));
+}
+
 juce::String withSlashes (const juce::String& path)
 {
     return path.replaceCharacter ('\\', '/');
@@ -44,18 +121,20 @@ bool isAbsoluteStoredPath (const juce::String& path)
 
 juce::File resolveStoredPath (const juce::String& path, const juce::File& folder)
 {
+    // Bytes go back in last: a JUCE string that is rebuilt character by character loses them again.
     const auto native = withSlashes (path).replaceCharacter ('/', juce::File::getSeparatorChar());
 
     if (isLocalPath (native))
-        return native;
+        return withBytes (native);
 
     // The leading "./" keeps JUCE from taking a name that starts with "~" for a home folder.
-    return path.isEmpty() || folder == juce::File() ? juce::File() : folder.getChildFile ("./" + withSlashes (path));
+    return path.isEmpty() || folder == juce::File() ? juce::File()
+                                                    : folder.getChildFile ("./" + withBytes (withSlashes (path)));
 }
 
 juce::String toStoredPath (const juce::File& file)
 {
-    return withSlashes (file.getFullPathName());
+    return withSlashes (withStandIns (file.getFullPathName()));
 }
 
 juce::String toStoredPath (const juce::File& file, const juce::File& relativeToFolder)
@@ -63,7 +142,7 @@ juce::String toStoredPath (const juce::File& file, const juce::File& relativeToF
     if (file == juce::File() || relativeToFolder == juce::File())
         return toStoredPath (file);
 
-    return withSlashes (file.getRelativePathFrom (relativeToFolder));
+    return withSlashes (withStandIns (file.getRelativePathFrom (relativeToFolder)));
 }
 
 juce::String storedFileName (const juce::String& path)

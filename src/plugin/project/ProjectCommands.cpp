@@ -11,6 +11,9 @@ namespace quarvel
 namespace
 {
 constexpr int loadWatchPeriodMs = 100;
+
+/** Far more than a project of hundreds of boxes takes, and read in a moment. */
+constexpr juce::int64 maxQuickReadBytes = 4 << 20;
 } // namespace
 
 ProjectCommands::ProjectCommands (OrvAudioProcessor& owner) : processor (owner), context (owner.context) {}
@@ -60,9 +63,33 @@ void ProjectCommands::newProject()
 
 void ProjectCommands::openProjectFile (const juce::File& file)
 {
-    juce::String reason;
-    const auto content = readProjectFile (file, &reason);
+    // The size of a FIFO or a device reads 0, and the reader refuses them at once.
+    if (file.getSize() <= maxQuickReadBytes)
+    {
+        juce::String reason;
+        const auto content = readProjectFile (file, &reason);
+        return openContent (file, content, reason);
+    }
 
+    const auto read = [this, file] (const JobRunner::Worker& worker)
+    {
+        juce::String reason;
+        auto content = readProjectFile (file, &reason);
+        worker.post (
+            [this, file, content = std::move (content), reason]
+            {
+                processor.hideSpinnerOnly();
+                openContent (file, content, reason);
+            });
+    };
+
+    if (reader.start (read, {}))
+        processor.showSpinner ("Loading data...");
+}
+
+void ProjectCommands::openContent (const juce::File& file, const std::optional<ProjectFileContent>& content,
+                                   const juce::String& reason)
+{
     if (! content)
         return reportUnreadableFile (reason);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/project/ProjectFile.h"
+#include "samples/jobs/JobRunner.h"
+
 #include <juce_events/juce_events.h>
 
 namespace quarvel
@@ -9,7 +12,8 @@ class OrvAudioProcessor;
 
 /** New, open and save, once the file is known. Questions and errors go through the processor's hooks. Message thread.
 
-    Until a command has succeeded, the open project, its name and what it plays stay as they were.
+    Until a command has succeeded, the open project, its name and what it plays stay as they were. A project file of
+    the usual size is read at once; a larger one on a thread of its own, behind the spinner.
 */
 class ProjectCommands : private juce::Timer
 {
@@ -23,6 +27,7 @@ public:
     bool canSaveInPlace() const;
 
     void newProject();
+    /** Opens at once, or once a large file has been read; meanwhile a second request is ignored. */
     void openProjectFile (const juce::File&);
     void reopenProject();
 
@@ -33,6 +38,7 @@ public:
     bool isLoading() const { return isTimerRunning(); }
 
 private:
+    void openContent (const juce::File&, const std::optional<ProjectFileContent>&, const juce::String& reason);
     void loadData (const juce::File&, const juce::String& text);
     void reportUnreadableFile (const juce::String& reason = {});
     void adoptFile (const juce::File&);
@@ -41,6 +47,7 @@ private:
 
     OrvAudioProcessor& processor;
     Context& context;
+    JobRunner reader { "Project reader" };
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (ProjectCommands)
 };

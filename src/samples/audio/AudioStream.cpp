@@ -15,8 +15,9 @@ constexpr juce::int64 maxHeaderBytes = 1 << 20;
 /** What a 32-bit size can say, with room for the header. No sample comes near it. */
 constexpr juce::int64 maxAudioBytes = std::numeric_limits<int>::max() - 2 * maxHeaderBytes;
 
-/** The time that a reader may spend in the file's reads. A real file needs a fraction of it, a slow disk included. */
-constexpr double maxReadingMs = 20000.0;
+/** How long a reader may go on reading one file, from its first read. A real file needs a fraction of it, a slow disk
+    included; a large file of noise can keep a reader searching for its first frame far longer. */
+constexpr double maxReadingMs = 30000.0;
 
 std::string readBytes (juce::InputStream& in, juce::int64 count)
 {
@@ -174,7 +175,7 @@ private:
     juce::int64 position = 0;
 };
 
-/** Stops answering once its reader has spent too long in it, or its owner wants to stop, so that a file that only
+/** Stops answering once its reader has gone on for too long, or its owner wants to stop, so that a file that only
     looks like audio cannot hold up the loads behind it, or an instance that is closing. */
 class GuardedStream : public juce::InputStream
 {
@@ -191,19 +192,19 @@ public:
 
     int read (void* destination, int numBytes) override
     {
-        if (givenUp || (givenUp = shouldStop() || busyMs > maxReadingMs))
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        firstReadMs = firstReadMs.value_or (now);
+
+        if (givenUp || (givenUp = shouldStop() || now - *firstReadMs > maxReadingMs))
             return 0;
 
-        const auto start = juce::Time::getMillisecondCounterHiRes();
-        const auto numRead = source->read (destination, numBytes);
-        busyMs += juce::Time::getMillisecondCounterHiRes() - start;
-        return numRead;
+        return source->read (destination, numBytes);
     }
 
 private:
     const std::unique_ptr<juce::InputStream> source;
     const StopCheck shouldStop;
-    double busyMs = 0.0;
+    std::optional<double> firstReadMs;
     bool givenUp = false;
 };
 
