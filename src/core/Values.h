@@ -11,6 +11,11 @@
 namespace quarvel
 {
 
+/** Bytes that no UTF-8 character holds, such as those of a file name in another encoding, travel through text as the
+    characters U+DC80 to U+DCFF, one for each byte. The JSON reader keeps them, where it mends other lone halves of a
+    surrogate pair. */
+constexpr juce::juce_wchar firstByteStandIn = 0xdc80, lastByteStandIn = 0xdcff;
+
 std::optional<double> readNumber (const juce::var&);
 
 double readDouble (const juce::var&, double fallback, double min = std::numeric_limits<double>::lowest(),

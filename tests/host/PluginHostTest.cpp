@@ -1,5 +1,5 @@
-#include "BareProcess.h"
 #include "PluginHost.h"
+#include "BareProcess.h"
 
 #include <gmock/gmock.h>
 

@@ -1,15 +1,16 @@
 #include "core/files/StoredPaths.h"
 
+#include "core/Values.h"
+
 #include "core/model/LaunchpadData.h"
 
 namespace quarvel
 {
 namespace
 {
-/** Bytes of a name that no UTF-8 character holds are stored as U+DC80 to U+DCFF, as some other tools do too, so that
+/** Bytes of a name that no UTF-8 character holds are stored as their stand-ins, as some other tools do too, so that
     a project keeps them whole and the file can still be found. */
-constexpr juce::juce_wchar byteStandIns = 0xdc00;
-constexpr juce::juce_wchar firstStandIn = byteStandIns + 0x80, lastStandIn = byteStandIns + 0xff;
+constexpr juce::juce_wchar byteStandIns = firstByteStandIn - 0x80;
 
 /** The length of the UTF-8 sequence at the start of `bytes`, or 0 when it is none. */
 size_t validSequenceLength (std::string_view bytes)
@@ -58,7 +59,7 @@ juce::String withStandIns (const juce::String& path)
 
 juce::String withBytes (const juce::String& path)
 {
-    const auto isStandIn = [] (juce::juce_wchar c) { return c >= firstStandIn && c <= lastStandIn; };
+    const auto isStandIn = [] (juce::juce_wchar c) { return c >= firstByteStandIn && c <= lastByteStandIn; };
     auto hasStandIns = false;
 
     for (const auto character : path)
