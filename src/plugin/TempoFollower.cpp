@@ -61,7 +61,7 @@ void TempoFollower::update (double nowMs)
     // A request must never outlive its reason. Which loops need one is not known until a running conversion has ended.
     pending = (pending || tempoChanged) && convertsAutomatically() && (converting || ! findLoopsToConvert().empty());
 
-    if (isConversionDue (nowMs, playing))
+    if (isConversionDue (nowMs, playing, tempoChanged))
         convertTempoAllAsync();
 
     holdOrReleaseLoops();
@@ -103,10 +103,11 @@ bool TempoFollower::convertsAutomatically() const
     return ! context.settings.get (setting::standalone) && context.config.values().autoConvertTempo;
 }
 
-bool TempoFollower::isConversionDue (double nowMs, bool playing)
+bool TempoFollower::isConversionDue (double nowMs, bool playing, bool tempoChanged)
 {
-    // Remembered, so that a conversion which had to wait for the loader does not then wait for the delay.
-    hostIsWaiting = pending && playing && (hostIsWaiting || ! hostWasPlaying || converting);
+    // A transport that starts while loops wait is the moment to convert them, and that is remembered should the loader
+    // be busy. A change made while it plays waits for the delay, so that a ramp is converted once, where it ends.
+    hostIsWaiting = pending && playing && (! hostWasPlaying || (hostIsWaiting && ! tempoChanged));
 
     if (hostWasPlaying && ! playing)
         requestTimeMs = nowMs;

@@ -45,7 +45,7 @@ private:
     bool takeHostInfo();
     std::vector<int> findLoopsToConvert() const;
     bool convertsAutomatically() const;
-    bool isConversionDue (double nowMs, bool playing);
+    bool isConversionDue (double nowMs, bool playing, bool tempoChanged);
     void convertTempoAllAsync();
     void conversionEnded();
     void holdOrReleaseLoops();
@@ -66,7 +66,7 @@ private:
 
     double requestTimeMs = 0.0;
     bool hostWasPlaying = false;
-    bool hostIsWaiting = false; // It plays, and the loops have been held since it started.
+    bool hostIsWaiting = false; // It started while loops waited, and no tempo change has come since.
     bool converting = false;
 
     // For an offline render, which waits on the audio thread for what the message thread does.

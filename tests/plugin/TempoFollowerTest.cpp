@@ -196,9 +196,12 @@ TEST_F (HostTempo, AChangeDuringAConversionBringsAnother)
     changeTempo (100.0);
     playHead.playing = true;
     tick();
-    ASSERT_TRUE (isConverting());
+    ASSERT_TRUE (isConverting()) << "at once, as the transport starts";
     changeTempo (80.0);
+    ASSERT_TRUE (test::waitUntil ([&] { return ! isConverting(); }));
+    EXPECT_TRUE (isPending()) << "a change while the host plays waits for the delay, as a ramp must";
 
+    tick (5000);
     ASSERT_TRUE (test::waitUntil ([&] { return isIdle(); })) << "without waiting for the host to stop";
     EXPECT_EQ (context.boxes.box (1).bpm (0), 80);
 
