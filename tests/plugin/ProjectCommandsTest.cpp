@@ -3,6 +3,8 @@
 #include "support/FullDisk.h"
 #include "support/SpecialFiles.h"
 
+#include <filesystem>
+
 namespace quarvel::test
 {
 namespace
@@ -205,6 +207,25 @@ TEST (ProjectCommands, ReloadReadsTheAudioFilesAgainWhateverTheirNames)
     EXPECT_TRUE (name.startsWith ("\\ud83d"));
     EXPECT_EQ (rig.context.boxes.box (1).name(), name);
     EXPECT_EQ (rig.context.fileOf (rig.context.boxes.box (1)), kick);
+    ASSERT_TRUE (rig.context.samples.hasBoxVoice (1));
+    EXPECT_NEAR (rig.context.samples.getBoxSlot (1)->buffer.getSample (0, 100), 0.25f, 0.001f);
+}
+
+TEST (ProjectCommands, ANameThatIsNotUtf8IsFoundAgainAfterASave)
+{
+    ProjectRig rig;
+    // A degree sign in Latin-1, as an archive from another system may leave it.
+    const auto raw = inHome ("Kick 90").getFullPathName().toStdString() + "\xb0.wav";
+    const auto kick =
+        writeAudio (juce::File (juce::String (juce::CharPointer_UTF8 (raw.c_str()))), constant (0.5f, 0.1));
+    ASSERT_TRUE (std::filesystem::exists (raw));
+
+    rig.loadBox (1, kick, R"("type": 5)");
+    rig.command (ModalTypes::SaveProjectAs, inHome ("Song.qvx"));
+    writeAudio (kick, constant (0.25f, 0.1));
+    rig.command (ModalTypes::ReloadProject);
+
+    EXPECT_EQ (std::string (rig.context.fileOf (rig.context.boxes.box (1)).getFullPathName().toRawUTF8()), raw);
     ASSERT_TRUE (rig.context.samples.hasBoxVoice (1));
     EXPECT_NEAR (rig.context.samples.getBoxSlot (1)->buffer.getSample (0, 100), 0.25f, 0.001f);
 }
