@@ -207,5 +207,23 @@ TEST (Regression, JsonThatTheParserCannotSurviveIsRefused)
     EXPECT_EQ (sound.size(), 4);
     EXPECT_EQ (readInt ("1e99999999999", 7), 7);
 }
+
+TEST (Regression, HalfASurrogatePairReadsAsAReplacementCharacter)
+{
+    const auto replacement = juce::String::charToString (0xfffd);
+    const auto fire = juce::String::charToString (0x1f525);
+
+    const std::pair<const char*, juce::String> cases[] {
+        { R"("\ud83d\udd25")", fire },
+        { R"("\udd25 kick")", replacement + " kick" },
+        { R"("kick \ud83d")", "kick " + replacement },
+        { R"("\ud83d\u0041")", replacement + "A" },
+        { R"("\ud83d\ud83d\udd25")", replacement + fire },
+        { R"("\\ud83d\udd25")", "\\ud83d" + replacement },
+    };
+
+    for (const auto& [json, expected] : cases)
+        EXPECT_EQ (parseJson (R"({ "name": )" + juce::String (json) + " }")["name"].toString(), expected) << json;
+}
 } // namespace
 } // namespace quarvel::test
