@@ -1,5 +1,5 @@
-#include "AllocationCounter.h"
 #include "engine/BlockMidiOutput.h"
+#include "AllocationCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -85,7 +85,8 @@ TEST (BlockMidiOutput, FramesOnceWhereTheWrapperKeepsTheFramingAndNeverAllocates
             });
 
         EXPECT_THAT (allocations.value_or (0), 0);
-        EXPECT_EQ (entriesOf (host).back().bytes.size(), static_cast<size_t> (request.getRawDataSize() + (doublesFraming ? 2 : 0)));
+        EXPECT_EQ (entriesOf (host).back().bytes.size(),
+                   static_cast<size_t> (request.getRawDataSize() + (doublesFraming ? 2 : 0)));
     }
 }
 } // namespace
