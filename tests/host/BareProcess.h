@@ -7,6 +7,7 @@ JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wnon-virtual-dtor", "-Wshadow", "-Wzero-a
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstevents.h>
+#include <pluginterfaces/vst/ivstprocesscontext.h>
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
 #include <vector>
@@ -77,6 +78,12 @@ class BareProcess
 public:
     BareProcess (juce::AudioPluginInstance& plugin, int blockSizeToUse) : blockSize (blockSizeToUse)
     {
+        // A host that is stopped, at a tempo.
+        context.state = Steinberg::Vst::ProcessContext::kTempoValid | Steinberg::Vst::ProcessContext::kTimeSigValid;
+        context.sampleRate = plugin.getSampleRate();
+        context.tempo = 120.0;
+        context.timeSigNumerator = context.timeSigDenominator = 4;
+
         struct Visitor final : juce::ExtensionsVisitor
         {
             void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
@@ -122,6 +129,7 @@ public:
         data.numSamples = blockSize;
         data.numOutputs = numBuses;
         data.outputs = buses.data();
+        data.processContext = &context;
         data.inputEvents = &input;
         data.outputEvents = &output;
 
@@ -131,6 +139,7 @@ public:
 
 private:
     Steinberg::Vst::IAudioProcessor* processor = nullptr;
+    Steinberg::Vst::ProcessContext context {};
     const int blockSize;
 };
 

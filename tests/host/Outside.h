@@ -9,8 +9,9 @@
 namespace quarvel::test
 {
 
-/** From the top left corner of the plug-in's window. */
-inline constexpr juce::Point<int> firstPadCentre { 48, 164 };
+/** From the top left corner of the plug-in's window: the middle of the first pad, and of the button of the second page.
+ */
+inline constexpr juce::Point<int> firstPadCentre { 48, 164 }, secondPageButton { 555, 226 };
 
 /** The text of a project that listens to the pad controller, with these boxes first on its first page. */
 inline juce::String projectWith (const juce::StringArray& firstBoxes, const juce::NamedValueSet& attributes = {})

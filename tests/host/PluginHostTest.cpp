@@ -97,6 +97,32 @@ TEST_F (PluginHost, HandsTheHostTheControllersSysExWhole)
     EXPECT_GE (notes, 3 * 64);
 }
 
+TEST_F (PluginHost, SoundsOnTheOutputsThatAHostHandsOverWhenItSwitchesOffTheRest)
+{
+    constexpr int firstPadNote = 81, handedOver = allBuses / 2;
+
+    const auto plugin = createInstance();
+    plugin->enableAllBuses();
+
+    for (int bus = handedOver; bus < allBuses; ++bus)
+        plugin->getBus (false, bus)->enable (false);
+
+    restoreProject (*plugin, test::projectWithSnare (0));
+    plugin->prepareToPlay (sampleRate, blockSize);
+
+    test::BareProcess host (*plugin, blockSize);
+    ASSERT_TRUE (host.isReady());
+
+    // The pad is silent until its sample has been loaded.
+    EXPECT_TRUE (test::waitUntil (
+        [&]
+        {
+            test::EventList press, output;
+            press.addNoteOn (firstPadNote, 0);
+            return host.run (handedOver, press, output).getMagnitude (0, 0, blockSize) > 0.05f;
+        }));
+}
+
 TEST_F (PluginHost, AClickInTheWindowPlaysAPad)
 {
     const auto plugin = createInstance();
@@ -115,6 +141,52 @@ TEST_F (PluginHost, AClickInTheWindowPlaysAPad)
             test::clickInWindow ("Host", test::firstPadCentre);
             return runBlock (*plugin).getMagnitude (0, 0, blockSize) > 0.05f;
         }));
+}
+
+TEST_F (PluginHost, TheControllersLightsFollowAClickInTheWindowOnceItIsInProgrammerMode)
+{
+    constexpr int secondPageButtonNote = 79;
+
+    const auto plugin = createInstance();
+    plugin->enableAllBuses();
+    plugin->prepareToPlay (sampleRate, blockSize);
+    restoreProject (*plugin, test::projectWithSnare (0));
+
+    const std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
+    window->setName ("Host");
+    window->addToDesktop (0);
+    window->setVisible (true);
+
+    test::BareProcess host (*plugin, blockSize);
+    ASSERT_TRUE (host.isReady());
+
+    const auto runUntil = [&] (auto&& gesture, auto&& isSeen)
+    {
+        test::EventList input, output;
+        return test::waitUntil (
+            [&]
+            {
+                gesture();
+                host.run (allBuses, input, output);
+                return isSeen (output);
+            });
+    };
+
+    // Loading the project asks for programmer mode, as the menu's "Refresh MIDI Grid Device" does.
+    ASSERT_TRUE (runUntil ([] {}, [] (const auto& output) { return output.sysEx.size() == 3; }));
+
+    // A spinner takes the clicks while the project is loading.
+    const auto lightsSecondPage = [] (const test::EventList& output)
+    {
+        return std::any_of (output.events.begin(), output.events.end(),
+                            [] (const auto& event)
+                            {
+                                return event.type == Steinberg::Vst::Event::kNoteOnEvent
+                                       && event.noteOn.pitch == secondPageButtonNote && event.noteOn.velocity > 0;
+                            });
+    };
+
+    EXPECT_TRUE (runUntil ([] { test::clickInWindow ("Host", test::secondPageButton); }, lightsSecondPage));
 }
 
 TEST_F (PluginHost, OpensTheWindowAtTheUsersZoomAndFollowsItsSize)
