@@ -3,6 +3,7 @@
 #include "core/Values.h"
 #include "core/beat/BeatKeys.h"
 #include "core/files/FilesystemPath.h"
+#include "core/files/SafeRead.h"
 #include "core/files/SafeWrite.h"
 
 #include <filesystem>
@@ -127,29 +128,20 @@ bool UserBeats::hasCollection (const juce::String& id) const
 UserBeats readUserBeats (const juce::File& file, juce::StringArray& skipped)
 {
     std::error_code error;
-    const auto path = toFilesystemPath (file);
 
-    if (! std::filesystem::exists (path, error))
+    if (! std::filesystem::exists (toFilesystemPath (file), error))
         return {};
 
-    const auto refuse = [&] (const juce::String& why)
+    juce::String reason;
+    const auto bytes = readRegularFile (file, UserBeats::maxFileBytes, &reason);
+
+    if (! bytes)
     {
-        skipped.add ("Could not read " + file.getFullPathName() + ": " + why);
-        return UserBeats();
-    };
+        skipped.add (reason);
+        return {};
+    }
 
-    if (! std::filesystem::is_regular_file (path, error))
-        return refuse ("it is no regular file");
-
-    if (file.getSize() > UserBeats::maxFileBytes)
-        return refuse ("it is too large");
-
-    juce::FileInputStream stream (file);
-
-    if (stream.failedToOpen())
-        return refuse (stream.getStatus().getErrorMessage());
-
-    return UserBeats::parse (stream.readEntireStreamAsString(), skipped);
+    return UserBeats::parse (bytes->toString(), skipped);
 }
 
 juce::Result writeUserBeats (const juce::File& file, const UserBeats& stored)
