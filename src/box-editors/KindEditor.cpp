@@ -1,5 +1,6 @@
 #include "box-editors/KindEditor.h"
 
+#include "assets/JuceCompat.h"
 #include "box-editors/BoxRecords.h"
 #include "plugin/OrvAudioProcessor.h"
 
@@ -42,7 +43,7 @@ void KindEditor::writeToBox (const juce::NamedValueSet& values)
 void KindEditor::exportRecord() const
 {
     if (isLoaded())
-        context.modalEvents.publish (ModalTypes::ExportLoop, juce::JSON::toString (getBox().record()));
+        context.modalEvents.publish (ModalTypes::ExportLoop, toJson (getBox().record()));
 }
 
 } // namespace quarvel

@@ -1,5 +1,6 @@
 #include "box-editors/audio/AudioBoxRecords.h"
 
+#include "assets/JuceCompat.h"
 #include "box-editors/BoxRecords.h"
 #include "box-editors/audio/DspSettings.h"
 #include "core/Context.h"
@@ -115,7 +116,7 @@ bool resetConversionForNewFile (Context& context, int boxId)
 void boxDebugDump (Context& context, int boxId)
 {
     juce::String line;
-    line << "Box " << boxId << ": " << juce::JSON::toString (context.boxes.box (boxId).record(), true);
+    line << "Box " << boxId << ": " << toJson (context.boxes.box (boxId).record(), true);
 
     if (const auto slot = context.samples.getBoxSlot (boxId))
     {

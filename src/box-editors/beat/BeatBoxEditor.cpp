@@ -1,5 +1,6 @@
 #include "box-editors/beat/BeatBoxEditor.h"
 
+#include "assets/JuceCompat.h"
 #include "box-editors/EditorLook.h"
 #include "box-editors/NoteChoices.h"
 #include "core/beat/BeatKeys.h"
@@ -294,6 +295,6 @@ void BeatBoxEditor::exportBox()
 
     const auto copy = getBox().record().clone();
     copy.getDynamicObject()->setProperty (boxKey::data, toBeatJson());
-    context.modalEvents.publish (ModalTypes::ExportLoop, juce::JSON::toString (copy));
+    context.modalEvents.publish (ModalTypes::ExportLoop, toJson (copy));
 }
 } // namespace quarvel

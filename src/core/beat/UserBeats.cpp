@@ -1,5 +1,6 @@
 #include "core/beat/UserBeats.h"
 
+#include "assets/JuceCompat.h"
 #include "core/Values.h"
 #include "core/beat/BeatKeys.h"
 #include "core/files/FilesystemPath.h"
@@ -101,7 +102,7 @@ UserBeats UserBeats::parse (const juce::String& text, juce::StringArray& skipped
 
 juce::String UserBeats::toText() const
 {
-    return juce::JSON::toString (makeRecord ({ { fileKeys::collections, collections }, { fileKeys::beats, beats } }));
+    return toJson (makeRecord ({ { fileKeys::collections, collections }, { fileKeys::beats, beats } }));
 }
 
 void UserBeats::merge (const UserBeats& other)

@@ -1,5 +1,6 @@
 #include "core/project/ProjectState.h"
 
+#include "assets/JuceCompat.h"
 #include "core/files/StoredPaths.h"
 #include "core/model/BoxModel.h"
 #include "core/project/XmlAttributes.h"
@@ -69,7 +70,7 @@ juce::String ProjectState::toText() const
         makeBoxPathsAbsolute (data, folder);
 
     juce::XmlElement root (rootName);
-    root.setAttribute (dataAttribute, juce::JSON::toString (data));
+    root.setAttribute (dataAttribute, toJson (data));
     root.setAttribute (versionAttribute, formatVersion);
 
     for (const auto& [index, value] : properties)

@@ -1,5 +1,6 @@
 #include "dialogs/beats/SaveBeatModal.h"
 
+#include "assets/JuceCompat.h"
 #include "core/beat/BeatKeys.h"
 #include "plugin/OrvAudioProcessor.h"
 
@@ -45,7 +46,7 @@ SaveBeatModal::~SaveBeatModal()
 void SaveBeatModal::setBeat (const juce::var& newBeat)
 {
     beat = newBeat.clone();
-    codeView.load (juce::JSON::toString (beat));
+    codeView.load (toJson (beat));
 }
 
 void SaveBeatModal::show()

@@ -1,5 +1,6 @@
 #include "plugin/update/HttpRequest.h"
 
+#include "assets/JuceCompat.h"
 #include "core/Values.h"
 
 namespace quarvel
@@ -18,7 +19,7 @@ juce::URL urlWithBody (const HttpRequest& request)
     auto* body = request.body.getDynamicObject();
     const auto hasBody = body != nullptr && ! body->getProperties().isEmpty();
 
-    return hasBody ? url.withPOSTData (juce::JSON::toString (request.body)) : url;
+    return hasBody ? url.withPOSTData (toJson (request.body)) : url;
 }
 
 juce::String headerLines (const juce::StringPairArray& headers)

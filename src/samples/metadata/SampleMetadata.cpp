@@ -1,6 +1,7 @@
 #include "samples/metadata/SampleMetadata.h"
 
 #include "assets/IconCatalogue.h"
+#include "assets/JuceCompat.h"
 #include "core/Palette.h"
 #include "core/model/Box.h"
 #include "music-tools/Tools.h"
@@ -100,7 +101,7 @@ juce::String SampleMetadata::toJson() const
     }
 
     object->setProperty (typeKey, isLoop.value_or (false) ? loopType : sampleType);
-    return juce::JSON::toString (object.get(), true);
+    return toJson (object.get(), true);
 }
 
 juce::var parseEmbeddedJson (const juce::String& text)
