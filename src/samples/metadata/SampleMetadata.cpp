@@ -101,7 +101,7 @@ juce::String SampleMetadata::toJson() const
     }
 
     object->setProperty (typeKey, isLoop.value_or (false) ? loopType : sampleType);
-    return toJson (object.get(), true);
+    return quarvel::toJson (object.get(), true);
 }
 
 juce::var parseEmbeddedJson (const juce::String& text)
