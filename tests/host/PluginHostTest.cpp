@@ -2,6 +2,7 @@
 #include "Outside.h"
 #include "support/MessageLoop.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -34,6 +35,30 @@ protected:
 
         juce::AudioProcessor::copyXmlToBinary (*xml, state);
         plugin.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    }
+
+    /** The plug-in's window on the desktop, under the name that the clicks look for. */
+    static std::unique_ptr<juce::AudioProcessorEditor> openWindow (juce::AudioProcessor& plugin)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> window (plugin.createEditorIfNeeded());
+        window->setName ("Host");
+        window->addToDesktop (0);
+        window->setVisible (true);
+        return window;
+    }
+
+    /** Runs blocks through a bare host, each after the gesture, until what has come out shows what is awaited. */
+    static bool runUntil (test::BareProcess& host, test::EventList& output, const std::function<void()>& gesture,
+                          const std::function<bool (const test::EventList&)>& isSeen)
+    {
+        test::EventList input;
+        return test::waitUntil (
+            [&]
+            {
+                gesture();
+                host.run (allBuses, input, output);
+                return isSeen (output);
+            });
     }
 
     static juce::AudioBuffer<float> runBlock (juce::AudioProcessor& plugin, juce::MidiBuffer midi = {})
@@ -121,13 +146,9 @@ TEST_F (PluginHost, HandsTheHostTheControllersSysExWhole)
 
     // A project that names the controller puts it into programmer mode and switches its pads off.
     restoreProject (*plugin, test::projectWithSnare (0));
-    test::EventList input, output;
-    ASSERT_TRUE (test::waitUntil (
-        [&]
-        {
-            host.run (allBuses, input, output);
-            return ! output.sysEx.empty();
-        }));
+    test::EventList output;
+    ASSERT_TRUE (runUntil (
+        host, output, [] {}, [] (const auto& events) { return ! events.sysEx.empty(); }));
 
     EXPECT_THAT (output.sysEx,
                  testing::Each (testing::ElementsAre (0xF0, 0x00, 0x20, 0x29, 0x02, 0x0C, 0x0E, 0x01, 0xF7)));
@@ -173,11 +194,7 @@ TEST_F (PluginHost, AClickInTheWindowPlaysAPad)
     const auto plugin = createInstance();
     plugin->prepareToPlay (sampleRate, blockSize);
     restoreProject (*plugin, test::projectWithSnare (0));
-
-    const std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
-    window->setName ("Host");
-    window->addToDesktop (0);
-    window->setVisible (true);
+    const auto window = openWindow (*plugin);
 
     // A spinner takes the clicks while the sample is loading.
     EXPECT_TRUE (test::waitUntil (
@@ -196,31 +213,16 @@ TEST_F (PluginHost, TheControllersLightsFollowAClickInTheWindowOnceItIsInProgram
     plugin->enableAllBuses();
     plugin->prepareToPlay (sampleRate, blockSize);
     restoreProject (*plugin, test::projectWithSnare (0));
-
-    const std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
-    window->setName ("Host");
-    window->addToDesktop (0);
-    window->setVisible (true);
+    const auto window = openWindow (*plugin);
 
     test::BareProcess host (*plugin, blockSize);
     ASSERT_TRUE (host.isReady());
 
-    const auto runUntil = [&] (auto&& gesture, auto&& isSeen)
-    {
-        test::EventList input, output;
-        return test::waitUntil (
-            [&]
-            {
-                gesture();
-                host.run (allBuses, input, output);
-                return isSeen (output);
-            });
-    };
-
     // Loading the project asks for programmer mode, as the menu's "Refresh MIDI Grid Device" does.
-    ASSERT_TRUE (runUntil ([] {}, [] (const auto& output) { return output.sysEx.size() == 3; }));
+    test::EventList loading, clicked;
+    ASSERT_TRUE (runUntil (
+        host, loading, [] {}, [] (const auto& output) { return output.sysEx.size() == 3; }));
 
-    // A spinner takes the clicks while the project is loading.
     const auto lightsSecondPage = [] (const test::EventList& output)
     {
         return std::any_of (output.events.begin(), output.events.end(),
@@ -231,7 +233,9 @@ TEST_F (PluginHost, TheControllersLightsFollowAClickInTheWindowOnceItIsInProgram
                             });
     };
 
-    EXPECT_TRUE (runUntil ([] { test::clickInWindow ("Host", test::secondPageButton); }, lightsSecondPage));
+    // A spinner takes the clicks while the project is loading.
+    EXPECT_TRUE (runUntil (
+        host, clicked, [] { test::clickInWindow ("Host", test::secondPageButton); }, lightsSecondPage));
 }
 
 TEST_F (PluginHost, OpensTheWindowAtTheUsersZoomAndFollowsItsSize)
