@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BareProcess.h"
 #include "Outside.h"
 #include "support/MessageLoop.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -45,6 +47,30 @@ protected:
         const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
         text.fromBase64Encoding (xml->getChildByName ("IComponent")->getFirstChildElement()->getAllSubText());
         return juce::parseXML (text.toString());
+    }
+
+    /** The plug-in's window on the desktop, under the name that the clicks look for. */
+    static std::unique_ptr<juce::AudioProcessorEditor> openWindow (juce::AudioProcessor& plugin)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> window (plugin.createEditorIfNeeded());
+        window->setName ("Host");
+        window->addToDesktop (0);
+        window->setVisible (true);
+        return window;
+    }
+
+    /** Runs blocks through a bare host, each after the gesture, until what has come out shows what is awaited. */
+    static bool runUntil (test::BareProcess& host, test::EventList& output, const std::function<void()>& gesture,
+                          const std::function<bool (const test::EventList&)>& isSeen)
+    {
+        test::EventList input;
+        return test::waitUntil (
+            [&]
+            {
+                gesture();
+                host.run (allBuses, input, output);
+                return isSeen (output);
+            });
     }
 
     static juce::AudioBuffer<float> runBlock (juce::AudioProcessor& plugin, juce::MidiBuffer midi = {})

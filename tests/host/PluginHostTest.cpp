@@ -1,5 +1,4 @@
 #include "PluginHost.h"
-#include "BareProcess.h"
 
 #include <gmock/gmock.h>
 
@@ -76,13 +75,9 @@ TEST_F (PluginHost, HandsTheHostTheControllersSysExWhole)
 
     // A project that names the controller puts it into programmer mode and switches its pads off.
     restoreProject (*plugin, test::projectWithSnare (0));
-    test::EventList input, output;
-    ASSERT_TRUE (test::waitUntil (
-        [&]
-        {
-            host.run (allBuses, input, output);
-            return ! output.sysEx.empty();
-        }));
+    test::EventList output;
+    ASSERT_TRUE (runUntil (
+        host, output, [] {}, [] (const auto& events) { return ! events.sysEx.empty(); }));
 
     EXPECT_THAT (output.sysEx,
                  testing::Each (testing::ElementsAre (0xF0, 0x00, 0x20, 0x29, 0x02, 0x0C, 0x0E, 0x01, 0xF7)));
@@ -128,11 +123,7 @@ TEST_F (PluginHost, AClickInTheWindowPlaysAPad)
     const auto plugin = createInstance();
     plugin->prepareToPlay (sampleRate, blockSize);
     restoreProject (*plugin, test::projectWithSnare (0));
-
-    const std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
-    window->setName ("Host");
-    window->addToDesktop (0);
-    window->setVisible (true);
+    const auto window = openWindow (*plugin);
 
     // A spinner takes the clicks while the sample is loading.
     EXPECT_TRUE (test::waitUntil (
@@ -151,31 +142,16 @@ TEST_F (PluginHost, TheControllersLightsFollowAClickInTheWindowOnceItIsInProgram
     plugin->enableAllBuses();
     plugin->prepareToPlay (sampleRate, blockSize);
     restoreProject (*plugin, test::projectWithSnare (0));
-
-    const std::unique_ptr<juce::AudioProcessorEditor> window (plugin->createEditorIfNeeded());
-    window->setName ("Host");
-    window->addToDesktop (0);
-    window->setVisible (true);
+    const auto window = openWindow (*plugin);
 
     test::BareProcess host (*plugin, blockSize);
     ASSERT_TRUE (host.isReady());
 
-    const auto runUntil = [&] (auto&& gesture, auto&& isSeen)
-    {
-        test::EventList input, output;
-        return test::waitUntil (
-            [&]
-            {
-                gesture();
-                host.run (allBuses, input, output);
-                return isSeen (output);
-            });
-    };
-
     // Loading the project asks for programmer mode, as the menu's "Refresh MIDI Grid Device" does.
-    ASSERT_TRUE (runUntil ([] {}, [] (const auto& output) { return output.sysEx.size() == 3; }));
+    test::EventList loading, clicked;
+    ASSERT_TRUE (runUntil (
+        host, loading, [] {}, [] (const auto& output) { return output.sysEx.size() == 3; }));
 
-    // A spinner takes the clicks while the project is loading.
     const auto lightsSecondPage = [] (const test::EventList& output)
     {
         return std::any_of (output.events.begin(), output.events.end(),
@@ -186,7 +162,9 @@ TEST_F (PluginHost, TheControllersLightsFollowAClickInTheWindowOnceItIsInProgram
                             });
     };
 
-    EXPECT_TRUE (runUntil ([] { test::clickInWindow ("Host", test::secondPageButton); }, lightsSecondPage));
+    // A spinner takes the clicks while the project is loading.
+    EXPECT_TRUE (runUntil (
+        host, clicked, [] { test::clickInWindow ("Host", test::secondPageButton); }, lightsSecondPage));
 }
 
 TEST_F (PluginHost, OpensTheWindowAtTheUsersZoomAndFollowsItsSize)
