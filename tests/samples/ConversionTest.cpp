@@ -3,6 +3,7 @@
 #include "support/FullDisk.h"
 
 #include <filesystem>
+#include <latch>
 
 namespace quarvel
 {
@@ -89,6 +90,36 @@ TEST_F (Conversion, AFullDiskLeavesNothingInTheCacheAndStillLoads)
     const test::FullDisk fullDisk (10000);
     EXPECT_TRUE (loader.loadFileIntoBox (1));
     EXPECT_EQ (filesInCache(), 0);
+}
+
+TEST_F (Conversion, ThreadsThatFillANewCacheFolderTogetherEachKeepTheirFile)
+{
+    // The workers of a job finish their first stretches at about the same moment, into a folder that may not exist yet.
+    constexpr int numWriters = 8, numRounds = 20;
+    const AudioClip clip { test::sine (440.0, 0.05, rate), rate };
+
+    for (int round = 0; round < numRounds; ++round)
+    {
+        const auto folder = test::home().getChildFile ("cache " + juce::String (round) + "/converted");
+        std::latch start (numWriters);
+        std::atomic<int> written = 0;
+        std::vector<std::thread> writers;
+
+        for (int writer = 0; writer < numWriters; ++writer)
+            writers.emplace_back (
+                [&, writer]
+                {
+                    start.arrive_and_wait();
+                    written +=
+                        ConvertedFileCache::writeWavFile (folder.getChildFile (juce::String (writer) + ".wav"), clip);
+                });
+
+        for (auto& writer : writers)
+            writer.join();
+
+        ASSERT_EQ (written, numWriters) << "round " << round;
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), numWriters);
+    }
 }
 
 TEST_F (Conversion, ClearingTheCacheSparesOtherFiles)

@@ -7,6 +7,18 @@
 namespace quarvel
 {
 
+juce::Result createFolder (const juce::File& folder)
+{
+    // A folder that appears between the check and the mkdir counts as made here, at every level of the path.
+    std::error_code error;
+    std::filesystem::create_directories (toFilesystemPath (folder), error);
+
+    if (error)
+        return juce::Result::fail ("Cannot create folder " + folder.getFullPathName() + " (" + error.message() + ")");
+
+    return juce::Result::ok();
+}
+
 void sortNaturally (juce::Array<juce::File>& files)
 {
     std::stable_sort (files.begin(), files.end(),

@@ -7,6 +7,10 @@
 namespace quarvel
 {
 
+/** Makes a folder and those missing above it. Unlike juce::File::createDirectory, it does not fail when another thread
+    or process makes one of them at the same moment. */
+juce::Result createFolder (const juce::File&);
+
 /** Sorts by path as people do: "take 2" before "take 10", in any case. */
 void sortNaturally (juce::Array<juce::File>&);
 

@@ -3,6 +3,7 @@
 #include "core/Values.h"
 #include "core/Version.h"
 #include "core/files/FilesystemPath.h"
+#include "core/files/Folders.h"
 #include "core/files/SafeRead.h"
 #include "core/files/SafeWrite.h"
 #include "core/settings/SettingKeys.h"
@@ -114,7 +115,7 @@ bool ConfigFile::change (const std::function<void (ConfigValues&)>& edit)
 
 juce::Result ConfigFile::initConfigFolder() const
 {
-    const auto isOrBecomesFolder = [] (const juce::File& file) { return file.createDirectory() && file.isDirectory(); };
+    const auto isOrBecomesFolder = [] (const juce::File& file) { return createFolder (file).wasOk(); };
 
     if (const auto appData = folder.getParentDirectory(); ! isOrBecomesFolder (appData))
         return juce::Result::fail ("App data folder does not exists: " + appData.getFullPathName());
@@ -175,7 +176,7 @@ juce::File ConfigFile::defaultCacheFolder()
 {
     const auto cache = folder.getChildFile ("cache");
 
-    if (cache.createDirectory().failed() && lastError.isEmpty())
+    if (createFolder (cache).failed() && lastError.isEmpty())
         lastError = "Could not create cache folder: " + cache.getFullPathName();
 
     return cache;

@@ -1,6 +1,7 @@
 #include "samples/conversion/ConvertedFileCache.h"
 
 #include "core/Digest.h"
+#include "core/files/Folders.h"
 #include "samples/audio/AudioFiles.h"
 #include "samples/audio/AudioStream.h"
 #include "samples/audio/AudioWriter.h"
@@ -41,7 +42,7 @@ std::optional<AudioClip> ConvertedFileCache::read (const juce::File& convertedFi
 bool ConvertedFileCache::writeWavFile (const juce::File& convertedFile, const AudioClip& clip)
 {
     juce::WavAudioFormat wav;
-    return convertedFile != juce::File() && convertedFile.getParentDirectory().createDirectory().wasOk()
+    return convertedFile != juce::File() && createFolder (convertedFile.getParentDirectory()).wasOk()
            && writeAudioFile (convertedFile, wav, clip.buffer, clip.sampleRate).wasOk();
 }
 
