@@ -148,9 +148,11 @@ void TempoFollower::holdOrReleaseLoops()
         loopPlayer.holdLoopsNotAt (bpm);
         published.busy = true;
     }
-    else if (published.busy.exchange (false))
+    else if (published.busy)
     {
-        loopPlayer.releaseLoops (bpm);
+        // An offline block that waits for them goes on with them. It waits until they have been released.
+        loopPlayer.releaseLoops (bpm, offlineWaiting);
+        published.busy = false;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <functional>
 #include <thread>
 
 // How QUARVEL follows a host's tempo, heard from outside through the built plug-in.
@@ -20,15 +21,23 @@ std::optional<int> barLineIn (const test::FakePlayHead& head, int numSamples, do
     return samples < numSamples ? std::optional (juce::roundToInt (samples)) : std::nullopt;
 }
 
-juce::File writeWav (const juce::String& name, float value, double seconds, double sampleRate)
+/** At one level, or with `secondHalf` at another from halfway, which shows where in its audio a loop plays. */
+juce::File writeWav (const juce::String& name, float value, double seconds, double sampleRate,
+                     std::optional<float> secondHalf = {})
 {
     const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name);
     file.getParentDirectory().createDirectory();
 
     juce::AudioBuffer<float> audio (2, juce::roundToInt (seconds * sampleRate));
 
+    const auto half = audio.getNumSamples() / 2;
+
     for (int channel = 0; channel < 2; ++channel)
-        juce::FloatVectorOperations::fill (audio.getWritePointer (channel), value, audio.getNumSamples());
+    {
+        juce::FloatVectorOperations::fill (audio.getWritePointer (channel), value, half);
+        juce::FloatVectorOperations::fill (audio.getWritePointer (channel, half), secondHalf.value_or (value),
+                                           audio.getNumSamples() - half);
+    }
 
     juce::WavAudioFormat wav;
     const std::unique_ptr<juce::AudioFormatWriter> writer (
@@ -93,6 +102,31 @@ struct HostTempo : PluginHost
         return audio;
     }
 
+    /** Renders the first output as a DAW does: on a thread of its own, while its message thread goes on. What a block
+        is given comes from `beforeBlock`, which may also change the host's tempo there. */
+    std::vector<float> renderOffline (juce::AudioProcessor& plugin, int numSamples,
+                                      const std::function<juce::MidiBuffer (int start)>& beforeBlock)
+    {
+        std::vector<float> rendered;
+        std::atomic<bool> finished = false;
+        std::thread renderer (
+            [&]
+            {
+                while ((int) rendered.size() + blockSize <= numSamples)
+                {
+                    const auto audio = play (plugin, beforeBlock ((int) rendered.size()));
+                    rendered.insert (rendered.end(), audio.getReadPointer (loopChannel),
+                                     audio.getReadPointer (loopChannel) + blockSize);
+                }
+
+                finished = true;
+            });
+
+        EXPECT_TRUE (test::waitUntil ([&] { return finished.load(); }));
+        renderer.join();
+        return rendered;
+    }
+
     test::FakePlayHead head;
 };
 
@@ -119,29 +153,80 @@ TEST_F (HostTempo, AnOfflineRenderRightAfterARestoreHasItsLoopsConvertedAndOnThe
     const auto loop = writeWav ("loops/bar.wav", 0.25f, 2.0, sampleRate);
     const auto plugin = startPlugin (test::projectWith ({ loopBox (1, loop) }, { { "bpm", 120.0 } }), true);
 
-    // A DAW renders on a thread of its own, while its message thread goes on.
-    juce::AudioBuffer<float> rendered (1, bars * barLength);
-    std::atomic<bool> finished = false;
-    std::thread renderer (
-        [&]
-        {
-            for (int start = 0; start + blockSize <= rendered.getNumSamples(); start += blockSize)
-                rendered.copyFrom (0, start, play (*plugin, start == 0 ? press ({ 0 }) : juce::MidiBuffer()),
-                                   loopChannel, 0, blockSize);
-
-            finished = true;
-        });
-
-    EXPECT_TRUE (test::waitUntil ([&] { return finished.load(); }));
-    renderer.join();
+    const auto rendered = renderOffline (*plugin, bars * barLength,
+                                         [] (int start) { return start == 0 ? press ({ 0 }) : juce::MidiBuffer(); });
 
     // The stretched loop fills each of the host's bars, from a fade-in of a few samples on the bar line.
     for (int bar = 0; bar + 1 < bars; ++bar)
     {
-        const auto* samples = rendered.getReadPointer (0, bar * barLength);
+        const auto* samples = rendered.data() + bar * barLength;
         EXPECT_EQ (samples[0], 0.0f) << bar;
         EXPECT_GT (std::abs (samples[480]), 0.2f) << bar;
         EXPECT_GT (std::abs (samples[barLength - 960]), 0.2f) << bar << ": the loop at its old length would be over";
+    }
+}
+
+TEST_F (HostTempo, AnOfflineRenderGoesOnWithItsLoopsAtTheNewTempoFromTheBlockOfAChange)
+{
+    struct Change
+    {
+        int at;
+        bool inSecondHalf; // of the loop's audio, where the change finds it
+    };
+
+    // Halfway through the second bar, and a block into the third, as a host may report a change on a bar line. That
+    // bar ends at the new tempo, and one more follows at it.
+    const auto slowBar = juce::roundToInt (4 * 60.0 / 90.0 * sampleRate);
+    const auto loop = writeWav ("loops/bar.wav", 0.25f, 2.0, sampleRate, 0.5f);
+
+    for (const auto change :
+         { Change { 3 * (int) sampleRate, true }, Change { 4 * (int) sampleRate + blockSize, false } })
+    {
+        SCOPED_TRACE (change.at);
+        head = {};
+        std::vector<int> barLines;
+        const auto plugin = startPlugin (test::projectWith ({ loopBox (1, loop) }, { { "bpm", 120.0 } }), true);
+
+        const auto rendered = renderOffline (*plugin, change.at + 2 * slowBar,
+                                             [&] (int start)
+                                             {
+                                                 if (start >= change.at)
+                                                     head.bpm = 90.0;
+
+                                                 if (const auto barLine = barLineIn (head, blockSize, sampleRate))
+                                                     barLines.push_back (start + *barLine);
+
+                                                 return start == 0 ? press ({ 0 }) : juce::MidiBuffer();
+                                             });
+
+        const auto firstSound = std::ranges::find_if (rendered, [] (float sample) { return sample != 0.0f; });
+        ASSERT_NE (firstSound, rendered.end());
+        EXPECT_LT (std::distance (rendered.begin(), firstSound), blockSize);
+
+        size_t longestGap = 0;
+
+        for (auto sample = firstSound; sample != rendered.end();)
+        {
+            const auto gapEnd = std::find_if (sample, rendered.end(), [] (float value) { return value != 0.0f; });
+            longestGap = std::max (longestGap, (size_t) std::distance (sample, gapEnd));
+            sample = std::find (gapEnd, rendered.end(), 0.0f);
+        }
+
+        EXPECT_LT (longestGap, (size_t) blockSize);
+
+        const auto slowBarLine = *std::ranges::find_if (barLines, [&] (int barLine) { return barLine > change.at; });
+        ASSERT_LT (slowBarLine + slowBar, (int) rendered.size());
+        const auto level = [&] (int sample) { return std::abs (rendered[(size_t) sample]); };
+        const auto isInSecondHalf = [&] (int sample) { return level (sample) > 0.4f; };
+
+        // The loop goes on as far into its audio as the transport is into the bar, and starts again on the bar line.
+        EXPECT_EQ (isInSecondHalf (change.at + 2 * blockSize), change.inSecondHalf)
+            << "the position in the bar is kept";
+        EXPECT_TRUE (isInSecondHalf (slowBarLine - 960)) << "the bar of the change plays to its end";
+        EXPECT_FALSE (isInSecondHalf (slowBarLine + 960));
+        EXPECT_GT (level (slowBarLine + 960), 0.2f);
+        EXPECT_TRUE (isInSecondHalf (slowBarLine + slowBar - 960))
+            << "a loop at the old tempo would be over before the bar is";
     }
 }
 

@@ -110,6 +110,13 @@ void LoopGroups::release (int bpm)
                 state->loop.bpm = bpm;
 }
 
+void LoopGroups::rejoinReleased()
+{
+    for (auto& group : groups)
+        if (group.current.muted && ! isHeld (group.current.loop))
+            followJump (group, true);
+}
+
 bool LoopGroups::isHeld (const Loop& loop) const
 {
     return heldBpm > 0 && loop.bpm > 0 && loop.bpm != heldBpm;
@@ -121,12 +128,13 @@ void LoopGroups::followJump()
         followJump (group);
 }
 
-void LoopGroups::followJump (LoopGroup& group)
+void LoopGroups::followJump (LoopGroup& group, bool rejoinsMuted)
 {
     const auto [current, next] = group;
     const auto changesNext = next.state != State::idle;
 
-    if (! current.isActive() || current.muted || current.startBeat > now() || (changesNext && clock.isOnBarLine()))
+    if (! current.isActive() || (current.muted && ! rejoinsMuted) || current.startBeat > now()
+        || (changesNext && clock.isOnBarLine()))
         return;
 
     const auto length = clock.beatOfBar (current.loop.lengthBars);

@@ -45,6 +45,10 @@ public:
     /** Ends the hold: the loops it silenced, now made for this tempo, are heard again from the next bar line. */
     void release (int bpm);
 
+    /** Brings back now, rather than on the next bar line, the released loops that are still silent: each as far into
+        its audio as the clock is into its pass. */
+    void rejoinReleased();
+
     /** After the clock has jumped: moves each loop's audio to where it now belongs. A loop that began later than
         that is left to end on the next bar line. */
     void followJump();
@@ -60,7 +64,7 @@ public:
 private:
     LoopGroup* find (int group);
     double now() const;
-    void followJump (LoopGroup&);
+    void followJump (LoopGroup&, bool rejoinsMuted = false);
     void passBarLine (LoopGroup&);
     void startPass (LoopGroup&, const Loop&, double startBeat, double beatsIn);
     void setNext (LoopGroup&, const LoopGroupState&);

@@ -103,11 +103,12 @@ void LoopPlayerProcessor::holdLoopsNotAt (int bpm)
     groups.hold (bpm);
 }
 
-void LoopPlayerProcessor::releaseLoops (int bpm)
+void LoopPlayerProcessor::releaseLoops (int bpm, bool atOnce)
 {
     const juce::ScopedLock scopedLock (lock);
     groups.release (bpm);
     clock.requestBpm (bpm);
+    rejoinsAtOnce = atOnce;
 }
 
 void LoopPlayerProcessor::begin (double beat)

@@ -49,8 +49,9 @@ public:
         plays on. Their groups keep time, so that releaseLoops() brings them back where they would be. */
     void holdLoopsNotAt (int bpm);
 
-    /** The converted loops come back on the next bar line, at this tempo. */
-    void releaseLoops (int bpm);
+    /** The converted loops come back on the next bar line, at this tempo, or with `atOnce` as the next block begins,
+        from where the transport has reached. That is for an offline render, whose block has waited for them. */
+    void releaseLoops (int bpm, bool atOnce = false);
 
     bool isHostPlaying() const noexcept { return hostPlaying; }
 
@@ -136,6 +137,7 @@ private:
     bool isOffline = false;
     bool isAnswering = false; // Obeying an event, which everybody else has heard as well.
     bool jumped = false;
+    bool rejoinsAtOnce = false; // The loops just released are heard from the next block that follows the host.
     int startBar = 0;
     int preparedBlockSize = 64;
     int lastBlockSize = 0;

@@ -38,6 +38,13 @@ void LoopPlayerProcessor::followHost (const HostPlayState& host, int numSamples)
             else if (hostPlaying)
                 leaveHost();
 
+            // Where the host is known, at the tempo that the released loops were converted to.
+            if (std::exchange (rejoinsAtOnce, false) && hostPlaying)
+            {
+                clock.applyPendingBpm();
+                groups.rejoinReleased();
+            }
+
             const auto ownBpm = isRunning() ? clock.getBpm() : static_cast<int> (context.settings.get (setting::bpm));
             hostTempoMismatch = host.bpm.has_value() && static_cast<int> (*host.bpm) != ownBpm;
             lastBlockSize = numSamples;
