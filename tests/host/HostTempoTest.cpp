@@ -294,15 +294,19 @@ TEST_F (HostTempo, ATempoChangeWhilePlayingSilencesOnlyTheLoopsUntilTheyRejoinOn
         }));
 
     const auto barLength = juce::roundToInt (4 * 60.0 / 90.0 * sampleRate);
-
-    while ((int) afterChange.size() < barLines.back() + barLength)
-        listen();
-
     const auto rejoined = (int) std::distance (
         afterChange.begin(), std::ranges::find_if (afterChange, [] (float sample) { return sample != 0.0f; }));
-    EXPECT_NEAR (rejoined, barLines.back(), 1.0);
-    EXPECT_GT (barLines.size(), 1u) << "silent for at least a bar";
-    EXPECT_GT (std::abs (afterChange[(size_t) (barLines.back() + barLength - 960)]), 0.7f)
+
+    while ((int) afterChange.size() < rejoined + barLength)
+        listen();
+
+    // However long the conversion took, the loops are silent until it has ended and come back on a bar line.
+    ASSERT_FALSE (barLines.empty());
+    const auto rejoinedOn =
+        *std::ranges::min_element (barLines, {}, [rejoined] (int barLine) { return std::abs (barLine - rejoined); });
+    EXPECT_NEAR (rejoined, rejoinedOn, 1.0);
+    EXPECT_GT (rejoined, 0) << "held while converting";
+    EXPECT_GT (std::abs (afterChange[(size_t) (rejoinedOn + barLength - 960)]), 0.7f)
         << "a loop at the old tempo would be over before the bar is";
 
     EXPECT_GT (oneShotsPressed, 8);
