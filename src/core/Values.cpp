@@ -120,8 +120,7 @@ std::optional<int> readSurrogate (std::string_view text, int firstOfKind)
 
 /** JUCE 7 writes a character such as an emoji as two escapes, but reads them back as two characters. A box would
     lose its file over one in the path, so the parser is given the character itself. Half a pair on its own, which
-    JUCE 7 keeps as it stands and JUCE 8 refuses with the whole document, becomes U+FFFD, unless it stands in for a
-    byte: then the parser is given the character itself, which both versions keep. */
+    JUCE 7 keeps as it stands and JUCE 8 refuses with the whole document, becomes U+FFFD. */
 juce::String mendSurrogates (std::string_view json)
 {
     juce::MemoryOutputStream joined (json.size());
@@ -143,11 +142,9 @@ juce::String mendSurrogates (std::string_view json)
             joined.appendUTF8Char (static_cast<juce::juce_wchar> (0x10000 + (*high << surrogateBits) + *low));
             json.remove_prefix (2 * unicodeEscapeLength);
         }
-        else if (const auto lone = high ? high : readSurrogate (json, firstLowSurrogate))
+        else if (high || readSurrogate (json, firstLowSurrogate))
         {
-            const auto unit = static_cast<juce::juce_wchar> ((high ? firstHighSurrogate : firstLowSurrogate) + *lone);
-            const auto isByteStandIn = unit >= firstByteStandIn && unit <= lastByteStandIn;
-            joined.appendUTF8Char (isByteStandIn ? unit : replacementCharacter);
+            joined.appendUTF8Char (replacementCharacter);
             json.remove_prefix (unicodeEscapeLength);
         }
         else

@@ -12,9 +12,9 @@ namespace quarvel
 {
 
 /** Bytes that no UTF-8 character holds, such as those of a file name in another encoding, travel through text as the
-    characters U+DC80 to U+DCFF, one for each byte. The JSON reader keeps them, where it mends other lone halves of a
-    surrogate pair. */
-constexpr juce::juce_wchar firstByteStandIn = 0xdc80, lastByteStandIn = 0xdcff;
+    private-use characters U+EF80 to U+EFFF, one for each byte, as some other systems carry them too. Unlike the
+    lone surrogates that others use, JSON writes and reads them on every JUCE version. */
+constexpr juce::juce_wchar firstByteStandIn = 0xef80, lastByteStandIn = 0xefff;
 
 std::optional<double> readNumber (const juce::var&);
 

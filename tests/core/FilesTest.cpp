@@ -1,3 +1,4 @@
+#include "assets/JuceCompat.h"
 #include "core/Values.h"
 #include "core/files/Folders.h"
 #include "core/files/SafeWrite.h"
@@ -147,11 +148,12 @@ TEST (SafeWriteThreads, WritersOfOneTargetLeaveOneWholeVersionAndNoTemporaries)
 
 TEST (StoredPaths, ANameThatIsNotUtf8KeepsItsBytesThroughAProjectsText)
 {
-    // As another system's archive may unpack them: Latin-1, a lone continuation byte, and a cut-off sequence.
+    // As another system's archive may unpack them: Latin-1, a lone continuation byte, and a cut-off sequence; last, a
+    // name that really holds one of the characters that stand in for stray bytes.
     for (const auto* name : { "Caf\xe9 loop.wav",
                               "a\x80"
                               "b.wav",
-                              "\xe2\x82.wav" })
+                              "\xe2\x82.wav", "\xee\xbe\xb0 kick.wav" })
     {
         const auto raw = home().getFullPathName().toStdString() + "/" + name;
         ASSERT_TRUE (std::fopen (raw.c_str(), "w") != nullptr);
@@ -161,7 +163,7 @@ TEST (StoredPaths, ANameThatIsNotUtf8KeepsItsBytesThroughAProjectsText)
 
         for (const auto& folder : { juce::File(), home() })
         {
-            const auto json = juce::JSON::toString (juce::var (toStoredPath (listed, folder)));
+            const auto json = toJson (juce::var (toStoredPath (listed, folder)));
             EXPECT_TRUE (json.containsOnly (" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
                                             "abcdefghijklmnopqrstuvwxyz{|}~"))
                 << json;

@@ -28,11 +28,13 @@ size_t validSequenceLength (std::string_view bytes)
         if ((static_cast<unsigned char> (bytes[i]) & 0xc0) != 0x80)
             return 0;
 
-    // Neither a surrogate, which the stand-ins are, nor a longer form than the character needs, nor past U+10FFFF.
+    // Neither a surrogate, nor a longer form than the character needs, nor past U+10FFFF. A stand-in that a name
+    // really holds is stored as three stand-ins for its bytes, so that reading the text back cannot mistake it.
     const auto second = static_cast<unsigned char> (bytes[1]);
     const auto isShortest = (lead != 0xe0 || second >= 0xa0) && (lead != 0xed || second < 0xa0)
                             && (lead != 0xf0 || second >= 0x90) && (lead != 0xf4 || second < 0x90);
-    return length == 1 || isShortest ? length : 0;
+    const auto isStandIn = lead == 0xee && second >= 0xbe;
+    return length == 1 || (isShortest && ! isStandIn) ? length : 0;
 }
 
 juce::String withStandIns (const juce::String& path)
