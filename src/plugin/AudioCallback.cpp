@@ -26,9 +26,16 @@ void resampleSlots (SampleBank& bank, double sampleRate)
 }
 } // namespace
 
+// A DAW that maps one side of a pair asks for that bus as one channel, yet goes on handing over two for it. Were that
+// granted, JUCE's VST3 wrapper would find the host's buffers and the layout at odds, and clear every output. Refused,
+// the bus stays a pair, and the host takes the side that it maps.
 bool OrvAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
 {
-    return layout.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
+    const auto isPairOrOff = [] (const juce::AudioChannelSet& bus)
+    { return bus == juce::AudioChannelSet::stereo() || bus.isDisabled(); };
+
+    return layout.getMainOutputChannelSet() == juce::AudioChannelSet::stereo()
+           && std::ranges::all_of (layout.outputBuses, isPairOrOff);
 }
 
 void OrvAudioProcessor::prepareToPlay (double sampleRate, int blockSize)

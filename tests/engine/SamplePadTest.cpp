@@ -153,7 +153,6 @@ TEST_F (SamplePad, OutputsFollowTheBusesThatTheHostEnabled)
 {
     auto layout = processor.getBusesLayout();
     layout.outputBuses.set (1, juce::AudioChannelSet::disabled());
-    layout.outputBuses.set (2, juce::AudioChannelSet::mono());
     ASSERT_TRUE (processor.setBusesLayout (layout));
     prepare (defaultRate, 512);
 
@@ -161,7 +160,7 @@ TEST_F (SamplePad, OutputsFollowTheBusesThatTheHostEnabled)
         addSample (pair, constant (0.1f * static_cast<float> (pair), 1.0), R"("out": )" + juce::String (pair));
 
     const auto output = run (512, midi ({ press (0), press (1), press (2) }));
-    const float expected[] { 0.0f, 0.0f, 0.2f, 0.3f, 0.3f, 0.0f };
+    const float expected[] { 0.0f, 0.0f, 0.2f, 0.2f, 0.3f, 0.3f };
 
     for (int channel = 0; channel < 6; ++channel)
         EXPECT_FLOAT_EQ (output.audio.getSample (channel, 0), expected[channel]) << channel;

@@ -91,10 +91,10 @@ public:
         } visitor;
 
         plugin.getExtensions (visitor);
+        component = visitor.component;
 
-        if (visitor.component != nullptr)
-            visitor.component->queryInterface (Steinberg::Vst::IAudioProcessor::iid,
-                                               reinterpret_cast<void**> (&processor));
+        if (component != nullptr)
+            component->queryInterface (Steinberg::Vst::IAudioProcessor::iid, reinterpret_cast<void**> (&processor));
     }
 
     ~BareProcess()
@@ -104,6 +104,26 @@ public:
     }
 
     bool isReady() const { return processor != nullptr; }
+
+    /** What a DAW does between two blocks when a track's pins change: the plug-in is switched off, each output bus is
+        switched on when it has a speaker, and asked for those speakers; then the plug-in is switched on again. */
+    void arrangeOutputs (const std::vector<Steinberg::Vst::SpeakerArrangement>& outputs)
+    {
+        processor->setProcessing (false);
+        component->setActive (false);
+
+        for (size_t bus = 0; bus < outputs.size(); ++bus)
+            component->activateBus (Steinberg::Vst::kAudio, Steinberg::Vst::kOutput,
+                                    static_cast<Steinberg::int32> (bus), outputs[bus] != 0);
+
+        Steinberg::Vst::SpeakerArrangement noInputs = 0;
+        auto arrangements = outputs;
+        processor->setBusArrangements (&noInputs, 0, arrangements.data(),
+                                       static_cast<Steinberg::int32> (outputs.size()));
+
+        component->setActive (true);
+        processor->setProcessing (true);
+    }
 
     /** One block that hands over only the first `numBuses` stereo outputs, whose audio it returns, two channels a
         bus. The plug-in's MIDI output is added to `output`. */
@@ -138,6 +158,7 @@ public:
     }
 
 private:
+    Steinberg::Vst::IComponent* component = nullptr; // The instance's own, which it keeps.
     Steinberg::Vst::IAudioProcessor* processor = nullptr;
     Steinberg::Vst::ProcessContext context {};
     const int blockSize;

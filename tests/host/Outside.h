@@ -33,11 +33,17 @@ inline juce::String projectWith (const juce::StringArray& firstBoxes, const juce
     return project.toString();
 }
 
+/** A sample box that plays a snare. */
+inline juce::String snareBox (int id, int outputPair)
+{
+    return R"({"type": 5, "id": )" + juce::String (id) + R"(, "color": 6, "vol": 100, "out": )"
+           + juce::String (outputPair) + R"(, "filePath": )" + juce::JSON::toString (QUARVEL_SNARE) + "}";
+}
+
 /** The text of a project that has a snare on its first pad. */
 inline juce::String projectWithSnare (int outputPair)
 {
-    return projectWith ({ R"({"type": 5, "id": 1, "color": 6, "vol": 100, "out": )" + juce::String (outputPair)
-                          + R"(, "filePath": )" + juce::JSON::toString (QUARVEL_SNARE) + "}" });
+    return projectWith ({ snareBox (1, outputPair) });
 }
 
 /** A project's text as JUCE's hosts keep it in their own files. */

@@ -118,6 +118,62 @@ TEST_F (PluginHost, SoundsOnTheOutputsThatAHostHandsOverWhenItSwitchesOffTheRest
         }));
 }
 
+TEST_F (PluginHost, SoundsOnEveryPairWhenTheHostMapsOneSideOfOne)
+{
+    using namespace Steinberg::Vst;
+    constexpr int firstPadNote = 81, secondPadNote = 82;
+
+    struct Case
+    {
+        int bus;
+        SpeakerArrangement speakers;
+        int sideHeard; ///< Of the two channels that the host hands over for the bus; -1 for neither.
+    };
+
+    constexpr Case cases[] {
+        { 1, SpeakerArr::kMono, 0 }, // How a host asks for the left side alone.
+        { 8, kSpeakerR, 1 },
+        { 0, SpeakerArr::kMono, 0 },
+        { 15, SpeakerArr::kEmpty, -1 },
+    };
+
+    for (const auto& [bus, speakers, sideHeard] : cases)
+    {
+        SCOPED_TRACE (bus);
+        const auto plugin = createInstance();
+        plugin->enableAllBuses();
+
+        // The first pad sounds on Output 1, the second on the bus whose pins the host changes.
+        restoreProject (*plugin, test::projectWith ({ test::snareBox (1, 0), test::snareBox (2, bus) }));
+        plugin->prepareToPlay (sampleRate, blockSize);
+
+        test::BareProcess host (*plugin, blockSize);
+        ASSERT_TRUE (host.isReady());
+
+        const auto pressBoth = [&]
+        {
+            test::EventList press, output;
+            press.addNoteOn (firstPadNote, 0);
+            press.addNoteOn (secondPadNote, 0);
+            return host.run (allBuses, press, output);
+        };
+
+        // The pads are silent until their samples have been loaded.
+        ASSERT_TRUE (test::waitUntil ([&] { return pressBoth().getMagnitude (2 * bus, 0, blockSize) > 0.05f; }));
+
+        std::vector<SpeakerArrangement> arrangements (allBuses, SpeakerArr::kStereo);
+        arrangements[static_cast<size_t> (bus)] = speakers;
+        host.arrangeOutputs (arrangements);
+        const auto audio = pressBoth();
+
+        EXPECT_GT (audio.getMagnitude (0, 0, blockSize), 0.05f);
+        EXPECT_GT (audio.getMagnitude (1, 0, blockSize), 0.05f);
+
+        if (sideHeard >= 0)
+            EXPECT_GT (audio.getMagnitude (2 * bus + sideHeard, 0, blockSize), 0.05f);
+    }
+}
+
 TEST_F (PluginHost, AClickInTheWindowPlaysAPad)
 {
     const auto plugin = createInstance();

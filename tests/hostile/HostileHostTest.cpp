@@ -169,8 +169,8 @@ TEST (HostileHostThreads, ChangesTheRateAndBlockSizeWhileSamplesLoad)
 TEST (HostileHost, GivesAnyBusesAndFewerChannelsThanItAgreedTo)
 {
     using Channels = juce::AudioChannelSet;
-    const Channels choices[] { Channels::disabled(), Channels::disabled(), Channels::mono(), Channels::stereo(),
-                               Channels::create5point1() };
+    const Channels pairOrOff[] { Channels::disabled(), Channels::stereo() };
+    const Channels others[] { Channels::mono(), Channels::create5point1() };
 
     Rig rig (tourRate);
     restore (rig, SoundProject().text());
@@ -182,12 +182,17 @@ TEST (HostileHost, GivesAnyBusesAndFewerChannelsThanItAgreedTo)
         auto layout = rig.processor.getBusesLayout();
 
         for (auto& bus : layout.outputBuses)
-            bus = mutator.oneOf (choices);
+            bus = mutator.oneOf (pairOrOff);
+
+        if (mutator.oneIn (3))
+            layout.outputBuses.set (static_cast<int> (mutator.below (numOutputPairs)), mutator.oneOf (others));
 
         if (! mutator.oneIn (4))
             layout.outputBuses.set (0, Channels::stereo());
 
-        EXPECT_EQ (rig.processor.setBusesLayout (layout), layout.getMainOutputChannelSet() == Channels::stereo());
+        const auto isOffered = [] (const Channels& bus) { return bus == Channels::stereo() || bus.isDisabled(); };
+        EXPECT_EQ (rig.processor.setBusesLayout (layout), layout.getMainOutputChannelSet() == Channels::stereo()
+                                                              && std::ranges::all_of (layout.outputBuses, isOffered));
 
         if (! mutator.oneIn (4))
             rig.prepare (tourRate, 512);

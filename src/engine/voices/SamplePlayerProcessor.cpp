@@ -19,13 +19,10 @@ void fadeOut (BoxVoice& voice) noexcept
 
 MixTarget makeTarget (const VoiceMix& mix, OutputBus bus, float masterGain, juce::AudioBuffer<float>& buffer) noexcept
 {
-    const auto isMono = bus.numChannels == 1;
-    const auto gain = isMono ? masterGain / 2.0f : masterGain;
-
     return { .left = buffer.getWritePointer (bus.firstChannel),
-             .right = buffer.getWritePointer (bus.firstChannel + (isMono ? 0 : 1)),
-             .leftGain = mix.leftGain * gain,
-             .rightGain = mix.rightGain * gain,
+             .right = buffer.getWritePointer (bus.firstChannel + 1),
+             .leftGain = mix.leftGain * masterGain,
+             .rightGain = mix.rightGain * masterGain,
              .outputPair = mix.outputPair };
 }
 
@@ -170,7 +167,7 @@ void SamplePlayerProcessor::processBlock (juce::AudioBuffer<float>& buffer, int 
         {
             const auto bus = busOf (voice.mix.outputPair);
 
-            if (bus.numChannels == 0 || bus.firstChannel + bus.numChannels > buffer.getNumChannels())
+            if (bus.numChannels != 2 || bus.firstChannel + bus.numChannels > buffer.getNumChannels())
                 return voice.silence();
 
             mixVoice (voice, makeTarget (voice.mix, bus, masterGain, buffer), startSample, numSamples);

@@ -13,7 +13,8 @@ class SampleBank;
 
 inline constexpr int maxVelocity = 127;
 
-/** Where one output pair lies in the host's buffer. Disabled buses are left out of it, so those after them move up. */
+/** Where one output pair lies in the host's buffer: two channels, or none when the host has switched its bus off.
+    Disabled buses are left out of the buffer, so those after them move up. */
 struct OutputBus
 {
     int firstChannel = 0;
