@@ -10,6 +10,10 @@ namespace quarvel::test
 {
 namespace
 {
+// Output 2 carries only the loop, box 3, and rarely at its file's level of 0.5. The arrangement's first bar plays it in
+// two lanes at once, through the box's voice and a mirror, and the two add up. The file lasts 50 ms, less than the
+// stretcher's window: stretched to a host's 120 BPM, a pass peaks at 0.64. At the project's 240 BPM it lasts 41 ms, and
+// at 48 kHz the end ramp of 1000 samples halves it. A loop pressed alone waits for the bar line: at 120 BPM, up to 2 s.
 constexpr auto boxesText = R"([
     { "type": 5, "id": 1, "name": "Tone", "filePath": "tone.wav", "color": 6, "icon": 41, "vol": 100, "pan": 0, "out": 0,
       "off": false, "enableVel": true, "choke": [2], "instrument": 1, "key": 3, "error": false },
