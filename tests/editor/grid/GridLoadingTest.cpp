@@ -1,6 +1,9 @@
 #include "GridFixture.h"
 #include "box-editors/KindEditor.h"
 
+#include <map>
+#include <set>
+
 namespace quarvel::test
 {
 namespace
@@ -48,6 +51,52 @@ TEST_F (GridLoading, ADroppedFolderFillsTheEmptyBoxesInNaturalOrder)
     EXPECT_EQ (files.joinIntoString ("|"), "hit 1.wav|hit 2.WAV|hit 3.ogg|hit 10.wav|hit 4.aiff");
     EXPECT_EQ (shown (0)->box.kind, BoxKind::sample);
     EXPECT_EQ (alertTitle(), "");
+}
+
+TEST_F (GridLoading, TheBuiltInKitDropsAsOneShotsNamedAfterTheirDrums)
+{
+    constexpr int numDrums = 47;
+    drop (builtDrumKit().getFullPathName(), 0);
+    ASSERT_TRUE (waitForSpinnerToEnd());
+
+    std::map<juce::String, Box> byFile;
+    std::set<juce::String> names;
+
+    for (int pad = 0; pad < numDrums; ++pad)
+    {
+        const auto box = boxOn (pad);
+        EXPECT_EQ (box.kind(), BoxKind::sample) << box.name();
+        EXPECT_FALSE (box.name().startsWith ("DRM")) << box.name();
+        byFile.emplace (context.fileOf (box).getFileNameWithoutExtension(), box);
+        names.insert (box.name());
+    }
+
+    EXPECT_TRUE (boxOn (numDrums).isEmpty());
+    EXPECT_EQ (names.size(), size_t { numDrums });
+
+    // One of each family, and those whose names hold a number.
+    const struct
+    {
+        const char* file;
+        const char* name;
+        int instrument;
+    } drums[] { { "Acoustic Kick", "BD Acou", 1 },     { "Electric Snare", "SN Elec", 2 },
+                { "Hand Clap", "CLP Hand", 3 },        { "Closed Hihat", "CHH", 10 },
+                { "Open Hihat", "OHH", 11 },           { "Crash Cymbal 1", "CR Cymb 1", 20 },
+                { "Crash Cymbal 2", "CR Cymb 2", 20 }, { "Ride Cymbal 2", "RID Cymb 2", 21 },
+                { "Low Floor Tom", "TOM Low Fl", 30 }, { "Mute Triangle", "TRI Mute", 46 },
+                { "Open Cuica", "CU Open", 48 },       { "Long Whistle FX", "FX Long Wh", 204 } };
+
+    for (const auto& [file, name, instrument] : drums)
+    {
+        SCOPED_TRACE (file);
+        ASSERT_TRUE (byFile.contains (file));
+        EXPECT_EQ (byFile.at (file).name(), name);
+        EXPECT_EQ (byFile.at (file).instrument(), instrument);
+        EXPECT_NE (byFile.at (file).icon(), 0);
+    }
+
+    saveSnapshots ("grid-drum-kit");
 }
 
 TEST_F (GridLoading, FilesOverTheLimitAreReported)
