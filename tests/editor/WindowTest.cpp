@@ -323,6 +323,7 @@ TEST_F (Window, SaysWhichFileCannotBeOpenedAndWhy)
 {
     const auto fifo = makeFifo (home().getChildFile ("Waits for ever.qvx"));
     send (ModalTypes::OpenProjectFile, fifo.getFullPathName());
+    clickText (window(), "OK");
 
     ASSERT_TRUE (waitUntil ([&] { return alertTitle() == "File Loading Error"; }));
     EXPECT_TRUE (alertMessage().endsWith ("Not a regular file: " + fifo.getFullPathName()));
