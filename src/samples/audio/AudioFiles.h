@@ -23,6 +23,9 @@ std::unique_ptr<juce::AudioFormatReader> inspectAudioFile (const juce::File&, co
 
 bool hasUsableRate (const juce::AudioFormatReader&);
 
+/** Why `openAudioFile` refuses a file, naming it; empty when it opens it. */
+juce::String whyNotAudio (const juce::File&);
+
 /** The same reader; null unless it has at least one sample and a usable rate. */
 std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&, const StopCheck& shouldStop = neverStop);
 
