@@ -80,6 +80,18 @@ bool matchesAudioFileWildcard (const juce::File& file)
     return file.hasFileExtension (juce::String (audioFileWildcard).removeCharacters ("*"));
 }
 
+bool isLeftOutAudioFile (const juce::File& file)
+{
+    static const auto readableExtensions = []
+    {
+        juce::AudioFormatManager formats;
+        formats.registerBasicFormats();
+        return formats.getWildcardForAllFormats().removeCharacters ("*");
+    }();
+
+    return file.hasFileExtension (readableExtensions) && ! matchesAudioFileWildcard (file);
+}
+
 juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopCheck& shouldStop)
 {
     juce::Array<juce::File> files;

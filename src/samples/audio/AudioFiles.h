@@ -13,6 +13,9 @@ inline constexpr auto audioFileWildcard = "*.wav;*.aif;*.aiff;*.mp3;*.ogg;*.caf"
 /** True when the name ends in one of the extensions of audioFileWildcard, in any case. */
 bool matchesAudioFileWildcard (const juce::File&);
 
+/** True for a file of a format that JUCE reads but audioFileWildcard leaves out, such as FLAC. */
+bool isLeftOutAudioFile (const juce::File&);
+
 /** The matching files in a folder and all folders below it, in natural name order. */
 juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopCheck& = neverStop);
 

@@ -116,6 +116,29 @@ TEST_F (GridLoading, FilesOverTheLimitAreReported)
     EXPECT_TRUE (boxOn (0).isEmpty());
 }
 
+TEST_F (GridLoading, FilesThatCannotBeTakenAreNamedWithTheirReason)
+{
+    const auto flac = write ("Kit/Kick.flac"), hit = write ("Kit/Hit.wav");
+    ASSERT_TRUE (folder.getChildFile ("Kit/Odd.wav").replaceWithText ("no audio in here"));
+
+    drop (flac, 0);
+    EXPECT_EQ (alertMessage(), "The following files were left out, as only WAV, AIFF, MP3 and Ogg Vorbis files are "
+                               "taken:\n\n- Kick.flac\n");
+    EXPECT_TRUE (boxOn (0).isEmpty());
+    clickText (window(), "Close");
+
+    write ("Kit/Long.wav", 33.0, 8000.0);
+    drop (folder.getChildFile ("Kit").getFullPathName(), 0);
+    ASSERT_TRUE (waitForSpinnerToEnd());
+    EXPECT_EQ (alertTitle(), "Samples Skipped");
+    EXPECT_EQ (alertMessage(), "The following samples exceeded the 32-second limit and were skipped:\n\n- Long\n\n"
+                               "The following files cannot be read as audio:\n\n- Odd.wav\n\n"
+                               "The following files were left out, as only WAV, AIFF, MP3 and Ogg Vorbis files are "
+                               "taken:\n\n- Kick.flac\n");
+    EXPECT_EQ (context.fileOf (boxOn (0)).getFullPathName(), hit);
+    saveSnapshots ("alert-drop-skipped");
+}
+
 TEST_F (GridLoading, ARefusedDropShowsNoSpinner)
 {
     const auto text = folder.getChildFile ("notes.txt");
