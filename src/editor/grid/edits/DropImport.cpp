@@ -20,7 +20,7 @@ bool isAudio (const juce::File& file)
     return matchesAudioFileWildcard (file) || isLeftOutAudioFile (file);
 }
 
-/** A drop of audio that is left out is taken too, so that the user hears why nothing came of it. */
+/** A drop of audio in a format that is left out is taken too, so that the user learns why nothing came of it. */
 bool isOrHoldsAudio (const juce::File& item)
 {
     if (! item.isDirectory())
