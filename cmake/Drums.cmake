@@ -1,5 +1,5 @@
 # The built-in drum kit. tools/drum-kit renders the percussion kit of a General MIDI soundfont with fluidsynth, one
-# Ogg Vorbis file a note in build/<preset>/drums, and a source that embeds them.
+# Ogg Vorbis file a note in build/<preset>/drums, named after its drum, and a source that embeds them.
 
 find_program(FLUIDSYNTH fluidsynth REQUIRED)
 find_file(QUARVEL_DRUM_SOUNDFONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 REQUIRED
@@ -11,12 +11,7 @@ target_link_libraries(drum_kit PRIVATE quarvel_codecs quarvel_warnings)
 
 set(QUARVEL_DRUM_FOLDER "${PROJECT_BINARY_DIR}/drums")
 set(drum_data "${PROJECT_BINARY_DIR}/generated/DrumSounds.cpp")
-set(drum_sounds "")
-foreach(note RANGE 35 81)
-    list(APPEND drum_sounds "${QUARVEL_DRUM_FOLDER}/${note}.ogg")
-endforeach()
-
-add_custom_command(OUTPUT "${drum_data}" ${drum_sounds}
+add_custom_command(OUTPUT "${drum_data}"
     COMMAND drum_kit "${FLUIDSYNTH}" "${QUARVEL_DRUM_SOUNDFONT}" "${QUARVEL_DRUM_FOLDER}" "${drum_data}"
     DEPENDS drum_kit "${FLUIDSYNTH}" "${QUARVEL_DRUM_SOUNDFONT}"
     COMMENT "Rendering the drum kit"

@@ -2,6 +2,7 @@
 
 #include "dialogs/ModalsEditor.h"
 #include "dialogs/beats/ModalsOld.h"
+#include "editor/WindowFit.h"
 #include "plugin/OrvAudioProcessor.h"
 #include "plugin/project/ProjectFileHandler.h"
 
@@ -14,6 +15,13 @@ EventEmitter<>& scaleChanges()
 {
     static EventEmitter<> emitter;
     return emitter;
+}
+
+/** The zoom that the user last chose in any instance, which the windows are shown at where their displays hold them. */
+int& chosenZoom()
+{
+    static int zoom = ConfigValues::defaultWindowScale;
+    return zoom;
 }
 } // namespace
 
@@ -143,11 +151,15 @@ void OrvAudioProcessorEditor::showPanel()
 
     controllerPanel.setVisible (panelType == panel::controller);
     instrumentPanel.setVisible (panelType == panel::instrument);
+    const auto oldSize = getBounds().getBottomRight();
 
     if (panelType == panel::instrument)
         setSize (InstrumentPanelEditor::preferredWidth, InstrumentPanelEditor::preferredHeight);
     else if (panelType == panel::controller || getBounds().isEmpty())
         setSize (controllerPanel.getPreferredWidth(), ControllerPanelEditor::preferredHeight);
+
+    if (getBounds().getBottomRight() != oldSize)
+        fitToDisplay();
 
     // JUCE repaints a growing window before the system has enlarged it, which can leave the new part blank.
     getTopLevelComponent()->repaint();
@@ -155,9 +167,23 @@ void OrvAudioProcessorEditor::showPanel()
 
 void OrvAudioProcessorEditor::applyWindowScale()
 {
-    const auto scale = static_cast<float> (settings.get (setting::windowScale)) / ConfigValues::defaultWindowScale;
+    chosenZoom() = settings.get (setting::windowScale);
+    fitToDisplay();
+}
+
+/** The chosen zoom, or less where the display cannot hold the window at it, which it then stays within. */
+void OrvAudioProcessorEditor::fitToDisplay()
+{
+    auto& window = *getTopLevelComponent();
+    const auto zoom = windowFit::largestZoomThatFits (chosenZoom(), window);
+    const auto scale = static_cast<float> (zoom) / ConfigValues::defaultWindowScale;
+
     juce::Desktop::getInstance().setGlobalScaleFactor (scale);
     scaleChanges().publish();
+
+    // Inside a host the window is the host's to place.
+    if (window.isOnDesktop() && (&window == this || dynamic_cast<juce::TopLevelWindow*> (&window) != nullptr))
+        windowFit::keepOnDisplay (window);
 }
 
 } // namespace quarvel

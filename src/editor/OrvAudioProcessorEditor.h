@@ -40,6 +40,7 @@ private:
     void applyTheme();
 
     void applyWindowScale();
+    void fitToDisplay();
     void showPanel();
     void handleAsyncUpdate() override { showPanel(); }
 

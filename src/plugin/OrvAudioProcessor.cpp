@@ -156,9 +156,8 @@ void OrvAudioProcessor::reportFileLoading()
     constexpr int width = 500, height = 400;
 
     if (const auto errors = sampleLoader.takeLoadErrors(); errors.isNotEmpty())
-        openGenericTextDialog (
-            "Error loading files",
-            "Warning! Some files were not loaded properly. Please check if files exist.\n\n" + errors, width, height);
+        openGenericTextDialog ("Error loading files", "Warning! Some files were not loaded properly.\n\n" + errors,
+                               width, height);
 }
 
 void OrvAudioProcessor::closeEditors()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/voices/SampleFile.h"
+#include "samples/SkippedFiles.h"
 
 #include <functional>
 #include <vector>
@@ -16,8 +17,8 @@ struct OpenedFiles
     /** The boxes that were filled, in order. */
     std::vector<int> boxIds;
 
-    /** The names, without extension, of the files that were over the length limit. */
-    juce::StringArray skippedFiles;
+    /** The files that were over the length limit or could not be read. */
+    SkippedFiles skipped;
 };
 
 using OpenCallback = std::function<void (const OpenedFiles&)>;

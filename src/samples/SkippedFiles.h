@@ -4,20 +4,21 @@
 
 namespace quarvel
 {
-/** Tells the user which files were too long to open. They are called what `plural` says, such as "loops". */
-inline juce::String describeSkippedFiles (const juce::StringArray& names, const juce::String& plural)
+/** The files that an open or a drop could not turn into boxes, by why, as the user is told of them. */
+struct SkippedFiles
 {
-    constexpr int maxListedFiles = 2;
-    const auto reason = " " + plural + " exceeded the 32-second limit and were skipped";
+    /** Names without extension of the files over the length limit. */
+    juce::StringArray tooLong;
 
-    if (names.size() > maxListedFiles)
-        return juce::String (names.size()) + reason + ".";
+    /** File names of those that no decoder could read. */
+    juce::StringArray unreadable;
 
-    auto text = "The following" + reason + ":\n\n";
+    /** File names of audio in a format that drops leave out, such as FLAC. */
+    juce::StringArray leftOut;
 
-    for (const auto& name : names)
-        text << "- " << name << "\n";
+    bool isEmpty() const { return tooLong.isEmpty() && unreadable.isEmpty() && leftOut.isEmpty(); }
 
-    return text;
-}
+    /** One paragraph for each reason. The files are called what `plural` says, such as "loops". */
+    juce::String describe (const juce::String& plural) const;
+};
 } // namespace quarvel

@@ -66,6 +66,26 @@ TEST_F (Dialogs, ADialogThatWasCoveredComesBackWithItsEdits)
     EXPECT_FALSE (isDialogShown());
 }
 
+TEST_F (Dialogs, SaysWhyAFileOfTheProjectCannotBePlayed)
+{
+    const auto notAudio = folder.getChildFile ("Snare.wav");
+    ASSERT_TRUE (notAudio.replaceWithText ("Only the name says that this is a snare."));
+    Rig writer;
+    writer.setBox (1, R"({"type": 5, "filePath": )" + juce::JSON::toString (notAudio.getFullPathName()) + "}");
+    closeWindow();
+    restoreState (writer.saveState());
+    ASSERT_TRUE (waitUntil ([&] { return boxOn (0).hasError(); }));
+
+    openWindow();
+    ASSERT_TRUE (isDialogShown());
+    EXPECT_EQ (find<kx::DialogOverlay>()->getDialogTitle(), "Error loading files");
+    EXPECT_EQ (textOf (*findFirst<juce::TextEditor> (dialog())),
+               "Warning! Some files were not loaded properly.\n\nPage: 1, box: 1: Not audio in a format that QUARVEL "
+               "reads: "
+                   + notAudio.getFullPathName() + "\n");
+    saveSnapshots ("dialog-load-errors");
+}
+
 TEST_F (Dialogs, TheWindowMayCloseOverOpenDialogsAndTheNextOneTakesTheHooks)
 {
     processor.openExampleDialog();

@@ -222,6 +222,8 @@ TEST (Journey, FromAnEmptyHomeToARenderedSong)
 
     Musician musician;
     musician.fileCommand ("Open Project", project);
+    EXPECT_EQ (musician.alertMessage(), "Are you sure you want to discard your changes?");
+    clickText (musician.window(), "OK");
     ASSERT_NO_FATAL_FAILURE (musician.waitForLoader());
     ASSERT_NO_FATAL_FAILURE (renderAndListen (musician));
 

@@ -251,6 +251,34 @@ TEST_F (Window, ZoomKeepsTheWindowsOfOtherInstancesWhole)
     EXPECT_FLOAT_EQ (juce::Desktop::getInstance().getGlobalScaleFactor(), 1.25f);
 }
 
+TEST_F (Window, ZoomKeepsTheWindowOnTheDisplay)
+{
+    const auto scale = [] { return juce::Desktop::getInstance().getGlobalScaleFactor(); };
+    const auto isOnDisplay = [this]
+    {
+        const auto bounds = window().getScreenBounds();
+        return juce::Desktop::getInstance().getDisplays().getDisplayForRect (bounds)->userArea.contains (bounds);
+    };
+
+    // The display is 1920 x 1200, and the window 687 high with the arranger or without it.
+    window().setTopLeftPosition (1300, 500);
+    chooseMenuItem ("View", "Zoom In");
+    EXPECT_FLOAT_EQ (scale(), 1.25f);
+    EXPECT_TRUE (isOnDisplay());
+
+    send (ModalTypes::OpenTimeline);
+    EXPECT_TRUE (isOnDisplay());
+
+    settings.set (setting::windowScale, 17500);
+    deliverMessages();
+    EXPECT_FLOAT_EQ (scale(), 1.5f);
+    EXPECT_TRUE (isOnDisplay());
+    EXPECT_FALSE (findMenuItem ("View", "Zoom In")->isEnabled);
+
+    chooseMenuItem ("View", "Zoom Out");
+    EXPECT_FLOAT_EQ (scale(), 1.25f);
+}
+
 TEST_F (Window, OpensAndClosesAHundredTimesDuringPlayback)
 {
     context.samples.setBoxVoice (1, slotOf (constant (0.5f, 2.4)));
@@ -323,6 +351,7 @@ TEST_F (Window, SaysWhichFileCannotBeOpenedAndWhy)
 {
     const auto fifo = makeFifo (home().getChildFile ("Waits for ever.qvx"));
     send (ModalTypes::OpenProjectFile, fifo.getFullPathName());
+    clickText (window(), "OK");
 
     ASSERT_TRUE (waitUntil ([&] { return alertTitle() == "File Loading Error"; }));
     EXPECT_TRUE (alertMessage().endsWith ("Not a regular file: " + fifo.getFullPathName()));

@@ -151,7 +151,7 @@ TEST_F (Standalone, ComesBackWithItsLastProjectPlaysAClickedPadAndKeepsTheProjec
 
     settingsFile.deleteFile();
     closeAndExpectCleanExit (application);
-    EXPECT_TRUE (storedProject().contains ("38.ogg"));
+    EXPECT_TRUE (storedProject().contains ("Acoustic Snare.ogg"));
 }
 } // namespace
 } // namespace quarvel::test

@@ -1,6 +1,7 @@
 #include "media-explorer/MediaExplorer.h"
 #include "media-explorer/MediaFixtures.h"
 #include "support/WindowRig.h"
+#include "widgets/kx/inputs/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,29 @@ TEST_F (MediaExplorerWindowTest, ALoopJoinsTheHostUntilTheWindowCloses)
 
     rig.closeWindow();
     EXPECT_EQ (rig.run (512).firstSound(), -1);
+}
+TEST (MediaExplorerWindow, FindsTheSnaresOfTheBuiltInKit)
+{
+    WindowRig rig;
+    MediaFolders (rig.context).add (builtDrumKit());
+    rig.openWindow();
+    clickTooltip (rig.window(), "Media Explorer");
+    ASSERT_TRUE (waitUntil ([&] { return rig.window().getWidth() > 1000; }));
+    click (*rig.find<juce::TreeView>(), juce::Point (100, 9));
+    auto& explorer = *rig.find<MediaExplorer>();
+    ASSERT_TRUE (settle (explorer.getLibrary()));
+
+    replaceText (*findByTooltip<kx::TextField> (rig.window(), "Filter by filename or instrument type"), "snare");
+    deliverMessages();
+
+    const auto& rows = rig.find<MediaExplorerFileList>()->getRows();
+    juce::StringArray listed;
+
+    for (int row = 0; row < rows.size(); ++row)
+        listed.add (rows.at (row)->file.getFileName());
+
+    EXPECT_EQ (listed.joinIntoString ("|"), "Acoustic Snare.ogg|Electric Snare.ogg");
+    rig.saveSnapshots ("window-explorer-snares");
 }
 } // namespace
 } // namespace quarvel::test

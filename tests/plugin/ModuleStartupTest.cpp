@@ -62,7 +62,8 @@ TEST_F (Startup, LoadsAtTheDevicesRateOnceItRunsAndReportsFailuresOnce)
     processor.reportFileLoading();
     processor.reportFileLoading();
     ASSERT_EQ (reports.size(), 1);
-    EXPECT_TRUE (reports[0].endsWith ("\n\nPage: 1, box: 2, file: /nowhere/snare.wav\n"));
+    EXPECT_EQ (reports[0], "Warning! Some files were not loaded properly.\n\n"
+                           "Page: 1, box: 2: Cannot open /nowhere/snare.wav (No such file or directory)\n");
 
     processor.prepareToPlay (44100.0, 512);
     EXPECT_EQ (processor.context.samples.getBoxSlot (1)->length, 22050);

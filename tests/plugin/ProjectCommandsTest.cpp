@@ -116,9 +116,34 @@ TEST (ProjectCommands, ARefusedFileLeavesTheProjectSounding)
 
     EXPECT_EQ (rig.alerts.size(), 2);
     EXPECT_EQ (rig.alerts[1], "File Loading Error: Apologies! We encountered an error while loading the file");
-    EXPECT_EQ (rig.questions, juce::StringArray ("File signature error"));
+    EXPECT_EQ (rig.questions.joinIntoString ("|"), "Warning|Warning|Warning|File signature error|Warning");
     EXPECT_EQ (rig.saveState(), before);
     EXPECT_EQ (rig.run (512, midi ({ press (0) })).firstSound(), 0);
+}
+
+TEST (ProjectCommands, OpenAsksBeforeItDiscardsTheProject)
+{
+    ProjectRig rig;
+    const auto song = inHome ("Song.qvx");
+    rig.command (ModalTypes::SaveProjectAs, song);
+    rig.loadBox (1, writeAudio (inHome ("kick.wav"), constant (0.5f, 0.1)), R"("type": 5)");
+    const auto edited = rig.saveState();
+
+    rig.fileRequests.clear();
+    rig.discards = false;
+
+    for (const auto command : { ModalTypes::OpenProject, ModalTypes::OpenProjectFile })
+    {
+        rig.context.modalEvents.publish (command, song.getFullPathName());
+        EXPECT_EQ (rig.saveState(), edited);
+    }
+
+    EXPECT_EQ (rig.questions.joinIntoString ("|"), "Warning|Warning");
+    EXPECT_TRUE (rig.fileRequests.empty());
+
+    rig.discards = true;
+    rig.command (ModalTypes::OpenProject, song);
+    EXPECT_TRUE (rig.context.boxes.box (1).isEmpty());
 }
 
 TEST (ProjectCommands, AFifoOrAHugeFileIsRefusedAtOnceAndByName)

@@ -14,10 +14,10 @@ struct ProjectRig : EngineRig
     ProjectRig()
     {
         processor.showAlert = [this] (const auto& title, const auto& message) { alerts.add (title + ": " + message); };
-        processor.showConfirm = [this] (const auto& title, const auto&, const auto&, auto answer)
+        processor.showConfirm = [this] (const auto& title, const auto& message, const auto&, auto answer)
         {
             questions.add (title);
-            answer (confirms);
+            answer (message == "Are you sure you want to discard your changes?" ? discards : confirms);
         };
         handler.chooseFile = [this] (const FileRequest& request, FileChosen onChosen)
         {
@@ -50,6 +50,8 @@ struct ProjectRig : EngineRig
     ProjectFileHandler handler { processor };
     juce::File chosenFile;
     bool confirms = true;
+    /** The answer to the question before New, Open and Reload. */
+    bool discards = true;
 
     juce::StringArray alerts, questions;
     std::vector<FileRequest> fileRequests;

@@ -29,10 +29,11 @@ TEST_F (Loading, BadFilesMarkTheirBoxesAndTheRestLoad)
     EXPECT_FALSE (box (2).has (boxKey::error));
     EXPECT_EQ (std::tuple (mix.leftGain, mix.rightGain, mix.outputPair), std::tuple (0.8f, 0.4f, 3));
     EXPECT_EQ (slot (512)->seconds, 33.0);
-    EXPECT_THAT (loader.takeLoadErrors().toStdString(),
-                 testing::StartsWith (("Page: 1, box: 1, file: " + missing.getFullPathName()
-                                       + "\nPage: 2, box: 2, file: " + corrupt.getFullPathName() + "\n")
-                                          .toStdString()));
+    EXPECT_EQ (loader.takeLoadErrors(),
+               "Page: 1, box: 1: Cannot open " + missing.getFullPathName() + " (No such file or directory)\n"
+                   + "Page: 2, box: 2: Not audio in a format that QUARVEL reads: " + corrupt.getFullPathName() + "\n"
+                   + "Page: 2, box: 3: Cannot be converted as the box asks: " + good.getFullPathName() + "\n"
+                   + "Page: 2, box: 4: Cannot be converted as the box asks: " + good.getFullPathName() + "\n");
 }
 
 TEST_F (Loading, AFailedReloadKeepsOnlyTheBoxsOwnAudio)

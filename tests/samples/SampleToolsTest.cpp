@@ -32,7 +32,7 @@ TEST_F (Opening, FillsTheFreeBoxesAndReportsWhatWasTooLong)
               { writeTone ("Long.wav", 40.0), writeTone ("Kick.wav"), writeTone ("b.wav"), writeTone ("c.wav", 32.0) });
 
     EXPECT_THAT (opened.boxIds, ElementsAre (10, 11, 13));
-    EXPECT_EQ (opened.skippedFiles, juce::StringArray ("Long"));
+    EXPECT_EQ (opened.skipped.tooLong, juce::StringArray ("Long"));
     EXPECT_EQ (opened.first.fileName + "|" + opened.first.extension, "Kick|.wav");
     EXPECT_EQ (instrumentCategoryName (box (10).instrument()), "Kick");
     EXPECT_TRUE (box (10).kind() == BoxKind::sample && box (10).volume() == 100 && ! box (10).has (boxKey::bpm));

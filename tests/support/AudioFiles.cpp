@@ -48,6 +48,13 @@ juce::File writeAudio (const juce::File& file, const juce::AudioBuffer<float>& a
     return file;
 }
 
+juce::File builtDrumKit()
+{
+    return juce::File::getSpecialLocation (juce::File::currentExecutableFile)
+        .getParentDirectory()
+        .getSiblingFile ("drums");
+}
+
 juce::AudioBuffer<float> readAudio (const juce::File& file)
 {
     juce::AudioFormatManager formats;

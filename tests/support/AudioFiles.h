@@ -16,6 +16,9 @@ juce::AudioBuffer<float> sine (double frequency, double seconds, double sampleRa
 /** Writes audio in the format that the extension names (WAV, AIFF, FLAC or Ogg) and returns the file. */
 juce::File writeAudio (const juce::File&, const juce::AudioBuffer<float>&, double sampleRate = defaultRate);
 
+/** The folder that the build renders the built-in drum kit into, beside the test programs. */
+juce::File builtDrumKit();
+
 /** Decodes a whole file; empty when it cannot be read. */
 juce::AudioBuffer<float> readAudio (const juce::File&);
 

@@ -18,6 +18,9 @@ constexpr float ceiling = 0.56f;
 
 using Sound = std::vector<float>;
 
+/** The name of a note's file in the kit's folder, which tells what the sound is to a drop of the folder. */
+std::string fileNameOf (int note);
+
 /** The score that strikes every note of the kit once, as a Standard MIDI File. */
 std::vector<unsigned char> makeScore();
 

@@ -1,4 +1,5 @@
-// Makes the built-in drum kit, one <note>.ogg for each General MIDI percussion note, from a soundfont:
+// Makes the built-in drum kit, one Ogg Vorbis file named after its drum for each General MIDI percussion note, from a
+// soundfont:
 //
 //   drum-kit FLUIDSYNTH SOUNDFONT FOLDER SOURCE
 //
@@ -25,6 +26,14 @@ extern char** environ;
 namespace
 {
 using namespace drumkit;
+
+/** The folder holds the kit and nothing else, so that a build after a change of names leaves no sound twice. */
+void clearSounds (const std::filesystem::path& folder)
+{
+    for (const auto& entry : std::filesystem::directory_iterator (folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".ogg")
+            std::filesystem::remove (entry.path());
+}
 
 void writeFile (const std::filesystem::path& path, const std::vector<unsigned char>& bytes)
 {
@@ -164,6 +173,7 @@ int main (int argc, char** argv)
 
         auto kit = render (argv[1], argv[2], folder);
         balance (kit);
+        clearSounds (folder);
         std::vector<std::vector<unsigned char>> files;
 
         for (int note = firstNote; note <= lastNote; ++note)
@@ -175,7 +185,7 @@ int main (int argc, char** argv)
 
             trim (sound);
             files.push_back (encode (sound, note));
-            writeFile (folder / (std::to_string (note) + ".ogg"), files.back());
+            writeFile (folder / fileNameOf (note), files.back());
         }
 
         const auto source = embed (files);

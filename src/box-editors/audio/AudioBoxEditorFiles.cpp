@@ -96,9 +96,8 @@ void AudioBoxEditor::handleOpenBtn (const Chooser& choose)
                 if (opened.first.processed && ! opened.first.error)
                     onFileLoaded (id, wasPlaying);
 
-                if (! opened.skippedFiles.isEmpty())
-                    processor.showAlert (description.skippedTitle,
-                                         describeSkippedFiles (opened.skippedFiles, description.plural));
+                if (! opened.skipped.isEmpty())
+                    processor.showAlert (description.skippedTitle, opened.skipped.describe (description.plural));
             });
 }
 

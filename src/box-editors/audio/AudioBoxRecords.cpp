@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/model/BoxTexts.h"
 #include "music-tools/Tools.h"
+#include "samples/conversion/ConversionSettings.h"
 
 namespace quarvel
 {
@@ -99,6 +100,11 @@ juce::NamedValueSet templateValuesOf (const Context& context, const Box& box)
 bool resetConversionForNewFile (Context& context, int boxId)
 {
     const auto box = context.boxes.box (boxId);
+
+    // The open loaded the new file as it is; a sample's filters, speed and transposition are the box's own.
+    if (box.kind() == BoxKind::sample)
+        return ConversionSettings::fromBox (box) != ConversionSettings {};
+
     const auto projectBpm = static_cast<int> (context.settings.get (setting::bpm));
     const auto retimes = box.kind() == BoxKind::loop && context.settings.get (setting::autoConvertTempo)
                          && std::lround (recordedBpm (box)) != projectBpm;

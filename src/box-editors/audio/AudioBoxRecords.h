@@ -26,8 +26,8 @@ juce::var toArray (const std::vector<int>&);
 /** What the next new box of this kind inherits from this one. */
 juce::NamedValueSet templateValuesOf (const Context&, const Box&);
 
-/** Drops the conversion of a box that has just been given another file, and sets a loop to the project's tempo if
-    "autoConvertTempo" is on. Returns true if the audio must be converted for that. */
+/** After a box has been given another file: a sample keeps its conversion, while a loop drops it and is set to the
+    project's tempo if "autoConvertTempo" is on. Returns true if the new file's audio must be converted. */
 bool resetConversionForNewFile (Context&, int boxId);
 
 /** Writes what is known of a box's audio to the developer log. */

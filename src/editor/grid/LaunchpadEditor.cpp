@@ -256,7 +256,7 @@ void LaunchpadEditor::itemDropped (const SourceDetails& details)
     importAt (details.localPosition, DropImport::collectExplorerFiles (details.description));
 }
 
-void LaunchpadEditor::importAt (juce::Point<int> position, const juce::Array<juce::File>& files)
+void LaunchpadEditor::importAt (juce::Point<int> position, const DropImport::Files& files)
 {
     if (const auto pad = grid::padUnder (position))
         dropImport.start (boxIdAt (context.settings.get (setting::pageNo), *pad), files);

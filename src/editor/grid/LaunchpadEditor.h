@@ -50,7 +50,7 @@ private:
     void timerCallback() override;
 
     void setHoveredPad (std::optional<int>);
-    void importAt (juce::Point<int>, const juce::Array<juce::File>&);
+    void importAt (juce::Point<int>, const DropImport::Files&);
 
     /** Brings every cell up to date. Only those that look different repaint. */
     void refresh();

@@ -1,6 +1,7 @@
 #include "editor/header/MainMenu.h"
 
 #include "core/settings/ZoomSteps.h"
+#include "editor/WindowFit.h"
 #include "editor/developer/DebugReports.h"
 #include "editor/header/PanelToggles.h"
 #include "plugin/OrvAudioProcessor.h"
@@ -174,13 +175,18 @@ MainMenu::Item MainMenu::panelItem (const juce::String& text, Setting<bool> isOp
 
 MainMenu::Item MainMenu::zoomItem (const juce::String& text, int direction)
 {
-    // A scale between the steps counts as the first of them.
-    const auto current = std::ranges::find (zoomSteps, context.settings.get (setting::windowScale));
+    // The steps go from the zoom that the window is shown at. A scale between the steps counts as the first of them.
+    const auto& window = *getTopLevelComponent();
+    const auto shown = windowFit::largestZoomThatFits (context.settings.get (setting::windowScale), window);
+    const auto current = std::ranges::find (zoomSteps, shown);
     const auto next = (current != zoomSteps.end() ? current - zoomSteps.begin() : 0) + direction;
+    const auto isStep = next >= 0 && next < std::ssize (zoomSteps);
 
     return { .text = text,
              .action = [this, next] { context.settings.set (setting::windowScale, zoomSteps[size_t (next)]); },
-             .enabled = next >= 0 && next < std::ssize (zoomSteps) };
+             .enabled =
+                 isStep
+                 && windowFit::largestZoomThatFits (zoomSteps[size_t (next)], window) == zoomSteps[size_t (next)] };
 }
 
 MainMenu::Item MainMenu::themeItem (const juce::String& name)

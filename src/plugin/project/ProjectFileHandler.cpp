@@ -71,7 +71,7 @@ void ProjectFileHandler::handleCommand (ModalTypes type, const juce::var& payloa
     {
         case ModalTypes::NewProject: return askToDiscard ([this] { commands.newProject(); });
         case ModalTypes::ReloadProject: return askToDiscard ([this] { commands.reopenProject(); });
-        case ModalTypes::OpenProject: return chooseProjectToOpen();
+        case ModalTypes::OpenProject: return askToDiscard ([this] { chooseProjectToOpen(); });
         case ModalTypes::SaveProjectAs: return chooseProjectToSave();
         case ModalTypes::RenderProject: return chooseRenderFormat();
         case ModalTypes::ExportProject: return chooseExportFolder();
@@ -81,7 +81,7 @@ void ProjectFileHandler::handleCommand (ModalTypes type, const juce::var& payloa
 
         case ModalTypes::OpenProjectFile:
             if (const auto file = resolveStoredPath (payload.toString()); file.hasFileExtension (projectExtension))
-                commands.openProjectFile (file);
+                askToDiscard ([this, file] { commands.openProjectFile (file); });
 
             return;
 

@@ -1,6 +1,7 @@
 #include "samples/audio/AudioFiles.h"
 
 #include "core/files/Folders.h"
+#include "core/files/SafeRead.h"
 #include "samples/audio/AudioStream.h"
 
 #include <span>
@@ -79,6 +80,18 @@ bool matchesAudioFileWildcard (const juce::File& file)
     return file.hasFileExtension (juce::String (audioFileWildcard).removeCharacters ("*"));
 }
 
+bool isLeftOutAudioFile (const juce::File& file)
+{
+    static const auto readableExtensions = []
+    {
+        juce::AudioFormatManager formats;
+        formats.registerBasicFormats();
+        return formats.getWildcardForAllFormats().removeCharacters ("*");
+    }();
+
+    return file.hasFileExtension (readableExtensions) && ! matchesAudioFileWildcard (file);
+}
+
 juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopCheck& shouldStop)
 {
     juce::Array<juce::File> files;
@@ -109,6 +122,26 @@ std::unique_ptr<juce::AudioFormatReader> inspectAudioFile (const juce::File& fil
 bool hasUsableRate (const juce::AudioFormatReader& reader)
 {
     return reader.sampleRate >= minFileRate && reader.sampleRate <= maxFileRate;
+}
+
+juce::String whyNotAudio (const juce::File& file)
+{
+    if (const auto reason = whyUnreadable (file, maxAudioFileBytes); reason.isNotEmpty())
+        return reason;
+
+    const auto reader = inspectAudioFile (file);
+    const auto path = file.getFullPathName();
+
+    if (reader == nullptr)
+        return "Not audio in a format that QUARVEL reads: " + path;
+
+    if (reader->lengthInSamples <= 0)
+        return "Holds no audio: " + path;
+
+    if (! hasUsableRate (*reader))
+        return "Its sample rate of " + juce::String (reader->sampleRate) + " Hz cannot be played: " + path;
+
+    return {};
 }
 
 std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File& file, const StopCheck& shouldStop)

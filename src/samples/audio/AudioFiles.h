@@ -13,6 +13,9 @@ inline constexpr auto audioFileWildcard = "*.wav;*.aif;*.aiff;*.mp3;*.ogg;*.caf"
 /** True when the name ends in one of the extensions of audioFileWildcard, in any case. */
 bool matchesAudioFileWildcard (const juce::File&);
 
+/** True for a file of a format that JUCE reads but audioFileWildcard leaves out, such as FLAC. */
+bool isLeftOutAudioFile (const juce::File&);
+
 /** The matching files in a folder and all folders below it, in natural name order. */
 juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopCheck& = neverStop);
 
@@ -22,6 +25,9 @@ juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopChec
 std::unique_ptr<juce::AudioFormatReader> inspectAudioFile (const juce::File&, const StopCheck& shouldStop = neverStop);
 
 bool hasUsableRate (const juce::AudioFormatReader&);
+
+/** Why `openAudioFile` refuses a file, naming it; empty when it opens it. */
+juce::String whyNotAudio (const juce::File&);
 
 /** The same reader; null unless it has at least one sample and a usable rate. */
 std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&, const StopCheck& shouldStop = neverStop);

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/files/StoredPaths.h"
 #include "music-tools/Tools.h"
+#include "samples/audio/AudioFiles.h"
 #include "samples/conversion/LoadProgress.h"
 #include "samples/conversion/SampleSlots.h"
 #include "samples/jobs/ConversionPool.h"
@@ -97,14 +98,18 @@ JobRunner::Work BoxLoader::makeWork (std::vector<Load> loads, bool reloadFromSou
                 if (progress != nullptr)
                     progress->setFinished ((int) index + 1, total);
 
-                worker.post ([this, load = loads[index], slot] { apply (load, slot); });
+                // The reason is found here, as the file is, and not on the message thread.
+                worker.post ([this, load = loads[index], slot,
+                              reason = slot == nullptr ? whyNotAudio (loads[index].wanted.file) : juce::String()]
+                             { apply (load, slot, reason); });
             });
     };
 }
 
 bool BoxLoader::loadNow (const Load& load)
 {
-    return apply (load, makeConverter().load (load.wanted));
+    const auto slot = makeConverter().load (load.wanted);
+    return apply (load, slot, slot == nullptr ? whyNotAudio (load.wanted.file) : juce::String());
 }
 
 SampleConverter BoxLoader::makeConverter (LoadProgress* progress) const
@@ -131,7 +136,7 @@ void BoxLoader::settle()
     context.rebuildTimeline();
 }
 
-bool BoxLoader::apply (const Load& load, const SampleSlotPtr& slot)
+bool BoxLoader::apply (const Load& load, const SampleSlotPtr& slot, const juce::String& reason)
 {
     const auto box = context.boxes.box (load.boxId);
 
@@ -142,7 +147,7 @@ bool BoxLoader::apply (const Load& load, const SampleSlotPtr& slot)
     const auto loaded = setVoice (load.boxId, slot, mixOf (box));
 
     if (! loaded)
-        reportFailure (box);
+        reportFailure (box, reason);
 
     if (load.newBpm || loaded == box.hasError())
         context.boxes.editBox (load.boxId, [&] (juce::DynamicObject& record) { writeOutcome (record, load, loaded); });
@@ -150,12 +155,13 @@ bool BoxLoader::apply (const Load& load, const SampleSlotPtr& slot)
     return loaded;
 }
 
-void BoxLoader::reportFailure (const Box& box)
+void BoxLoader::reportFailure (const Box& box, const juce::String& reason)
 {
     const auto file = context.fileOf (box);
     const auto path = file != juce::File() ? toStoredPath (file) : box.filePath().replaceCharacter ('\\', '/');
+    const auto why = reason.isNotEmpty() ? reason : "Cannot be converted as the box asks: " + path;
     loadErrors.addIfNotAlreadyThere ("Page: " + juce::String (box.page() + 1) + ", box: " + juce::String (box.pad() + 1)
-                                     + ", file: " + path + "\n");
+                                     + ": " + why + "\n");
 
     // The box keeps the last good audio of its own file, but not that of a box that was here before.
     if (const auto old = context.samples.getBoxSlot (box.id()); old != nullptr && old->sourcePath != path)

@@ -53,7 +53,7 @@ public:
     /** Brings the rest of the instance up to date after voices have changed. */
     void settle();
 
-    /** One line for each box that failed since the last call. */
+    /** One line for each box that failed since the last call, with the reason and the file. */
     juce::String takeLoadErrors() { return std::exchange (loadErrors, {}).joinIntoString ({}); }
 
     Context& context;
@@ -62,8 +62,9 @@ public:
     int conversionWorkers = ConversionPool::defaultWorkerCount();
 
 private:
-    bool apply (const Load&, const SampleSlotPtr&);
-    void reportFailure (const Box&);
+    /** The reason is why the file could not be opened, when that was why the slot is null. */
+    bool apply (const Load&, const SampleSlotPtr&, const juce::String& reason);
+    void reportFailure (const Box&, const juce::String& reason);
 
     std::mutex rateMutex;
     std::atomic<double> sampleRate = 44100.0;

@@ -42,11 +42,17 @@ void OpenFilesJob::read (const juce::Array<juce::File>& files, const JobRunner::
 
         if (isTooLong (file))
         {
-            worker.post ([self, file] { self->result.skippedFiles.add (file.getFileNameWithoutExtension()); });
+            worker.post ([self, file] { self->result.skipped.tooLong.add (file.getFileNameWithoutExtension()); });
             continue;
         }
 
         const auto slot = converter.load ({ file }, false, worker.shouldStop);
+
+        if (worker.shouldStop())
+            return;
+
+        if (slot == nullptr)
+            worker.post ([self, file] { self->result.skipped.unreadable.add (file.getFileName()); });
 
         // An unreadable sample leaves a gap, so that the rest of a kit keeps its layout. Loops close up.
         if (slot == nullptr && kind == BoxKind::loop)

@@ -167,19 +167,22 @@ TEST_F (SampleBoxEditorTest, TheFormWritesToTheBoxItsTemplateAndItsVoice)
     EXPECT_EQ (output.firstSound (0, 1), -1);
 }
 
-TEST_F (SampleBoxEditorTest, OpeningAFileDropsTheOldConversionAndNamesWhatWasTooLong)
+TEST_F (SampleBoxEditorTest, OpeningAFileKeepsTheConversionAndNamesWhatWasTooLong)
 {
     openTone (R"(, "transpose": 5, "stretch": 2, "lpf": 300, "pan": 40)");
+    const auto conversion = ConversionSettings::fromBox (box (1));
     flip ("Hi Pass");
     const auto kick = writeAudio (home().getChildFile ("Kick.wav"), sine (100.0, 0.25));
     const auto song = writeAudio (home().getChildFile ("Song.wav"), sine (100.0, 33.0, 8000.0), 8000.0);
 
     openFiles ("Load sample file(s)", { kick, song });
+    waitForLoader();
 
-    EXPECT_EQ (sourceOf (context, box (1)), (SampleSource { kick, {} }));
-    EXPECT_EQ (secondsOf (1), 0.25);
+    EXPECT_EQ (sourceOf (context, box (1)), (SampleSource { kick, conversion }));
+    EXPECT_EQ (secondsOf (1), 0.125);
     EXPECT_EQ (knob ("Pan").getValue(), 0);
-    EXPECT_FALSE (knob ("Lo Pass").isActive() || canApply());
+    EXPECT_TRUE (knob ("Lo Pass").isActive() && knob ("Pitch").isActive());
+    EXPECT_FALSE (knob ("Hi Pass").isActive() || canApply());
     EXPECT_EQ (remembered()[boxKey::filePath].toString(), kick.getFullPathName());
     EXPECT_EQ (alertMessage(), "The following samples exceeded the 32-second limit and were skipped:\n\n- Song\n");
 }
@@ -203,7 +206,7 @@ TEST_F (SampleBoxEditorTest, AFolderFillsThisBoxAndTheFreeOnesAfterIt)
     EXPECT_EQ (box (2).kind(), BoxKind::stop);
     EXPECT_EQ (secondsOf (3), 0.5);
     EXPECT_EQ (field (0).getText(), box (1).name());
-    EXPECT_FALSE (box (1).has (boxKey::transpose));
+    EXPECT_EQ (box (1).transpose(), 5.0);
     EXPECT_EQ (alertMessage(), "3 samples exceeded the 32-second limit and were skipped.");
 }
 

@@ -1,6 +1,9 @@
 #include "GridFixture.h"
 #include "box-editors/KindEditor.h"
 
+#include <map>
+#include <set>
+
 namespace quarvel::test
 {
 namespace
@@ -50,6 +53,52 @@ TEST_F (GridLoading, ADroppedFolderFillsTheEmptyBoxesInNaturalOrder)
     EXPECT_EQ (alertTitle(), "");
 }
 
+TEST_F (GridLoading, TheBuiltInKitDropsAsOneShotsNamedAfterTheirDrums)
+{
+    constexpr int numDrums = 47;
+    drop (builtDrumKit().getFullPathName(), 0);
+    ASSERT_TRUE (waitForSpinnerToEnd());
+
+    std::map<juce::String, Box> byFile;
+    std::set<juce::String> names;
+
+    for (int pad = 0; pad < numDrums; ++pad)
+    {
+        const auto box = boxOn (pad);
+        EXPECT_EQ (box.kind(), BoxKind::sample) << box.name();
+        EXPECT_FALSE (box.name().startsWith ("DRM")) << box.name();
+        byFile.emplace (context.fileOf (box).getFileNameWithoutExtension(), box);
+        names.insert (box.name());
+    }
+
+    EXPECT_TRUE (boxOn (numDrums).isEmpty());
+    EXPECT_EQ (names.size(), size_t { numDrums });
+
+    // One of each family, and those whose names hold a number.
+    const struct
+    {
+        const char* file;
+        const char* name;
+        int instrument;
+    } drums[] { { "Acoustic Kick", "BD Acou", 1 },     { "Electric Snare", "SN Elec", 2 },
+                { "Hand Clap", "CLP Hand", 3 },        { "Closed Hihat", "CHH", 10 },
+                { "Open Hihat", "OHH", 11 },           { "Crash Cymbal 1", "CR Cymb 1", 20 },
+                { "Crash Cymbal 2", "CR Cymb 2", 20 }, { "Ride Cymbal 2", "RID Cymb 2", 21 },
+                { "Low Floor Tom", "TOM Low Fl", 30 }, { "Mute Triangle", "TRI Mute", 46 },
+                { "Open Cuica", "CU Open", 48 },       { "Long Whistle FX", "FX Long Wh", 204 } };
+
+    for (const auto& [file, name, instrument] : drums)
+    {
+        SCOPED_TRACE (file);
+        ASSERT_TRUE (byFile.contains (file));
+        EXPECT_EQ (byFile.at (file).name(), name);
+        EXPECT_EQ (byFile.at (file).instrument(), instrument);
+        EXPECT_NE (byFile.at (file).icon(), 0);
+    }
+
+    saveSnapshots ("grid-drum-kit");
+}
+
 TEST_F (GridLoading, FilesOverTheLimitAreReported)
 {
     const juce::StringArray paths { write ("a.wav", 33.0, 8000.0), write ("b.wav", 33.0, 8000.0),
@@ -65,6 +114,29 @@ TEST_F (GridLoading, FilesOverTheLimitAreReported)
     EXPECT_EQ (alertTitle(), "Samples Skipped");
     EXPECT_EQ (alertMessage(), "3 samples exceeded the 32-second limit and were skipped.");
     EXPECT_TRUE (boxOn (0).isEmpty());
+}
+
+TEST_F (GridLoading, FilesThatCannotBeTakenAreNamedWithTheirReason)
+{
+    const auto flac = write ("Kit/Kick.flac"), hit = write ("Kit/Hit.wav");
+    ASSERT_TRUE (folder.getChildFile ("Kit/Odd.wav").replaceWithText ("no audio in here"));
+
+    drop (flac, 0);
+    EXPECT_EQ (alertMessage(), "The following files were left out, as only WAV, AIFF, MP3 and Ogg Vorbis files are "
+                               "taken:\n\n- Kick.flac\n");
+    EXPECT_TRUE (boxOn (0).isEmpty());
+    clickText (window(), "Close");
+
+    write ("Kit/Long.wav", 33.0, 8000.0);
+    drop (folder.getChildFile ("Kit").getFullPathName(), 0);
+    ASSERT_TRUE (waitForSpinnerToEnd());
+    EXPECT_EQ (alertTitle(), "Samples Skipped");
+    EXPECT_EQ (alertMessage(), "The following samples exceeded the 32-second limit and were skipped:\n\n- Long\n\n"
+                               "The following files cannot be read as audio:\n\n- Odd.wav\n\n"
+                               "The following files were left out, as only WAV, AIFF, MP3 and Ogg Vorbis files are "
+                               "taken:\n\n- Kick.flac\n");
+    EXPECT_EQ (context.fileOf (boxOn (0)).getFullPathName(), hit);
+    saveSnapshots ("alert-drop-skipped");
 }
 
 TEST_F (GridLoading, ARefusedDropShowsNoSpinner)
