@@ -123,16 +123,20 @@ void TempoFollower::convertTempoAllAsync()
     // While a render or another job runs the request stays pending, for a later tick. A project's samples are loaded
     // first, or their load would replace the converted voices of loops that had already begun to play.
     if (context.engineBusy || startup.isProjectLoading()
-        || ! loader.requestUpdateBpm (findLoopsToConvert(), bpm, [this] (bool) { conversionEnded(); }))
+        || ! loader.requestUpdateBpm (findLoopsToConvert(), bpm,
+                                      [this] (bool completed) { conversionEnded (completed); }))
         return;
 
     converting = true;
     pending = false;
 }
 
-void TempoFollower::conversionEnded()
+void TempoFollower::conversionEnded (bool completed)
 {
+    // Switching to the instrument panel, among others, stops the loader's job. The loops that it left at their old
+    // tempo are still due, and the next tick finds whether any are.
     converting = false;
+    pending = pending || ! completed;
     holdOrReleaseLoops();
     publishState();
     context.modalEvents.publish (ModalTypes::RefreshViews);

@@ -14,7 +14,8 @@ class SampleLoader;
 
     A new tempo is converted to once it has held for "autoConvertDelay" seconds, or at once when the transport starts
     or the host renders offline. Until the loops are converted, those made for another tempo are silent and everything
-    else plays on. Message thread, except where noted.
+    else plays on. A conversion that is stopped comes back, until every loop is at the project's tempo. Message thread,
+    except where noted.
 */
 class TempoFollower : private juce::Timer
 {
@@ -47,7 +48,7 @@ private:
     bool convertsAutomatically() const;
     bool isConversionDue (double nowMs, bool playing, bool tempoChanged);
     void convertTempoAllAsync();
-    void conversionEnded();
+    void conversionEnded (bool completed);
     void holdOrReleaseLoops();
     void publishState();
     bool isInStep() const;
