@@ -68,6 +68,22 @@ void TempoFollower::update (double nowMs)
     hostWasPlaying = playing;
     ++published.ticks;
     publishState();
+    callWhenConverted();
+}
+
+void TempoFollower::whenConverted (std::function<void()> call)
+{
+    whenConvertedCalls.push_back (std::move (call));
+    callWhenConverted();
+}
+
+void TempoFollower::callWhenConverted()
+{
+    if (whenConvertedCalls.empty() || pending || converting || loader.isBusy())
+        return;
+
+    for (const auto& call : std::exchange (whenConvertedCalls, {}))
+        call();
 }
 
 void TempoFollower::followHostAgain()
@@ -113,7 +129,8 @@ bool TempoFollower::isConversionDue (double nowMs, bool playing, bool tempoChang
         requestTimeMs = nowMs;
 
     const auto heldLongEnough = nowMs - requestTimeMs >= context.config.values().autoConvertDelay * 1000.0;
-    return pending && ! converting && (hostIsWaiting || heldLongEnough || offlineWaiting);
+    const auto isAwaited = offlineWaiting || ! whenConvertedCalls.empty();
+    return pending && ! converting && (hostIsWaiting || heldLongEnough || isAwaited);
 }
 
 void TempoFollower::convertTempoAllAsync()

@@ -36,6 +36,10 @@ public:
         when it first reported them. */
     void followHostAgain();
 
+    /** For a render or an export of the project: converts at once the loops that wait for a conversion, and calls back
+        once none is left and the loader is idle. That is at once when nothing waits. */
+    void whenConverted (std::function<void()>);
+
     /** Audio thread, for a host that renders offline: waits until the tempo and metre of its last block have been taken
         and the loops converted to them, and for the project's samples. Returns at once when there is nothing to wait
         for, and gives up when the message thread does not run. */
@@ -51,6 +55,7 @@ private:
     void conversionEnded (bool completed);
     void holdOrReleaseLoops();
     void publishState();
+    void callWhenConverted();
     bool isInStep() const;
 
     Context& context;
@@ -69,6 +74,7 @@ private:
     bool hostWasPlaying = false;
     bool hostIsWaiting = false; // It started while loops waited, and no tempo change has come since.
     bool converting = false;
+    std::vector<std::function<void()>> whenConvertedCalls;
 
     // For an offline render, which waits on the audio thread for what the message thread does.
     struct Published
