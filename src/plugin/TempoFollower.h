@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugin/TempoRamp.h"
+
 #include <juce_events/juce_events.h>
 
 namespace quarvel
@@ -40,10 +42,12 @@ public:
         once none is left and the loader is idle. That is at once when nothing waits. */
     void whenConverted (std::function<void()>);
 
-    /** Audio thread, for a host that renders offline: waits until the tempo and metre of its last block have been taken
-        and the loops converted to them, and for the project's samples. Returns at once when there is nothing to wait
-        for, and gives up when the message thread does not run. */
-    void waitUntilInStep();
+    /** Audio thread, for a host that renders offline, before a block of this length: waits until the tempo and metre of
+        the block have been taken and the loops converted to them, and for the project's samples. While the tempo ramps,
+        its blocks wait only for each new whole tempo to be taken, and the loops made for another are silent, as they
+        are live; they are converted once, where it ends. Returns at once when there is nothing to wait for, and gives
+       up when the message thread does not run. */
+    void waitUntilInStep (double blockSeconds);
 
 private:
     void timerCallback() override;
@@ -56,6 +60,8 @@ private:
     void holdOrReleaseLoops();
     void publishState();
     void callWhenConverted();
+    void followOfflineRender();
+    bool hasTakenHostInfo (bool inRamp) const;
     bool isInStep() const;
 
     Context& context;
@@ -75,6 +81,7 @@ private:
     bool hostIsWaiting = false; // It started while loops waited, and no tempo change has come since.
     bool converting = false;
     std::vector<std::function<void()>> whenConvertedCalls;
+    int fastTicksLeft = 0; // While an offline render waits for the timer.
 
     // For an offline render, which waits on the audio thread for what the message thread does.
     struct Published
@@ -86,7 +93,8 @@ private:
     };
 
     Published published;
-    std::atomic<bool> newProjectExpected { false }, offlineWaiting { false };
+    std::atomic<bool> newProjectExpected { false }, offlineWaiting { false }, offlineBlockWaited { false };
     juce::WaitableEvent stateChanged;
+    TempoRamp offlineRamp; // Audio thread.
 };
 } // namespace quarvel
