@@ -71,7 +71,7 @@ void OrvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
 
     // An export must not begin before the loops can play at its tempo. A realtime block never waits.
     if (isNonRealtime() && ! isStandalone && ! context.engineBusy)
-        tempoFollower.waitUntilInStep();
+        tempoFollower.waitUntilInStep (buffer.getNumSamples() / getSampleRate());
 
     if (context.engineBusy)
         standBy (midi);

@@ -19,6 +19,11 @@ constexpr int periodMs = 30;
 constexpr int offlinePollMs = 20;
 constexpr double stalledMessageThreadMs = 2000.0;
 
+// While an offline render waits for its ticks, they come this often, for about a second after its last wait. A ramp
+// makes each block wait for one.
+constexpr int offlinePeriodMs = 1;
+constexpr int fastTicks = 1000;
+
 template <typename Value>
 bool follow (Settings& settings, Setting<Value> key, Value reported, Value& applied)
 {
@@ -46,7 +51,19 @@ TempoFollower::TempoFollower (Context& c, SampleLoader& l, LoopPlayerProcessor& 
 
 void TempoFollower::timerCallback()
 {
+    followOfflineRender();
     update (juce::Time::getMillisecondCounterHiRes());
+}
+
+void TempoFollower::followOfflineRender()
+{
+    if (offlineBlockWaited.exchange (false))
+        fastTicksLeft = fastTicks;
+    else if (fastTicksLeft > 0)
+        --fastTicksLeft;
+
+    if (const auto period = fastTicksLeft > 0 ? offlinePeriodMs : periodMs; getTimerInterval() != period)
+        startTimer (period);
 }
 
 void TempoFollower::update (double nowMs)
@@ -68,6 +85,22 @@ void TempoFollower::update (double nowMs)
     hostWasPlaying = playing;
     ++published.ticks;
     publishState();
+    callWhenConverted();
+}
+
+void TempoFollower::whenConverted (std::function<void()> call)
+{
+    whenConvertedCalls.push_back (std::move (call));
+    callWhenConverted();
+}
+
+void TempoFollower::callWhenConverted()
+{
+    if (whenConvertedCalls.empty() || pending || converting || loader.isBusy())
+        return;
+
+    for (const auto& call : std::exchange (whenConvertedCalls, {}))
+        call();
 }
 
 void TempoFollower::followHostAgain()
@@ -113,7 +146,8 @@ bool TempoFollower::isConversionDue (double nowMs, bool playing, bool tempoChang
         requestTimeMs = nowMs;
 
     const auto heldLongEnough = nowMs - requestTimeMs >= context.config.values().autoConvertDelay * 1000.0;
-    return pending && ! converting && (hostIsWaiting || heldLongEnough || offlineWaiting);
+    const auto isAwaited = offlineWaiting || ! whenConvertedCalls.empty();
+    return pending && ! converting && (hostIsWaiting || heldLongEnough || isAwaited);
 }
 
 void TempoFollower::convertTempoAllAsync()
@@ -123,16 +157,20 @@ void TempoFollower::convertTempoAllAsync()
     // While a render or another job runs the request stays pending, for a later tick. A project's samples are loaded
     // first, or their load would replace the converted voices of loops that had already begun to play.
     if (context.engineBusy || startup.isProjectLoading()
-        || ! loader.requestUpdateBpm (findLoopsToConvert(), bpm, [this] (bool) { conversionEnded(); }))
+        || ! loader.requestUpdateBpm (findLoopsToConvert(), bpm,
+                                      [this] (bool completed) { conversionEnded (completed); }))
         return;
 
     converting = true;
     pending = false;
 }
 
-void TempoFollower::conversionEnded()
+void TempoFollower::conversionEnded (bool completed)
 {
+    // Switching to the instrument panel, among others, stops the loader's job. The loops that it left at their old
+    // tempo are still due, and the next tick finds whether any are.
     converting = false;
+    pending = pending || ! completed;
     holdOrReleaseLoops();
     publishState();
     context.modalEvents.publish (ModalTypes::RefreshViews);
@@ -165,26 +203,40 @@ void TempoFollower::publishState()
     stateChanged.signal();
 }
 
-bool TempoFollower::isInStep() const
+/** In a ramp, a tempo that is the same as a whole number changes nothing for the loops, and is taken on the next tick
+    without holding up the block. */
+bool TempoFollower::hasTakenHostInfo (bool inRamp) const
 {
-    return ! newProjectExpected && ! pending && ! published.busy && ! loader.isBusy() && ! startup.isProjectLoading()
-           && isTaken (host.hostBpm.load(), published.bpm.load())
+    const auto bpm = host.hostBpm.load(), takenBpm = published.bpm.load();
+    const auto bpmTaken = inRamp ? isTaken (std::trunc (bpm), std::trunc (takenBpm)) : isTaken (bpm, takenBpm);
+
+    return ! newProjectExpected && ! startup.isProjectLoading() && bpmTaken
            && isTaken (host.hostTimeSigNumerator.load(), published.numerator.load())
            && isTaken (host.hostTimeSigDenominator.load(), published.denominator.load());
 }
 
-void TempoFollower::waitUntilInStep()
+bool TempoFollower::isInStep() const
 {
+    return hasTakenHostInfo (false) && ! pending && ! published.busy && ! loader.isBusy();
+}
+
+void TempoFollower::waitUntilInStep (double blockSeconds)
+{
+    // The tick that takes a tempo also holds the loops that do not fit it.
+    const auto ramping = offlineRamp.follow (host.hostBpm, blockSeconds);
+    const auto isReady = [this, ramping] { return ramping ? hasTakenHostInfo (true) : isInStep(); };
+
     // A host that renders on the message thread could never be answered.
-    if (isInStep() || juce::MessageManager::getInstanceWithoutCreating() == nullptr
+    if (isReady() || juce::MessageManager::getInstanceWithoutCreating() == nullptr
         || juce::MessageManager::getInstance()->isThisTheMessageThread())
         return;
 
-    offlineWaiting = true;
+    offlineWaiting = ! ramping;
+    offlineBlockWaited = true;
     auto lastTick = published.ticks.load();
     auto lastTickSeenMs = juce::Time::getMillisecondCounterHiRes();
 
-    while (! isInStep())
+    while (! isReady())
     {
         stateChanged.wait (offlinePollMs);
         const auto now = juce::Time::getMillisecondCounterHiRes();

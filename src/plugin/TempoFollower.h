@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugin/TempoRamp.h"
+
 #include <juce_events/juce_events.h>
 
 namespace quarvel
@@ -14,7 +16,8 @@ class SampleLoader;
 
     A new tempo is converted to once it has held for "autoConvertDelay" seconds, or at once when the transport starts
     or the host renders offline. Until the loops are converted, those made for another tempo are silent and everything
-    else plays on. Message thread, except where noted.
+    else plays on. A conversion that is stopped comes back, until every loop is at the project's tempo. Message thread,
+    except where noted.
 */
 class TempoFollower : private juce::Timer
 {
@@ -35,10 +38,16 @@ public:
         when it first reported them. */
     void followHostAgain();
 
-    /** Audio thread, for a host that renders offline: waits until the tempo and metre of its last block have been taken
-        and the loops converted to them, and for the project's samples. Returns at once when there is nothing to wait
-        for, and gives up when the message thread does not run. */
-    void waitUntilInStep();
+    /** For a render or an export of the project: converts at once the loops that wait for a conversion, and calls back
+        once none is left and the loader is idle. That is at once when nothing waits. */
+    void whenConverted (std::function<void()>);
+
+    /** Audio thread, for a host that renders offline, before a block of this length: waits until the tempo and metre of
+        the block have been taken and the loops converted to them, and for the project's samples. While the tempo ramps,
+        its blocks wait only for each new whole tempo to be taken, and the loops made for another are silent, as they
+        are live; they are converted once, where it ends. Returns at once when there is nothing to wait for, and gives
+       up when the message thread does not run. */
+    void waitUntilInStep (double blockSeconds);
 
 private:
     void timerCallback() override;
@@ -47,9 +56,12 @@ private:
     bool convertsAutomatically() const;
     bool isConversionDue (double nowMs, bool playing, bool tempoChanged);
     void convertTempoAllAsync();
-    void conversionEnded();
+    void conversionEnded (bool completed);
     void holdOrReleaseLoops();
     void publishState();
+    void callWhenConverted();
+    void followOfflineRender();
+    bool hasTakenHostInfo (bool inRamp) const;
     bool isInStep() const;
 
     Context& context;
@@ -68,6 +80,8 @@ private:
     bool hostWasPlaying = false;
     bool hostIsWaiting = false; // It started while loops waited, and no tempo change has come since.
     bool converting = false;
+    std::vector<std::function<void()>> whenConvertedCalls;
+    int fastTicksLeft = 0; // While an offline render waits for the timer.
 
     // For an offline render, which waits on the audio thread for what the message thread does.
     struct Published
@@ -79,7 +93,8 @@ private:
     };
 
     Published published;
-    std::atomic<bool> newProjectExpected { false }, offlineWaiting { false };
+    std::atomic<bool> newProjectExpected { false }, offlineWaiting { false }, offlineBlockWaited { false };
     juce::WaitableEvent stateChanged;
+    TempoRamp offlineRamp; // Audio thread.
 };
 } // namespace quarvel

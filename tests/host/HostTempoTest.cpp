@@ -4,6 +4,8 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <functional>
+#include <ranges>
+#include <span>
 #include <thread>
 
 // How QUARVEL follows a host's tempo, heard from outside through the built plug-in.
@@ -227,6 +229,57 @@ TEST_F (HostTempo, AnOfflineRenderGoesOnWithItsLoopsAtTheNewTempoFromTheBlockOfA
         EXPECT_GT (level (slowBarLine + 960), 0.2f);
         EXPECT_TRUE (isInSecondHalf (slowBarLine + slowBar - 960))
             << "a loop at the old tempo would be over before the bar is";
+    }
+}
+
+TEST_F (HostTempo, AnOfflineRenderThroughARampHasItsLoopsSilentAsLiveAndConvertsThemWhereItEnds)
+{
+    struct Ramp
+    {
+        double bpmPerBlock;
+        int conversionsPerLoop; // A whole new tempo in the ramp's first block could have been a step.
+    };
+
+    // From a second in, a new tempo in each block, as hosts report a ramp, up to 140.
+    constexpr int rampStart = 48000;
+    constexpr double lastBpm = 140.0;
+    const auto beatAtLastTempo = juce::roundToInt (60.0 / lastBpm * sampleRate);
+    const juce::StringArray loops { loopBox (1, writeWav ("loops/1.wav", 0.25f, 2.0, sampleRate)),
+                                    loopBox (2, writeWav ("loops/2.wav", 0.25f, 2.0, sampleRate)) };
+    const auto cache =
+        juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("QUARVEL/cache");
+
+    for (const auto ramp : { Ramp { 1.0, 2 }, Ramp { 0.5, 1 } })
+    {
+        SCOPED_TRACE (ramp.bpmPerBlock);
+        head = {};
+        cache.deleteRecursively();
+        const auto plugin = startPlugin (test::projectWith (loops, { { "bpm", 120.0 } }), true);
+        const auto rampEnd = rampStart + juce::roundToInt ((lastBpm - 120.0) / ramp.bpmPerBlock) * blockSize;
+
+        const auto rendered = renderOffline (
+            *plugin, rampEnd + 3 * beatAtLastTempo,
+            [&] (int start)
+            {
+                if (start >= rampStart)
+                    head.bpm = std::min (lastBpm, 120.0 + ramp.bpmPerBlock * (1 + (start - rampStart) / blockSize));
+
+                return start == 0 ? press ({ 0, 1 }) : juce::MidiBuffer();
+            });
+
+        const auto peak = [&] (int from, int to)
+        {
+            const auto range = std::span (rendered).subspan ((size_t) from, (size_t) (to - from));
+            return std::ranges::max (range | std::views::transform ([] (float sample) { return std::abs (sample); }));
+        };
+
+        // Silent from the second block of the ramp until the tempo has held for a beat, and then at once at the end.
+        EXPECT_GT (peak (rampStart - 960, rampStart), 0.4f);
+        EXPECT_EQ (peak (rampStart + 2 * blockSize + 960, rampEnd + beatAtLastTempo - blockSize), 0.0f);
+        EXPECT_GT (peak (rampEnd + beatAtLastTempo + 2 * blockSize, (int) rendered.size()), 0.4f);
+
+        EXPECT_EQ (cache.getNumberOfChildFiles (juce::File::findFiles), 2 * ramp.conversionsPerLoop);
+        EXPECT_EQ (savedProject (*plugin)->getDoubleAttribute ("bpm"), lastBpm);
     }
 }
 

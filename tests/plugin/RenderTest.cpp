@@ -86,6 +86,35 @@ TEST_F (Render, FollowsTheTempoOfTheLoops)
     EXPECT_NEAR (readAudio (inHome ("mix.wav")).getNumSamples(), (2.0 + 3 * 240.0 / 140.0) * rate, 2.0);
 }
 
+TEST_F (Render, RightAfterAHostTempoChangeHasEveryLoopAtFullLevelFromTheFirstBar)
+{
+    constexpr int bars = 2;
+    const auto barAtNewTempo = juce::roundToInt (4 * 60.0 / 100.0 * rate);
+
+    for (const auto& [id, level] : { std::pair { 3, 0.25f }, { 4, 0.125f } })
+        loadBox (id, writeAudio (inHome ("pad" + juce::String (id) + ".wav"), constant (level, 2.0, rate), rate),
+                 R"("type": 6, "length": 1, "bpm": 120, "group": )" + juce::String (id));
+
+    setTimeline (R"([{ "l": [3, 4] }, {}, { "l": [-1, -1] }])");
+    settings.set (setting::timelineEnd, bars);
+
+    // The new tempo is taken on the next tick, and the loops would be converted to it only after the delay.
+    playHead.bpm = 100.0;
+    run (512);
+    ASSERT_TRUE (waitUntil ([&] { return processor.tempoConversionPending.load(); }));
+    render (inHome ("mix.wav"));
+
+    // Converted first, so the render is at the project's new tempo.
+    const auto mix = readAudio (inHome ("mix.wav"));
+    ASSERT_EQ (mix.getNumSamples(), bars * barAtNewTempo);
+
+    for (const auto sample : { 960, barAtNewTempo / 2, barAtNewTempo + 960, bars * barAtNewTempo - 960 })
+        EXPECT_NEAR (mix.getSample (0, sample), 0.375f, 0.02f) << sample;
+
+    EXPECT_EQ (context.boxes.box (3).bpm (0), 100);
+    EXPECT_TRUE (alerts.isEmpty());
+}
+
 TEST_F (Render, SaysWhyThereIsNothingToSave)
 {
     settings.set (setting::timelineEnd, 0);

@@ -111,12 +111,6 @@ TEST_F (HostTempo, NeverLeavesTheOutputSilent)
     changeTempo (250.0);
     EXPECT_TRUE (isIdle()) << "a tempo out of range";
 
-    changeTempo (110.0);
-    tick (5000);
-    ASSERT_TRUE (isConverting());
-    processor.hideSpinner();
-    EXPECT_TRUE (isIdle()) << "a job that was stopped";
-
     changeTempo (90.0);
     ASSERT_TRUE (isPending());
     settings.set (setting::autoConvertTempo, false);
@@ -125,6 +119,25 @@ TEST_F (HostTempo, NeverLeavesTheOutputSilent)
 
     changeTempo (80.0);
     EXPECT_TRUE (isIdle() && settings.get (setting::bpm) == 80.0);
+}
+
+TEST_F (HostTempo, AStoppedConversionComesBackUntilTheLoopsAreAtTheProjectsTempo)
+{
+    changeTempo (110.0);
+    tick (5000);
+    ASSERT_TRUE (isConverting());
+
+    // As switching to the instrument panel does.
+    processor.sampleLoader.stopJob();
+    ASSERT_TRUE (test::waitUntil (
+        [&]
+        {
+            tick();
+            return isIdle();
+        }));
+
+    EXPECT_EQ (context.boxes.box (1).bpm (0), 110);
+    EXPECT_EQ (context.samples.getBoxSlot (1)->length, 26181);
 }
 
 TEST_F (HostTempo, OnlyTheLoopsToConvertAreSilentAndTheyRejoinOnABarLineAtTheNewTempo)

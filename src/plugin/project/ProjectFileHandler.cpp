@@ -240,12 +240,18 @@ void ProjectFileHandler::ask (const juce::String& question, std::function<void()
                                }));
 }
 
-/** A render or an export made while samples are still being loaded or converted would miss some of them. */
+/** A render or an export made while samples are still being loaded or converted would miss some of them. So would one
+    made while loops wait for a conversion to the host's tempo: they are silent until it has been made. */
 void ProjectFileHandler::afterLoading (const juce::String& spinnerTitle, std::function<void()> work)
 {
     processor.showSpinner (spinnerTitle);
-    juce::Timer::callAfterDelay (spinnerFadeInMs,
-                                 guarded ([this, work] { processor.sampleLoader.whenIdle (guarded (work)); }));
+    juce::Timer::callAfterDelay (
+        spinnerFadeInMs, guarded (
+                             [this, work]
+                             {
+                                 processor.tempoFollower.whenConverted (
+                                     guarded ([this, work] { processor.sampleLoader.whenIdle (guarded (work)); }));
+                             }));
 }
 
 /** The job never looks for a stop request: closing the window waits for it, so the file is written all the same. */
