@@ -27,10 +27,15 @@ void paintBoxPanel (juce::Graphics& g, juce::Rectangle<int> bounds, int boxId)
                 juce::Justification::centredLeft);
 }
 
+void setEditorText (juce::Graphics& g, const juce::Font& font, float opacity)
+{
+    g.setFont (font);
+    g.setColour (kx::themeColour (kx::ColourRole::text).withMultipliedAlpha (opacity));
+}
+
 void setEditorText (juce::Graphics& g, float fontHeight, float opacity)
 {
-    g.setFont (kx::activeTheme().regularFont.withHeight (fontHeight));
-    g.setColour (kx::themeColour (kx::ColourRole::text).withMultipliedAlpha (opacity));
+    setEditorText (g, kx::activeTheme().regularFont.withHeight (fontHeight), opacity);
 }
 
 } // namespace quarvel

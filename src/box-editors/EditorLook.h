@@ -21,7 +21,10 @@ void paintEditorPanel (juce::Graphics&, juce::Rectangle<int> box, std::optional<
 /** The panel of a kind editor that has these bounds, with the id of its box in the corner. */
 void paintBoxPanel (juce::Graphics&, juce::Rectangle<int> bounds, int boxId);
 
-/** Sets the font and the colour of an editor's texts. */
+/** Sets the colour of an editor's texts, and their font. */
+void setEditorText (juce::Graphics&, const juce::Font&, float opacity = 1.0f);
+
+/** In the theme's own font. */
 void setEditorText (juce::Graphics&, float fontHeight, float opacity = 1.0f);
 
 } // namespace quarvel

@@ -12,8 +12,6 @@ namespace quarvel
 
 void addOutputPairs (kx::Select& select, const std::function<bool (int pair)>& isAvailable)
 {
-    select.popupMaxHeight = 160.0f;
-
     for (int pair = 0; pair < numOutputPairs; ++pair)
         select.addItem (
             juce::String (2 * pair + 1) + " / " + juce::String (2 * pair + 2) + (isAvailable (pair) ? "" : " !"), pair);
@@ -21,15 +19,12 @@ void addOutputPairs (kx::Select& select, const std::function<bool (int pair)>& i
 
 void addInstrumentCategories (kx::SearchableSelect& select)
 {
-    select.popupMaxHeight = 200.0f;
-
     for (const auto& category : instrumentCategories())
         select.addItem (category.name, category.code);
 }
 
 void addKeys (kx::Select& select)
 {
-    select.popupMaxHeight = 260.0f;
     select.addItem ("-", 0);
 
     for (const auto& key : keyTable())
@@ -44,8 +39,6 @@ void addLoopGroups (kx::Select& select)
 
 void addLoopLengths (kx::Select& select)
 {
-    select.popupMaxHeight = 160.0f;
-
     for (const auto bars : { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 24, 32 })
         select.addItem (juce::String (bars), bars);
 }

@@ -2,7 +2,8 @@
 
 #include <functional>
 
-// What the user may choose from for a sample or loop box. Each item's id is the value that the box stores.
+// What the user may choose from for a sample or loop box. Each item's id is the value that the box stores. The views
+// that offer these lists size their popups.
 namespace quarvel
 {
 namespace kx

@@ -12,10 +12,16 @@ inline void paintStrip (juce::Graphics& g, juce::Rectangle<int> bounds)
     g.fillRoundedRectangle (bounds.toFloat(), static_cast<float> (bounds.getHeight()) / 2.0f);
 }
 
-/** Chooses the colour and font of the text on a strip. */
-inline void useStripText (juce::Graphics& g, float height)
+/** Chooses the colour of the text on a strip, and its font. */
+inline void useStripText (juce::Graphics& g, const juce::Font& font)
 {
     g.setColour (kx::themeColour (kx::ColourRole::text).withAlpha (0.75f));
-    g.setFont (kx::activeTheme().regularFont.withHeight (height));
+    g.setFont (font);
+}
+
+/** In the theme's own font. */
+inline void useStripText (juce::Graphics& g, float height)
+{
+    useStripText (g, kx::activeTheme().regularFont.withHeight (height));
 }
 } // namespace quarvel

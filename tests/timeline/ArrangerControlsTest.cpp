@@ -1,5 +1,9 @@
 #include "ArrangerFixture.h"
+#include "assets/Fonts.h"
+#include "support/PaintedFaces.h"
 #include "widgets/kx/layers/Overlay.h"
+
+#include <gmock/gmock.h>
 
 namespace quarvel::test
 {
@@ -186,6 +190,18 @@ TEST_F (ArrangerControls, ThePositionCountsBarsOfThreeInThreeFourTime)
     clickTooltip (editor, "Start");
     rig.run (samplesPerBar * 7 / 8);
     EXPECT_TRUE (showsPosition ("2:1:"));
+}
+
+TEST_F (ArrangerControls, ThePositionIsReadOnASegmentDisplay)
+{
+    auto& player = *findFirst<TimelinePlayer> (editor);
+    clickTooltip (editor, "Start");
+    rig.run (samplesPerBar * 3 / 2);
+    ASSERT_TRUE (showsPosition ("2:3:"));
+
+    EXPECT_THAT (facesPaintedBy (player), testing::ElementsAre (getFont (Face::segmentDisplay).getTypefaceName()));
+    rig.saveSnapshots ("arranger-position");
+    saveSnapshot (player, "arranger-position-strip", 4.0f);
 }
 
 TEST_F (ArrangerControls, ShorteningOverAClipAsksFirstAndCanBeUndone)

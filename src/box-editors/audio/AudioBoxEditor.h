@@ -37,6 +37,7 @@ protected:
         BoxKind kind;
         Setting<juce::var> boxTemplate;
         FileBar::Options fileBar;
+        int nameLabelWidth;
         DspPanel::Options dspPanel;
         const char *clearTitle, *clearQuestion;
         const char *skippedTitle, *plural;
@@ -71,7 +72,7 @@ protected:
 
     FileBar fileBar { description.fileBar };
     WaveformView waveform;
-    BoxForm form;
+    BoxForm form { description.nameLabelWidth };
     DspPanel dspPanel { description.dspPanel };
 
 private:

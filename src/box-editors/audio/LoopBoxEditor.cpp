@@ -14,6 +14,7 @@ namespace
 {
 constexpr int maxBpmDigits = 3;
 constexpr int fallbackGuess = 100;
+constexpr float durationsPopupWidth = 160.0f;
 
 /** What a loop's tempo can be guessed from. */
 struct TempoClues
@@ -66,6 +67,7 @@ AudioBoxEditor::Description LoopBoxEditor::describe()
                           .play = "Play loop",
                           .stop = "Stop loop",
                           .convertIcon = icon::sample },
+             .nameLabelWidth = 100,
              .dspPanel = { .defaultLowPass = Box::maxCutoff, .tempoUnit = "BPM", .defaultTempo = Tools::defaultBpm },
              .clearTitle = "Clear Loop Box",
              .clearQuestion = "Are you sure you want to clear this loop box?",
@@ -97,7 +99,7 @@ void LoopBoxEditor::addTempoControls()
 {
     bpmField.editor.setInputRestrictions (maxBpmDigits, "0123456789");
     bpmField.onTextChange = [this] (const juce::String&) { commitTypedBpm(); };
-    form.addField ("Original Tempo:", bpmField, BoxForm::left.withWidth (60), 5);
+    form.addField ({ "Original Tempo:", 120 }, bpmField, BoxForm::left.withWidth (60), 5);
     form.disableWithoutFile (bpmField);
 
     autoButton.onClick = [this] { guessBpm(); };
@@ -111,17 +113,18 @@ void LoopBoxEditor::addLoopControls()
     addLoopGroups (groupSelect);
     groupSelect.setTooltip ("Sample group number");
     groupSelect.onChange = [this] (int group, const juce::String&) { setGroup (group); };
-    form.addField ("Group No:", groupSelect, BoxForm::right, 4);
+    form.addField ({ "Group No:", 110 }, groupSelect, BoxForm::right, 4);
 
     addLoopLengths (durationSelect);
     durationSelect.setTooltip ("Loop duration");
+    durationSelect.popupWidth = durationsPopupWidth;
     durationSelect.onChange = [this] (int bars, const juce::String&) { store ({ { boxKey::length, bars } }); };
-    form.addField ("Duration [bars]:", durationSelect, BoxForm::right, 5);
+    form.addField ({ "Duration [bars]:", 110 }, durationSelect, BoxForm::right, 5);
     form.disableWithoutFile (durationSelect);
 
     loopCheckbox.setTooltip ("Sample looping");
     loopCheckbox.onClick = [this] { store ({ { boxKey::loop, loopCheckbox.isSelected() } }); };
-    form.addCheckbox (loopCheckbox);
+    form.addCheckbox (loopCheckbox, 0);
 }
 
 void LoopBoxEditor::addDeveloperButtons()

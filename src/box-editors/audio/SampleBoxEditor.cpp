@@ -20,6 +20,7 @@ AudioBoxEditor::Description SampleBoxEditor::describe()
                           .play = "Play sample",
                           .stop = "Stop sample",
                           .convertIcon = icon::loop },
+             .nameLabelWidth = 70,
              .dspPanel = { .defaultLowPass = DspPanel::restingCutoff, .tempoUnit = "%", .defaultTempo = 100 },
              .clearTitle = "Clear Sample Box",
              .clearQuestion = "Are you sure you want to clear this sample box?",
@@ -35,15 +36,15 @@ SampleBoxEditor::SampleBoxEditor (OrvAudioProcessor& owner)
 
     chokeField.editor.setInputRestrictions (maxChokeTextLength, "0123456789,");
     chokeField.onFocusLost = [this] { applyOffBoxes(); };
-    form.addField ("Choke samples:", chokeField, BoxForm::left, 5);
+    form.addField ({ "Choke samples:", 90 }, chokeField, BoxForm::left, 5);
 
     velocityCheckbox.setTooltip ("Enable velocity sensitivity");
     velocityCheckbox.onClick = [this] { store ({ { boxKey::enableVel, velocityCheckbox.isSelected() } }); };
-    form.addCheckbox (velocityCheckbox);
+    form.addCheckbox (velocityCheckbox, 5);
 
     noteOffCheckbox.setTooltip ("Play full sample or only while key is pressed");
     noteOffCheckbox.onClick = [this] { store ({ { boxKey::off, noteOffCheckbox.isSelected() } }); };
-    form.addCheckbox (noteOffCheckbox);
+    form.addCheckbox (noteOffCheckbox, 4);
 
     if (processor.getDevFlag())
         addDeveloperButtons();

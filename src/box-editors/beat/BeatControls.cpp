@@ -22,7 +22,7 @@ constexpr int stepCounts[] { 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 22, 
 constexpr int quantizations[] { 4, 8, 16, 32 };
 constexpr int swingSteps[] { 1, 2, 4 };
 
-constexpr int boxRowY = 10, beatRowY = 45;
+constexpr int boxRowY = 10, beatRowY = 40;
 } // namespace
 
 BeatControls::BeatControls (Actions editorActions) : actions (std::move (editorActions))

@@ -50,7 +50,7 @@ private:
     MyIconButton saveButton { WidgetTheme::iconButton1, Glyph::save, {}, 408, 10, 25 };
     MyIconButton exportButton { WidgetTheme::iconButton1, Glyph::importExport, {}, 436, 10, 25 };
 
-    MyIconButton playButton { WidgetTheme::iconButton1, Glyph::play, {}, 10, 45, 25 };
+    MyIconButton playButton { WidgetTheme::iconButton1, Glyph::play, {}, 10, 40, 25 };
     MyScrollableCombo stepsCombo { WidgetTheme::scrollableCombo };
     MyScrollableCombo quantizationCombo { WidgetTheme::scrollableCombo };
     MyScrollableCombo swingStepCombo { WidgetTheme::scrollableCombo };

@@ -12,6 +12,9 @@ using Column = StepGrid::Column;
 constexpr int gridTop = 82, rowHeight = 12;
 constexpr int stepsLeft = 39, stepsWidth = 384;
 
+/** Beside the play button, level with the controls of the beat's row. */
+const juce::Rectangle<int> positionArea { 33, 42, 50, 20 };
+
 /** A hit lights up while the cursor is this far into its cell. */
 constexpr float flashWidth = 5.0f;
 
@@ -125,7 +128,7 @@ void StepGrid::paint (juce::Graphics& g)
 {
     g.setColour (positionColour);
     g.setFont (getFont (Face::roboto, 20.0f));
-    g.drawText (juce::String (position.value_or (0.0), 1), 33, 47, 50, 20, juce::Justification::centred);
+    g.drawText (juce::String (position.value_or (0.0), 1), positionArea, juce::Justification::centred);
 
     if (beat.numTracks == 0)
         return;

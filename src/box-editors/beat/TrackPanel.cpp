@@ -18,7 +18,11 @@ const NumberFieldRow<BeatTrackData> trackFields[] {
     { beatKeys::shift, &BeatTrackData::shift, { -100, 100 }, 295, "Time shift", "shift" },
 };
 
-constexpr int gapBelowGrid = 8, firstRowY = 3, secondRowY = 38, panelHeight = 66, panelMargin = 11;
+constexpr int gapBelowGrid = 8, firstRowY = 3, secondRowY = 35;
+
+/** Where the frame's outline runs, from the top of the panel and in from the editor's sides. */
+constexpr int frameTop = 1, frameHeight = 61, frameMargin = 11;
+constexpr float frameThickness = 2.0f, frameCornerRadius = 4.0f;
 constexpr int buttonWidth = 25;
 
 /** The more tracks, the less room there is under the panel. */
@@ -137,8 +141,9 @@ void TrackPanel::enableButtons (bool canAdd, bool canRemove)
 
 void TrackPanel::paint (juce::Graphics& g)
 {
-    const juce::Rectangle frame (panelMargin - 1, top, getWidth() - 2 * panelMargin + 2, panelHeight);
-    Shapes::drawRoundedRect (g, juce::Colour (0xFF222121), juce::Colours::black, frame.toFloat(), 2.0f, 4.0f);
+    const juce::Rectangle outline (frameMargin, top + frameTop, getWidth() - 2 * frameMargin, frameHeight);
+    Shapes::drawRoundedRect (g, juce::Colour (0xFF222121), juce::Colours::black,
+                             outline.toFloat().expanded (frameThickness / 2.0f), frameThickness, frameCornerRadius);
 
     for (int i = 0; const auto& row : trackFields)
         drawCaption (g, row.caption, *fields[i++]);

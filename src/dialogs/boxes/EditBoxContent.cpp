@@ -21,6 +21,10 @@ struct Section
     int controlX;
 };
 
+/** How tall the lists of this dialog may open; the box editors let theirs open wider instead. */
+constexpr float outputsPopupHeight = 160.0f, instrumentsPopupHeight = 200.0f, keysPopupHeight = 260.0f,
+                lengthsPopupHeight = 160.0f;
+
 const Section common { "Common", { 10, 10, 560, 158 }, 85 };
 const Section loop { "Loop", { 10, 178, 275, 150 }, 115 };
 const Section sample { "Sample", { 295, 178, 275, 150 }, 115 };
@@ -119,6 +123,9 @@ void EditBoxContent::initCommonSection()
     addOutputPairs (outputCombo, [this] (int pair) { return processor.samplePlayer.isOutputAvailable (pair); });
     addInstrumentCategories (instrumentCombo);
     addKeys (keyCombo);
+    outputCombo.popupMaxHeight = outputsPopupHeight;
+    instrumentCombo.popupMaxHeight = instrumentsPopupHeight;
+    keyCombo.popupMaxHeight = keysPopupHeight;
 
     addChoice (iconPicker, "Icon", common.control (0), width, pending.icon);
     addChoice (colorPicker, "Color", common.control (1), width, pending.color);
@@ -136,6 +143,7 @@ void EditBoxContent::initLoopSection()
 
     addLoopGroups (groupCombo);
     addLoopLengths (lengthCombo);
+    lengthCombo.popupMaxHeight = lengthsPopupHeight;
     addChoice (groupCombo, "Group number", loop.control (0), width, pending.group);
     addChoice (lengthCombo, "Duration [bars]", loop.control (1), width, pending.length);
 

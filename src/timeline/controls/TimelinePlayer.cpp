@@ -1,5 +1,6 @@
 #include "timeline/controls/TimelinePlayer.h"
 
+#include "assets/Fonts.h"
 #include "timeline/ArrangerTransport.h"
 #include "timeline/controls/PositionText.h"
 #include "widgets/Strip.h"
@@ -61,7 +62,7 @@ void TimelinePlayer::updateButtons()
 void TimelinePlayer::paint (juce::Graphics& g)
 {
     paintStrip (g, getLocalBounds());
-    useStripText (g, positionTextHeight);
+    useStripText (g, getFont (Face::segmentDisplay, positionTextHeight));
     g.drawText (positionText, positionArea, juce::Justification::centred);
 }
 

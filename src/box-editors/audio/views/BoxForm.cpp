@@ -12,16 +12,19 @@ namespace quarvel
 namespace
 {
 constexpr int rowHeight = 28, labelHeight = 25, labelY = 1, controlY = 3;
-constexpr int numRows = 6, checkboxGap = 4;
+constexpr int numRows = 6;
+
+/** Each list may open wider than its select, up to these widths. */
+constexpr float outputsPopupWidth = 160.0f, keysPopupWidth = 260.0f, instrumentsPopupWidth = 200.0f;
 } // namespace
 
-BoxForm::BoxForm()
-    : volumeKnob (volumeKnobOptions()), panKnob (panKnobOptions()), nextCheckboxY (controlY + numRows * rowHeight + 5)
+BoxForm::BoxForm (int nameLabelWidth)
+    : volumeKnob (volumeKnobOptions()), panKnob (panKnobOptions()), nextCheckboxY (controlY + numRows * rowHeight)
 {
     setWantsKeyboardFocus (true); // or a click on a knob would put the caret into the name
 
     nameField.onTextChange = [this] (const juce::String&) { commitName(); };
-    addField ("Name:", nameField, left, 0);
+    addField ({ "Name:", nameLabelWidth }, nameField, left, 0);
 
     addPickers();
     addSelects();
@@ -34,29 +37,32 @@ void BoxForm::addPickers()
     addBoxIcons (iconPicker);
     iconPicker.setTooltip ("Icon picker");
     iconPicker.onChange = writerOf (boxKey::icon);
-    addField ("Icon:", iconPicker, left, 1);
+    addField ({ "Icon:", 100 }, iconPicker, left, 1);
 
     addBoxColours (colourPicker);
     colourPicker.setTooltip ("Colour picker");
     colourPicker.onChange = writerOf (boxKey::color);
-    addField ("Color:", colourPicker, left, 2);
+    addField ({ "Color:", 100 }, colourPicker, left, 2);
 }
 
 void BoxForm::addSelects()
 {
     outputSelect.setTooltip ("Audio output channels");
+    outputSelect.popupWidth = outputsPopupWidth;
     outputSelect.onChange = writerOf (boxKey::out);
-    addField ("Outputs:", outputSelect, left, 3);
+    addField ({ "Outputs:", 100 }, outputSelect, left, 3);
 
     addInstrumentCategories (instrumentSelect);
     instrumentSelect.setTooltip ("Instrument type");
+    instrumentSelect.popupWidth = instrumentsPopupWidth;
     instrumentSelect.onChange = writerOf (boxKey::instrument);
-    addField ("Instr. type:", instrumentSelect, left, 4);
+    addField ({ "Instr. type:", 100 }, instrumentSelect, left, 4);
 
     addKeys (keySelect);
     keySelect.setTooltip ("Key / Scale");
+    keySelect.popupWidth = keysPopupWidth;
     keySelect.onChange = [this] (int code, const juce::String&) { onKeyChosen (code); };
-    addField ("Key:", keySelect, right, 3);
+    addField ({ "Key:", 110 }, keySelect, right, 3);
 }
 
 void BoxForm::addKnob (kx::Knob& knob, const juce::Identifier& key, int x)
@@ -67,18 +73,18 @@ void BoxForm::addKnob (kx::Knob& knob, const juce::Identifier& key, int x)
     disableWithoutFile (knob);
 }
 
-void BoxForm::addCheckbox (kx::Checkbox& checkbox)
+void BoxForm::addCheckbox (kx::Checkbox& checkbox, int gap)
 {
-    checkbox.setBounds (left.x, nextCheckboxY, juce::roundToInt (std::ceil (checkbox.getContentWidth())),
+    checkbox.setBounds (left.x, nextCheckboxY + gap, juce::roundToInt (std::ceil (checkbox.getContentWidth())),
                         checkbox.getPreferredHeight());
-    nextCheckboxY = checkbox.getBottom() + checkboxGap;
+    nextCheckboxY = checkbox.getBottom();
     addAndMakeVisible (checkbox);
     disableWithoutFile (checkbox);
 }
 
-void BoxForm::place (const juce::String& label, juce::Component& control, int height, Column column, int row)
+void BoxForm::place (const Label& label, juce::Component& control, int height, Column column, int row)
 {
-    labels.push_back ({ label, { column.labelX, labelY + row * rowHeight, column.x - column.labelX, labelHeight } });
+    labels.push_back ({ label.text, { column.labelX, labelY + row * rowHeight, label.width, labelHeight } });
     control.setBounds (column.x, controlY + row * rowHeight, column.width, height);
     addAndMakeVisible (control);
 }
@@ -124,6 +130,12 @@ void BoxForm::closePopups()
     for (auto* child : getChildren())
         if (auto* dropDown = dynamic_cast<kx::DropDown*> (child))
             dropDown->closePopup();
+}
+
+juce::Rectangle<int> BoxForm::getLabelBounds (const juce::String& text) const
+{
+    const auto label = std::ranges::find (labels, text, &PlacedLabel::text);
+    return label != labels.end() ? label->bounds : juce::Rectangle<int>();
 }
 
 void BoxForm::paint (juce::Graphics& g)

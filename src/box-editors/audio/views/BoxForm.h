@@ -26,19 +26,27 @@ public:
 
     static constexpr Column left { 15, 110, 150 }, right { 272, 382, 60 };
 
+    /** A label's text and the width that it is given, which may reach under the control beside it. */
+    struct Label
+    {
+        juce::String text;
+        int width;
+    };
+
     std::function<void (const juce::NamedValueSet&)> onEdit;
     std::function<void (int keyCode)> onKeyChosen;
 
-    BoxForm();
+    explicit BoxForm (int nameLabelWidth);
 
     template <typename Control>
-    void addField (const juce::String& label, Control& control, Column column, int row)
+    void addField (const Label& label, Control& control, Column column, int row)
     {
         place (label, control, control.getPreferredHeight(), column, row);
     }
 
-    /** Goes under the rows and under any checkbox added before. It works only while the box has a file. */
-    void addCheckbox (kx::Checkbox&);
+    /** Goes `gap` pixels under the rows, or under the checkbox added before. It works only while the box has a
+        file. */
+    void addCheckbox (kx::Checkbox&, int gap);
     void disableWithoutFile (juce::Component& control) { fileControls.push_back (&control); }
 
     /** Forgets the last box, and marks the outputs that the host has not enabled. */
@@ -50,10 +58,13 @@ public:
     void commitName();
     void closePopups();
 
+    /** Where a label is drawn; empty for a text that no label has. */
+    juce::Rectangle<int> getLabelBounds (const juce::String& text) const;
+
     void paint (juce::Graphics&) override;
 
 private:
-    struct Label
+    struct PlacedLabel
     {
         juce::String text;
         juce::Rectangle<int> bounds;
@@ -62,7 +73,7 @@ private:
     void addPickers();
     void addSelects();
     void addKnob (kx::Knob&, const juce::Identifier& key, int x);
-    void place (const juce::String& label, juce::Component&, int height, Column, int row);
+    void place (const Label&, juce::Component&, int height, Column, int row);
 
     /** A callback for any control that reports a number first. */
     auto writerOf (const juce::Identifier& key)
@@ -77,7 +88,7 @@ private:
     kx::SearchableSelect instrumentSelect;
     kx::Knob volumeKnob, panKnob;
 
-    std::vector<Label> labels;
+    std::vector<PlacedLabel> labels;
     std::vector<juce::Component*> fileControls;
     int nextCheckboxY;
 };

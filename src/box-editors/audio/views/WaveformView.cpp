@@ -1,5 +1,6 @@
 #include "box-editors/audio/views/WaveformView.h"
 
+#include "assets/Fonts.h"
 #include "box-editors/EditorLook.h"
 #include "samples/SampleTools.h"
 #include "samples/audio/AudioFiles.h"
@@ -190,7 +191,8 @@ void WaveformView::paintTimes (juce::Graphics& g) const
 {
     const auto line = getArea().reduced (4, 0).removeFromBottom (20).translated (0, 3);
 
-    setEditorText (g, 10.0f, 0.6f);
+    // Figures, read as on a device's display.
+    setEditorText (g, getFont (Face::segmentDisplay, 10.0f), 0.6f);
     g.drawText (formatTime (position), line, juce::Justification::centredLeft);
     g.drawText (formatTime (length), line, juce::Justification::centredRight);
 }

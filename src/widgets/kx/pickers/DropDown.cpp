@@ -74,8 +74,19 @@ void DropDown::paint (juce::Graphics& g)
 
     g.setColour (style.textColour);
     g.setFont (getFont());
-    g.drawText (getText(), area.withTrimmedRight (style.indicatorGap).getSmallestIntegerContainer(),
-                style.justification);
+    // A caption a little too long is narrowed rather than cut short: a key select must not read "Bb" for "Bbm7".
+    constexpr float narrowestCaption = 0.6f;
+    g.drawFittedText (getText(), getCaptionArea(), style.justification, 1, narrowestCaption);
+}
+
+juce::Rectangle<int> DropDown::getCaptionArea() const
+{
+    const auto& style = getStyle();
+    const auto left = static_cast<int> (style.paddingLeft + getPreviewWidth());
+    const auto right = static_cast<int> (static_cast<float> (getWidth()) - style.paddingRight - style.indicatorSize
+                                         - static_cast<float> (gapsBeforeIndicator) * style.indicatorGap);
+
+    return { left, 0, std::max (0, right - left), getHeight() };
 }
 
 DropDownState DropDown::getDropDownState() const

@@ -43,8 +43,12 @@ public:
     void paint (juce::Graphics&) override;
 
 protected:
-    /** The popup is a member of the subclass, so it is only remembered here. */
-    explicit DropDown (juce::Component& popupToShow) : popup (popupToShow) {}
+    /** The popup is a member of the subclass, so it is only remembered here. A list's caption keeps two gaps from
+        the arrow, a picker's, which has its picture in front, one. */
+    explicit DropDown (juce::Component& popupToShow, int captionGaps = 1)
+        : popup (popupToShow), gapsBeforeIndicator (captionGaps)
+    {
+    }
 
     DropDownState getDropDownState() const;
     virtual const DropDownStyle& getStyle() const = 0;
@@ -60,8 +64,10 @@ protected:
 private:
     void clicked() override { showPopup(); }
     juce::Font getFont() const;
+    juce::Rectangle<int> getCaptionArea() const;
 
     juce::Component& popup;
+    const int gapsBeforeIndicator;
     SafePointer<WidgetOverlay> overlay;
 };
 

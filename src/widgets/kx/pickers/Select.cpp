@@ -5,6 +5,7 @@ namespace quarvel::kx
 namespace
 {
 constexpr float searchablePopupHeight = 200.0f;
+constexpr int captionGaps = 2;
 
 /** A select's popup is never narrower than the select. */
 template <typename Popup>
@@ -14,7 +15,7 @@ juce::Rectangle<float> wantedSize (const Popup& popup, const juce::Component& se
 }
 } // namespace
 
-Select::Select() : DropDown (list)
+Select::Select() : DropDown (list, captionGaps)
 {
     list.onChange = [this] (int id, const juce::String& text)
     {
@@ -50,7 +51,7 @@ juce::Rectangle<float> Select::preparePopup()
     return wantedSize (list, *this);
 }
 
-SearchableSelect::SearchableSelect() : DropDown (filter)
+SearchableSelect::SearchableSelect() : DropDown (filter, captionGaps)
 {
     popupMaxHeight = searchablePopupHeight;
 
