@@ -110,7 +110,7 @@ std::optional<size_t> ConversionPool::claim (std::unique_lock<std::mutex>& lock,
 {
     std::optional<size_t> index;
 
-    // A source waits only for earlier twins that someone else has taken up, so the first unclaimed one never waits.
+    // Twins are earlier, so those of the first unclaimed source have all been taken up, and someone makes them.
     if (! waitFor (lock, shouldStop, [&] { return numClaimed == sources.size() || (index = findClaimable()); })
         || ! index)
         return std::nullopt;
