@@ -77,6 +77,19 @@ TEST_P (LoopPadOnEitherClock, ABeatAndALoopShareAGroupAndABarLine)
     EXPECT_THAT (onsets (output, 2), ElementsAre (0, 2 * bar));
 }
 
+TEST_P (LoopPadOnEitherClock, ALoopWhoseSampleArrivesAfterItsBarLineComesInWhereItWouldBe)
+{
+    // A host that runs faster than real time can pass the bar line before the sample has been loaded.
+    setBox (2, R"({"type": 6, "group": 2, "length": 1, "bpm": 120, "filePath": "/b.wav", "vol": 100, "out": 1})");
+    EXPECT_EQ (run (bar + bar / 4, midi ({ press (1, samplesPerBeat) })).firstSound (0, 2), -1);
+
+    context.samples.setBoxVoice (2, slotOf (rising (0.2f, 1)), VoiceMix::fromBox (100, 0, 1));
+    const auto output = run (bar);
+
+    EXPECT_NEAR (output.audio.getSample (2, 0), 0.225f, 1.0e-5f) << "a quarter into the bar";
+    EXPECT_THAT (onsets (output, 2), ElementsAre (0, 3 * bar / 4));
+}
+
 TEST_F (LoopPad, StartsAStoppedTransportAtOnceAtItsOwnTempoAndNeverDrifts)
 {
     constexpr double barAt133 = 4 * 60 * defaultRate / 133;

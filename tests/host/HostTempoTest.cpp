@@ -13,7 +13,7 @@ namespace quarvel
 {
 namespace
 {
-constexpr int loopChannel = 0, oneShotChannel = 2;
+constexpr int loopChannel = 0, oneShotChannel = 2, hitChannel = 4;
 
 /** Where the first bar line at or after the play head lies in a block that starts there, if it does. */
 std::optional<int> barLineIn (const test::FakePlayHead& head, int numSamples, double sampleRate)
@@ -40,6 +40,26 @@ juce::File writeWav (const juce::String& name, float value, double seconds, doub
         juce::FloatVectorOperations::fill (audio.getWritePointer (channel, half), secondHalf.value_or (value),
                                            audio.getNumSamples() - half);
     }
+
+    juce::WavAudioFormat wav;
+    const std::unique_ptr<juce::AudioFormatWriter> writer (
+        wav.createWriterFor (new juce::FileOutputStream (file), sampleRate, 2, 24, {}, 0));
+    writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+    return file;
+}
+
+/** A sine at half of full scale, which a transposition leaves as loud. */
+juce::File writeTone (const juce::String& name, double seconds, double sampleRate)
+{
+    const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name);
+    file.getParentDirectory().createDirectory();
+
+    juce::AudioBuffer<float> audio (2, juce::roundToInt (seconds * sampleRate));
+
+    for (int i = 0; i < audio.getNumSamples(); ++i)
+        for (int channel = 0; channel < 2; ++channel)
+            audio.setSample (channel, i,
+                             0.5f * std::sin (juce::MathConstants<float>::twoPi * 440.0f * (float) (i / sampleRate)));
 
     juce::WavAudioFormat wav;
     const std::unique_ptr<juce::AudioFormatWriter> writer (
@@ -364,6 +384,59 @@ TEST_F (HostTempo, ATempoChangeWhilePlayingSilencesOnlyTheLoopsUntilTheyRejoinOn
 
     EXPECT_GT (oneShotsPressed, 8);
     EXPECT_EQ (oneShotsHeard, oneShotsPressed);
+}
+
+TEST_F (HostTempo, ALoopWhoseSampleIsLoadedAfterItsBarLineComesInAtOnce)
+{
+    // The loop's transposition takes seconds, while a host that runs faster than real time passes its bar line at
+    // once. The one-shot reads what the loop's conversion leaves in the cache, so it sounds only after the loop has
+    // its sample; the hit on its own shows when the project is there.
+    const auto longFile = writeTone ("loops/long.wav", 15.0, sampleRate);
+    const auto hit = writeWav ("hits/hit.wav", 0.5f, 0.2, sampleRate);
+    const auto loop = loopBox (1, longFile).replace ("{", R"({"transpose": 2, )");
+    const auto twin = oneShotBox (2, longFile).replace ("{", R"({"transpose": 2, "lpf": 20000, )");
+    const auto alone = oneShotBox (3, hit).replace (R"("out": 1)", R"("out": 2)");
+    const auto plugin = startPlugin (test::projectWith ({ loop, twin, alone }, { { "bpm", 120.0 } }));
+
+    head.playing = false;
+    ASSERT_TRUE (
+        test::waitUntil ([&] { return play (*plugin, press ({ 2 })).getMagnitude (hitChannel, 0, blockSize) > 0; }));
+
+    head = {};
+    head.playing = true;
+    const auto barLength = juce::roundToInt (4 * 60.0 / head.bpm * sampleRate);
+    const auto pressedAt = barLength / 4;
+    std::vector<float> loopOutput, twinOutput;
+
+    ASSERT_TRUE (test::waitUntil (
+        [&]
+        {
+            // The one-shot is pressed in every block, so that it sounds from the first that has its sample.
+            const auto start = (int) loopOutput.size();
+            auto midi = press ({ 1 });
+
+            if (start <= pressedAt && pressedAt < start + blockSize)
+                midi.addEvents (press ({ 0 }, pressedAt - start), 0, -1, 0);
+
+            const auto audio = play (*plugin, midi);
+            loopOutput.insert (loopOutput.end(), audio.getReadPointer (loopChannel),
+                               audio.getReadPointer (loopChannel) + blockSize);
+            twinOutput.insert (twinOutput.end(), audio.getReadPointer (oneShotChannel),
+                               audio.getReadPointer (oneShotChannel) + blockSize);
+            const auto twinSounded = std::ranges::find_if (twinOutput, [] (float sample) { return sample != 0.0f; });
+            return std::distance (twinSounded, twinOutput.end()) > barLength;
+        }));
+
+    const auto firstSound = [] (const std::vector<float>& samples) {
+        return (int) std::distance (samples.begin(),
+                                    std::ranges::find_if (samples, [] (float s) { return s != 0.0f; }));
+    };
+
+    EXPECT_GE (firstSound (loopOutput), barLength) << "not before its bar line";
+    // On its bar line, should it have been loaded by then, the loop fades in over 10 ms.
+    const auto fadeIn = juce::roundToInt (0.01 * sampleRate);
+    EXPECT_LE (firstSound (loopOutput), std::max (barLength + fadeIn, firstSound (twinOutput)))
+        << "the loop waited for the next bar line, although its sample was there";
 }
 } // namespace
 } // namespace quarvel

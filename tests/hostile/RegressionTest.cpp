@@ -4,7 +4,6 @@
 #include "hostile/Mutator.h"
 #include "hostile/Tour.h"
 #include "media-explorer/analysis/MediaFileAnalyser.h"
-#include "samples/SampleTools.h"
 #include "samples/audio/AudioFiles.h"
 
 #include <gtest/gtest.h>
@@ -117,37 +116,41 @@ std::string randomBytes (size_t size, juce::int64 seed)
     return bytes;
 }
 
-/** The loudest moment of a file on three sample pads, all pressed at once, at full velocity. */
-float peakOnThreePads (Rig& rig, const juce::File& file)
+/** The loudest moment of a file on three sample pads with these conversion keys, all pressed at once, at full
+    velocity, over the whole of the file. */
+float peakOnThreePads (Rig& rig, const juce::File& file, const juce::String& keys)
 {
     rig.context.boxes.replace (makeDefaultLaunchpadData());
     rig.context.samples.clear();
 
-    SampleTools tools (rig.processor.sampleLoader);
-    auto opened = false;
-    tools.openFiles (1, BoxKind::sample, { file, file, file }, [&] (const OpenedFiles&) { opened = true; });
-    EXPECT_TRUE (waitUntil ([&] { return opened; }));
-
     for (int id = 1; id <= 3; ++id)
-        rig.context.launchpadEvents.publish ({ LaunchpadEvent::padDown, padOfBox (id), maxVelocity });
+    {
+        rig.setBox (id, R"({"type": 5, "vol": 100, "filePath": )" + file.getFullPathName().quoted()
+                            + (keys.isEmpty() ? "" : ", " + keys) + "}");
 
-    const auto output = rig.run (static_cast<int> (tourRate / 2)).audio;
+        if (! rig.processor.sampleLoader.loadFileIntoBox (id))
+            return 0.0f;
+
+        rig.context.launchpadEvents.publish ({ LaunchpadEvent::padDown, padOfBox (id), maxVelocity });
+    }
+
+    const auto output = rig.run (rig.context.samples.getBoxSlot (1)->length + 512).audio;
     expectFinite (output);
     return output.getMagnitude (0, output.getNumSamples());
 }
 
-TEST (Regression, NoFileSoundsLouderThanFourTimesFullScale)
+TEST (Regression, NoFileSoundsLouderThanFourTimesFullScaleAfterAnyConversion)
 {
     constexpr float bound = 4.0f;
-    const auto floats = [] (std::initializer_list<float> pattern)
+    const auto floats = [] (std::initializer_list<float> pattern, double rate = tourRate)
     {
         std::string samples;
 
-        for (int i = 0; i < static_cast<int> (tourRate) / 4; ++i)
+        for (int i = 0; i < static_cast<int> (rate) / 4; ++i)
             for (const auto value : pattern)
                 samples += stored (std::bit_cast<std::uint32_t> (value), 4);
 
-        return wav (format (1, 32, static_cast<int> (tourRate), 3) + chunk ("data", samples));
+        return wav (format (1, 32, static_cast<int> (rate), 3) + chunk ("data", samples));
     };
 
     constexpr auto infinity = std::numeric_limits<float>::infinity();
@@ -155,15 +158,30 @@ TEST (Regression, NoFileSoundsLouderThanFourTimesFullScale)
     const auto hostile = {
         writeBytes (home().getChildFile ("Not numbers.wav"), floats ({ std::nanf (""), infinity, -infinity, 0.5f })),
         writeBytes (home().getChildFile ("Far too loud.wav"), floats ({ 1e38f, -1e38f, 50.0f, -3e9f })),
+        // Square waves at the bound, which every filter and interpolator overshoots.
+        writeBytes (home().getChildFile ("At the bound.wav"), floats ({ 4.0f, 4.0f, 4.0f, -4.0f, -4.0f, -4.0f })),
+        writeBytes (home().getChildFile ("At another rate.wav"), floats ({ 4.0f, 4.0f, -4.0f, -4.0f }, 11025.0)),
         writeBytes (home().getChildFile ("Noise.mp3"), randomBytes (10'000, 9)),
+        writeBytes (home().getChildFile ("More noise.mp3"), randomBytes (400'000, 3)),
+    };
+
+    const juce::String conversions[] {
+        {},
+        R"("hpf": 2000)",
+        R"("lpf": 1000, "hpf": 3000)",
+        R"("lpf": 3000, "hpf": 200)",
+        R"("stretch": 0.7)",
+        R"("tempoRatio": 1.3, "transpose": 7)",
     };
 
     Rig rig (tourRate);
-    const auto voiceGains = peakOnThreePads (rig, fullScale);
+    const auto voiceGains = peakOnThreePads (rig, fullScale, {});
     ASSERT_GT (voiceGains, 0.0f);
 
-    for (const auto& file : hostile)
-        EXPECT_LE (peakOnThreePads (rig, file), bound * voiceGains * 1.001f) << file.getFileName();
+    for (const auto& keys : conversions)
+        for (const auto& file : hostile)
+            EXPECT_LE (peakOnThreePads (rig, file, keys), bound * voiceGains * 1.001f)
+                << file.getFileName() << " with " << keys;
 }
 
 TEST (Regression, AnMp3FrameThatOverrunsItsLastBandStillDecodes)

@@ -1,3 +1,4 @@
+#include "engine/controller/LaunchpadProtocol.h"
 #include "support/Rig.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +112,33 @@ TEST_F (Startup, AJobOfTheOldProjectNeitherBlocksNorTouchesTheNew)
 
     ASSERT_TRUE (waitForSamples());
     EXPECT_TRUE (processor.context.boxes.box (9).isEmpty());
+}
+
+TEST (ProjectLoad, ASampleSoundsWhileALongFileBeforeItIsStillConverting)
+{
+    const auto longFile = test::writeAudio (test::home().getChildFile ("long.wav"), test::sine (440.0, 90.0));
+    const auto hit = test::writeAudio (test::home().getChildFile ("hit.wav"), test::constant (0.5f, 0.2));
+
+    test::Rig source;
+    source.settings.set (setting::launchpadType, controllerType::launchpad);
+    source.setBox (1, R"({"type": 5, "vol": 100, "transpose": 3, "filePath": )" + longFile.getFullPathName().quoted()
+                          + "}");
+    source.setBox (2, R"({"type": 5, "vol": 100, "filePath": )" + hit.getFullPathName().quoted() + "}");
+
+    test::Rig rig;
+    rig.processor.sampleLoader.setConversionWorkers (2);
+    rig.restoreState (source.saveState());
+
+    ASSERT_TRUE (test::waitUntil (
+        [&]
+        {
+            juce::MidiBuffer press;
+            press.addEvent (juce::MidiMessage::noteOn (1, launchpad::padNote (1), (juce::uint8) maxVelocity), 0);
+            return rig.run (512, press).audio.getMagnitude (0, 0, 512) > 0.0f;
+        }));
+
+    EXPECT_FALSE (rig.context.samples.hasBoxVoice (1));
+    EXPECT_TRUE (rig.processor.sampleLoader.isBusy());
 }
 } // namespace
 } // namespace quarvel

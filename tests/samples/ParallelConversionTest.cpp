@@ -74,41 +74,40 @@ TEST_F (ParallelConversion, GivesEveryBoxAndTheCacheWhatOneAfterAnotherGives)
     EXPECT_EQ (parallel.slotsInBank, 9u) << "boxes of one file and one filter share their sample";
 }
 
-TEST_F (ParallelConversion, HandsSamplesOverInOrderWhicheverIsReadyFirst)
+TEST_F (ParallelConversion, HandsEachSampleOverOnceItAndTheTwinsBeforeItAreMade)
 {
-    // The first is by far the longest, so the others are ready before it.
-    std::vector<SampleSource> sources { { writeTone ("long.wav", 20.0), { .tempoRatio = 1.5 } } };
+    // The first is by far the longest, and the second shares its sample and the third its cached file, so those two
+    // wait for it while the short ones after them go by.
+    const auto longFile = writeTone ("long.wav", 20.0);
+    std::vector<SampleSource> sources { { longFile, { .tempoRatio = 1.5 } },
+                                        { longFile, { .tempoRatio = 1.5 } },
+                                        { longFile, { .tempoRatio = 1.5, .lpf = 900 } } };
 
     for (int number = 0; number < 8; ++number)
         sources.push_back ({ writeTone ("short" + juce::String (number) + ".wav", 0.2), { .tempoRatio = 1.5 } });
 
     sources.push_back ({ test::home().getChildFile ("missing.wav") });
 
-    // A sample is in flight from the moment a worker asks for the rate to load it at until it has been handed over.
-    std::atomic<int> taken = 0;
-    int mostInFlight = 0;
     std::vector<size_t> delivered;
-    std::vector<bool> loaded;
+    std::vector<SampleSlotPtr> slots (sources.size());
     ConversionPool pool (sources, false, 4);
     pool.run (
-        loader.makeConverter(),
-        [&]
-        {
-            ++taken;
-            return rate;
-        },
-        neverStop,
+        loader.makeConverter(), [&] { return rate; }, neverStop,
         [&] (size_t index, const SampleSlotPtr& slot)
         {
-            mostInFlight = std::max (mostInFlight, taken - (int) delivered.size());
             delivered.push_back (index);
-            loaded.push_back (slot != nullptr);
+            slots[index] = slot;
         });
 
-    EXPECT_THAT (delivered, testing::ElementsAre (0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
-    EXPECT_EQ (std::ranges::count (loaded, true), 9);
-    EXPECT_FALSE (loaded.back());
-    EXPECT_LE (mostInFlight, 4);
+    ASSERT_EQ (delivered.size(), sources.size());
+    const auto place = [&] (size_t index) { return std::ranges::find (delivered, index) - delivered.begin(); };
+    EXPECT_GT (place (0), place (10)) << "a short one after the long one is not held up";
+    EXPECT_GT (place (1), place (0));
+    EXPECT_GT (place (2), place (0));
+    EXPECT_EQ (slots[1], slots[0]) << "shared";
+    EXPECT_TRUE (slots[2]->fromCache);
+    EXPECT_EQ (std::ranges::count (slots, nullptr), 1);
+    EXPECT_EQ (slots.back(), nullptr);
 }
 
 TEST_F (ParallelConversion, ThreadsEndPromptlyWhenStoppedOrReplacedAndLeaveOnlyWholeFiles)

@@ -101,6 +101,7 @@ void SampleBank::setBoxVoice (int voiceId, SampleSlotPtr slot, VoiceMix mix)
 
     const juce::ScopedLock lock (sampleLock);
     std::swap (record (voiceId), voice);
+    ++voiceChanges;
 }
 
 void SampleBank::setBoxMix (int voiceId, VoiceMix mix)
@@ -195,6 +196,7 @@ void SampleBank::refreshMirror (int mirrorId, bool createIfMissing)
     mirror.voiceId = mirrorId;
     mirror.mix = original->mix;
     freedAfterUnlocking = std::exchange (mirror.slot, original->slot);
+    ++voiceChanges;
 }
 
 void SampleBank::silenceAll() noexcept

@@ -76,6 +76,10 @@ public:
     BoxVoice* findBoxVoice (int voiceId) noexcept;
     const BoxVoice* findBoxVoice (int voiceId) const noexcept;
 
+    /** Grows with every voice that is made or given another sample, so that a player that waits for audio can tell
+        when to look again. The caller holds the lock. */
+    unsigned countVoiceChanges() const noexcept { return voiceChanges; }
+
     /** Enters a voice that has just been started into the list that forEachSoundingVoice() walks. */
     void markSounding (const BoxVoice& voice) noexcept;
 
@@ -95,6 +99,7 @@ private:
 
     std::vector<BoxVoice> boxVoices; // Indexed by voice id and never resized.
     std::vector<BoxVoice*> sounding;
+    unsigned voiceChanges = 0;
 
     JUCE_DECLARE_NON_COPYABLE (SampleBank)
 };

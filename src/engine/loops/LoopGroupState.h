@@ -28,6 +28,10 @@ struct LoopGroupState
     /** The pass keeps time without its audio, because its loop waits to be converted to the tempo. */
     bool muted = false;
 
+    /** Its voice could not sound when the pass began, as when a host reaches the bar line before the sample has been
+        loaded. The loop comes in where it would be once a voice has changed. */
+    bool awaitsAudio = false;
+
     bool isActive() const noexcept { return state == State::active; }
     bool isEnding() const noexcept { return state == State::ending; }
 };

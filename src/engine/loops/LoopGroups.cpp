@@ -117,6 +117,14 @@ void LoopGroups::rejoinReleased()
             followJump (group, true);
 }
 
+void LoopGroups::joinArrivedAudio()
+{
+    if (const auto changes = samplePlayer.countVoiceChanges(); std::exchange (voiceChangesSeen, changes) != changes)
+        for (auto& group : groups)
+            if (group.current.awaitsAudio)
+                followJump (group);
+}
+
 bool LoopGroups::isHeld (const Loop& loop) const
 {
     return heldBpm > 0 && loop.bpm > 0 && loop.bpm != heldBpm;
@@ -185,9 +193,10 @@ void LoopGroups::startPass (LoopGroup& group, const Loop& loop, double startBeat
     end (group);
     group.current = { State::active, loop, startBeat, isHeld (loop) };
 
+    // A host that runs faster than real time can reach the bar line before the loop's sample has been loaded.
     if (! group.current.muted)
-        samplePlayer.play (loop.voiceId, maxVelocity, clock.audioLength (beatsIn),
-                           clock.audioLength (clock.beatOfBar (loop.lengthBars)));
+        group.current.awaitsAudio = ! samplePlayer.play (loop.voiceId, maxVelocity, clock.audioLength (beatsIn),
+                                                         clock.audioLength (clock.beatOfBar (loop.lengthBars)));
 }
 
 void LoopGroups::setNext (LoopGroup& group, const LoopGroupState& next)

@@ -49,6 +49,10 @@ public:
         its audio as the clock is into its pass. */
     void rejoinReleased();
 
+    /** Brings in the loops whose passes began before their voices had audio, as far into it as they would be, once
+        some voice has been given a sample since the last call. Cheap enough for every span. */
+    void joinArrivedAudio();
+
     /** After the clock has jumped: moves each loop's audio to where it now belongs. A loop that began later than
         that is left to end on the next bar line. */
     void followJump();
@@ -75,5 +79,6 @@ private:
     SamplePlayerProcessor& samplePlayer;
     std::array<LoopGroup, numGroups> groups;
     int heldBpm = 0; // 0 while nothing is held.
+    unsigned voiceChangesSeen = 0;
 };
 } // namespace quarvel

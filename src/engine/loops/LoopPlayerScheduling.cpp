@@ -98,6 +98,9 @@ MusicalSpan LoopPlayerProcessor::scheduleBlock (int startSample, int maxSamples)
             if (isRunning() && clock.isOnBarLine())
                 clock.applyPendingBpm();
 
+            if (isRunning())
+                groups.joinArrivedAudio();
+
             const auto nextStepBeat = isRunning() && timelineActive ? followTimeline() : std::nullopt;
 
             if (isRunning() && clock.isOnBarLine())

@@ -76,6 +76,11 @@ bool SamplePlayerProcessor::play (int voiceId, int velocity, int startPosition, 
     return true;
 }
 
+unsigned SamplePlayerProcessor::countVoiceChanges() const noexcept
+{
+    return bank.countVoiceChanges();
+}
+
 void SamplePlayerProcessor::stop (int voiceId)
 {
     const juce::ScopedLock lock (bank.sampleLock);

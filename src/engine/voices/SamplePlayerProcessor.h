@@ -52,6 +52,9 @@ public:
     /** Lets a voice reach silence after so many samples. Too few for a fade leave it as it is. */
     void endIn (int voiceId, int numSamples);
 
+    /** See SampleBank::countVoiceChanges(). The caller holds the sample lock. */
+    unsigned countVoiceChanges() const noexcept;
+
     bool isBoxPlaying (int voiceId) const;
     int getBoxPosition (int voiceId) const;
     int getBoxSampleLength (int voiceId) const;

@@ -2,8 +2,11 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace quarvel
 {
@@ -13,6 +16,17 @@ using StopCheck = std::function<bool()>;
 inline bool neverStop()
 {
     return false;
+}
+
+/** 12 dB over full scale: more headroom than any mastered or recorded file uses, and little enough that a few pads of
+    a hostile file stay far from deafening anyone. */
+inline constexpr float maxLevel = 4.0f;
+
+/** Replaces what is no number with silence, and holds the rest within maxLevel. */
+inline void boundLevel (std::span<float> samples)
+{
+    for (auto& sample : samples)
+        sample = std::isfinite (sample) ? std::clamp (sample, -maxLevel, maxLevel) : 0.0f;
 }
 
 /** Decoded audio on its way through a conversion. It belongs to the thread that works on it. */
@@ -25,6 +39,13 @@ struct AudioClip
     int numChannels() const { return buffer.getNumChannels(); }
     double seconds() const { return length() / sampleRate; }
 };
+
+/** For the end of a conversion: filters, resampling and stretching can each take a bounded signal past its bound. */
+inline void boundLevel (AudioClip& clip)
+{
+    for (int channel = 0; channel < clip.numChannels(); ++channel)
+        boundLevel ({ clip.buffer.getWritePointer (channel), static_cast<size_t> (clip.length()) });
+}
 
 /** Truncates a length that came from a file or a ratio; nothing when it is empty, not a number or too large to hold. */
 inline std::optional<int> toClipLength (double length, int numChannels)

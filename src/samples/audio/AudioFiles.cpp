@@ -16,10 +16,6 @@ constexpr double minFileRate = 1000.0, maxFileRate = 768000.0;
 /** Not even silence packs more densely, so a compressed file that claims more has a damaged header. */
 constexpr juce::int64 maxSamplesPerByte = 2048;
 
-/** 12 dB over full scale: more headroom than any mastered or recorded file uses, and little enough that a few pads of
-    a hostile file stay far from deafening anyone. */
-constexpr float maxLevel = 4.0f;
-
 /** Keeps what is no number, or far too loud, in a floating-point file away from the filters and from the host. */
 class FiniteReader : public juce::AudioFormatReader
 {
@@ -41,9 +37,7 @@ public:
 
         for (auto* channel : std::span (channels, static_cast<size_t> (numChannelsWanted)))
             if (channel != nullptr)
-                for (auto& sample :
-                     std::span (reinterpret_cast<float*> (channel) + offset, static_cast<size_t> (count)))
-                    sample = std::isfinite (sample) ? std::clamp (sample, -maxLevel, maxLevel) : 0.0f;
+                boundLevel ({ reinterpret_cast<float*> (channel) + offset, static_cast<size_t> (count) });
 
         return succeeded;
     }

@@ -14,6 +14,12 @@ using Stretcher = RubberBand::RubberBandStretcher;
 constexpr Stretcher::Options stretcherOptions = Stretcher::OptionProcessOffline | Stretcher::OptionEngineFiner
                                                 | Stretcher::OptionChannelsTogether | Stretcher::OptionThreadingNever;
 
+Stretcher::Options optionsFor (StretchWindow window)
+{
+    return stretcherOptions
+           | (window == StretchWindow::shortOnly ? Stretcher::OptionWindowShort : Stretcher::OptionWindowStandard);
+}
+
 constexpr int blockLength = 4096;
 
 // Far beyond what the editors offer, but a project file can say anything and the stretcher has limits.
@@ -45,9 +51,10 @@ int drain (Stretcher& stretcher, juce::AudioBuffer<float>& scratch, juce::AudioB
     return filled;
 }
 
-bool runStretcher (double tempoRatio, float semitones, int outputLength, AudioClip& clip, const StopCheck& shouldStop)
+bool runStretcher (double tempoRatio, float semitones, int outputLength, AudioClip& clip, const StopCheck& shouldStop,
+                   StretchWindow window)
 {
-    Stretcher stretcher ((size_t) clip.sampleRate, (size_t) clip.numChannels(), stretcherOptions, tempoRatio,
+    Stretcher stretcher ((size_t) clip.sampleRate, (size_t) clip.numChannels(), optionsFor (window), tempoRatio,
                          std::exp2 (semitones / 12.0));
     stretcher.setMaxProcessSize (blockLength);
     stretcher.study (clip.buffer.getArrayOfReadPointers(), (size_t) clip.length(), true);
@@ -72,7 +79,8 @@ bool runStretcher (double tempoRatio, float semitones, int outputLength, AudioCl
 }
 } // namespace
 
-bool stretchBuffer (double tempoRatio, float semitones, double engineRate, AudioClip& clip, const StopCheck& shouldStop)
+bool stretchBuffer (double tempoRatio, float semitones, double engineRate, AudioClip& clip, const StopCheck& shouldStop,
+                    StretchWindow window)
 {
     const auto length = toClipLength (clip.length() * tempoRatio, clip.numChannels());
 
@@ -81,7 +89,7 @@ bool stretchBuffer (double tempoRatio, float semitones, double engineRate, Audio
 
     const auto changesNothing = tempoRatio == 1.0 && semitones == 0.0f;
 
-    if (! changesNothing && ! runStretcher (tempoRatio, semitones, *length, clip, shouldStop))
+    if (! changesNothing && ! runStretcher (tempoRatio, semitones, *length, clip, shouldStop, window))
         return false;
 
     applyFadeIn (engineRate, clip);

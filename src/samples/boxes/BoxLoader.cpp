@@ -90,13 +90,14 @@ JobRunner::Work BoxLoader::makeWork (std::vector<Load> loads, bool reloadFromSou
 
         ConversionPool pool (std::move (sources), reloadFromSource, conversionWorkers);
         const auto total = (int) loads.size();
+        int finished = 0;
 
         pool.run (
             converter, [this] { return sampleRate.load(); }, worker.shouldStop,
             [&] (size_t index, const SampleSlotPtr& slot)
             {
                 if (progress != nullptr)
-                    progress->setFinished ((int) index + 1, total);
+                    progress->setFinished (++finished, total);
 
                 // The reason is found here, as the file is, and not on the message thread.
                 worker.post ([this, load = loads[index], slot,

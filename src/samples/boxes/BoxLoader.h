@@ -39,7 +39,8 @@ public:
     /** Leaves out the boxes that play no file. With newBpm, each box is also moved to that tempo. */
     std::vector<Load> plan (const std::vector<int>& boxIds, std::optional<int> newBpm = {}) const;
 
-    /** Carries out the loads side by side, for a JobRunner, and applies them in their order. Progress may be null. */
+    /** Carries out the loads side by side, for a JobRunner, and applies each as soon as it is ready. Progress may be
+        null. */
     JobRunner::Work makeWork (std::vector<Load>, bool reloadFromSource, LoadProgress*);
 
     /** Carries out one load here and now. */

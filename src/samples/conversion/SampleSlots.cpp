@@ -50,6 +50,8 @@ SampleSlot makeSlot (const juce::File& sourceFile, const FileMetadata& metadata)
 
 void setSlotAudio (SampleSlot& slot, AudioClip&& clip)
 {
+    // Every slot's audio comes through here, whatever steps it went through on its way.
+    boundLevel (clip);
     slot.sampleRate = clip.sampleRate;
     slot.length = clip.length();
     slot.seconds = clip.seconds();

@@ -16,5 +16,6 @@ SampleSlotPtr resampleSlot (const SampleSlotPtr&, double sampleRate);
 /** A slot that names its file and carries its metadata, but has no audio yet. */
 SampleSlot makeSlot (const juce::File& sourceFile, const FileMetadata&);
 
+/** Gives the slot the clip's audio, held within the level bound. */
 void setSlotAudio (SampleSlot&, AudioClip&&);
 } // namespace quarvel

@@ -53,8 +53,8 @@ ConversionPool::ConversionPool (std::vector<SampleSource> toLoad, bool fromSourc
       earlierTwins (findEarlierTwins (sources)),
       reloadFromSource (fromSource),
       workerCount ((size_t) std::clamp<int> (workers, 1, std::max<int> (1, (int) sources.size()))),
-      made (sources.size()),
-      ready (sources.size())
+      claimed (sources.size()),
+      made (sources.size())
 {
 }
 
@@ -101,37 +101,41 @@ void ConversionPool::work (SampleConverter converter, const RateSource& rate, co
             return;
         }
 
-        finish (*index, std::move (slot), deliver);
+        finish (*index, slot, deliver);
     }
 }
 
 /** The next source that may be taken up, once those it depends on have been made; nothing when the work is over. */
 std::optional<size_t> ConversionPool::claim (std::unique_lock<std::mutex>& lock, const StopCheck& shouldStop)
 {
-    // Sources are taken up in order, so an earlier twin is always someone else's and never waits for this one.
-    if (! waitFor (lock, shouldStop,
-                   [this] { return nextToClaim >= sources.size() || nextToClaim < nextToDeliver + workerCount; })
-        || nextToClaim >= sources.size())
+    std::optional<size_t> index;
+
+    // Twins are earlier, so those of the first unclaimed source have all been taken up, and someone makes them.
+    if (! waitFor (lock, shouldStop, [&] { return numClaimed == sources.size() || (index = findClaimable()); })
+        || ! index)
         return std::nullopt;
 
-    const auto index = nextToClaim++;
-    const auto& twins = earlierTwins[index];
-
-    if (! waitFor (lock, shouldStop,
-                   [&] { return std::ranges::all_of (twins, [this] (size_t i) { return made[i]; }); }))
-        return std::nullopt;
-
+    claimed[*index] = true;
+    ++numClaimed;
     return index;
 }
 
-void ConversionPool::finish (size_t index, SampleSlotPtr slot, const Delivery& deliver)
+std::optional<size_t> ConversionPool::findClaimable() const
+{
+    for (size_t index = 0; index < sources.size(); ++index)
+        if (! claimed[index] && std::ranges::all_of (earlierTwins[index], [this] (size_t twin) { return made[twin]; }))
+            return index;
+
+    return std::nullopt;
+}
+
+void ConversionPool::finish (size_t index, const SampleSlotPtr& slot, const Delivery& deliver)
 {
     const std::scoped_lock lock (mutex);
     made[index] = true;
-    ready[index] = std::move (slot);
 
-    for (; nextToDeliver < sources.size() && made[nextToDeliver] && ! stopped; ++nextToDeliver)
-        deliver (nextToDeliver, std::exchange (ready[nextToDeliver], nullptr));
+    if (! stopped)
+        deliver (index, slot);
 
     changed.notify_all();
 }

@@ -6,12 +6,13 @@
 
 namespace quarvel
 {
-/** Converts the sources of one job side by side, and hands each sample over in the order of the sources.
+/** Converts the sources of one job side by side, and hands each sample over as soon as it is made.
 
     Every worker has a converter, and so a stretcher and scratch memory, of its own. A source waits for an earlier one
     that makes the same sample or the same cached file, so that it shares or reads what that one made, just as it would
-    if they ran one after another. At most as many samples are being made or waiting to be handed over as there are
-    workers. run() works on the calling thread and on threads of its own, which it joins before returning.
+    if they ran one after another; meanwhile its worker takes up the next source that need not wait. So a long file
+    holds up only its twins, and one worker makes what one after another would. run() works on the calling thread and
+    on threads of its own, which it joins before returning.
 */
 class ConversionPool
 {
@@ -19,7 +20,8 @@ public:
     /** The machine's cores less one, which keeps the audio and the interface going; at least one. */
     static int defaultWorkerCount();
 
-    /** Called on a worker, in order and never twice at once, with a null sample for a source that failed. */
+    /** Called on a worker, never twice at once, with a null sample for a source that failed. A source is delivered
+        after the earlier ones that it shares a sample or a cached file with, and otherwise as soon as it is ready. */
     using Delivery = std::function<void (size_t index, const SampleSlotPtr&)>;
 
     /** Before each load, so that it goes at the engine's rate of the moment. */
@@ -34,7 +36,8 @@ public:
 private:
     void work (SampleConverter, const RateSource&, const StopCheck&, const Delivery&);
     std::optional<size_t> claim (std::unique_lock<std::mutex>&, const StopCheck&);
-    void finish (size_t index, SampleSlotPtr, const Delivery&);
+    std::optional<size_t> findClaimable() const;
+    void finish (size_t index, const SampleSlotPtr&, const Delivery&);
     bool waitFor (std::unique_lock<std::mutex>&, const StopCheck&, const std::function<bool()>& isReady);
 
     const std::vector<SampleSource> sources;
@@ -44,9 +47,8 @@ private:
 
     std::mutex mutex;
     std::condition_variable changed;
-    size_t nextToClaim = 0, nextToDeliver = 0;
-    std::vector<bool> made;
-    std::vector<SampleSlotPtr> ready;
+    size_t numClaimed = 0;
+    std::vector<bool> claimed, made;
     bool stopped = false;
 };
 } // namespace quarvel
