@@ -156,13 +156,23 @@ bool BoxLoader::apply (const Load& load, const SampleSlotPtr& slot, const juce::
     return loaded;
 }
 
+juce::String BoxLoader::takeLoadErrors()
+{
+    juce::String lines;
+
+    for (const auto& [place, forBox] : std::exchange (loadErrors, {}))
+        lines << forBox.joinIntoString ({});
+
+    return lines;
+}
+
 void BoxLoader::reportFailure (const Box& box, const juce::String& reason)
 {
     const auto file = context.fileOf (box);
     const auto path = file != juce::File() ? toStoredPath (file) : box.filePath().replaceCharacter ('\\', '/');
     const auto why = reason.isNotEmpty() ? reason : "Cannot be converted as the box asks: " + path;
-    loadErrors.addIfNotAlreadyThere ("Page: " + juce::String (box.page() + 1) + ", box: " + juce::String (box.pad() + 1)
-                                     + ": " + why + "\n");
+    loadErrors[box.page() * padsPerPage + box.pad()].addIfNotAlreadyThere (
+        "Page: " + juce::String (box.page() + 1) + ", box: " + juce::String (box.pad() + 1) + ": " + why + "\n");
 
     // The box keeps the last good audio of its own file, but not that of a box that was here before.
     if (const auto old = context.samples.getBoxSlot (box.id()); old != nullptr && old->sourcePath != path)

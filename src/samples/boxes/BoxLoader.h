@@ -5,6 +5,8 @@
 #include "samples/jobs/ConversionPool.h"
 #include "samples/jobs/JobRunner.h"
 
+#include <map>
+
 namespace quarvel
 {
 class Context;
@@ -54,8 +56,9 @@ public:
     /** Brings the rest of the instance up to date after voices have changed. */
     void settle();
 
-    /** One line for each box that failed since the last call, with the reason and the file. */
-    juce::String takeLoadErrors() { return std::exchange (loadErrors, {}).joinIntoString ({}); }
+    /** One line for each box that failed since the last call, with the reason and the file, in the order of the boxes
+        whatever order their loads finished in. */
+    juce::String takeLoadErrors();
 
     Context& context;
 
@@ -70,7 +73,8 @@ private:
     std::mutex rateMutex;
     std::atomic<double> sampleRate = 44100.0;
     std::atomic<bool> engineReady = false;
-    juce::StringArray loadErrors;
+    // Keyed by where the box lies, so that the lines read in the grid's order.
+    std::map<int, juce::StringArray> loadErrors;
 };
 
 VoiceMix mixOf (const Box&);
