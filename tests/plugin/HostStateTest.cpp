@@ -37,10 +37,10 @@ TEST (HostState, FreshStateHasDataVersionAndTheProjectProperties)
 
     ASSERT_NE (xml, nullptr);
     EXPECT_EQ (xml->getTagName(), "saveData");
-    EXPECT_EQ (xml->getNumAttributes(), 2 + 44);
+    EXPECT_EQ (xml->getNumAttributes(), 2 + 44 + 1);
 
     for (const auto& [index, name] :
-         { std::pair { 0, "data" }, { 1, "version" }, { 2, "fileName" }, { 45, "soloSample4" } })
+         { std::pair { 0, "data" }, { 1, "version" }, { 2, "fileName" }, { 45, "soloSample4" }, { 46, "hasFile" } })
         EXPECT_EQ (xml->getAttributeName (index), name);
 
     EXPECT_EQ (xml->getStringAttribute ("bpm"), "100.0");
