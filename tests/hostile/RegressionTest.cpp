@@ -208,9 +208,9 @@ TEST (Regression, JsonThatTheParserCannotSurviveIsRefused)
 
     // Numbers out of the parser's reach read as the nearest it reaches.
     const auto nearest = parseJson ("[99999999999999999999, -1e99999999999, 1e-99999999999]");
-    EXPECT_EQ (readInt (nearest[0], 0), std::numeric_limits<int>::max());
-    EXPECT_EQ (readInt (nearest[1], 0), std::numeric_limits<int>::min());
-    EXPECT_EQ (readDouble (nearest[2], 1.0), 0.0);
+    EXPECT_EQ (readInt (elementAt (nearest, 0), 0), std::numeric_limits<int>::max());
+    EXPECT_EQ (readInt (elementAt (nearest, 1), 0), std::numeric_limits<int>::min());
+    EXPECT_EQ (readDouble (elementAt (nearest, 2), 1.0), 0.0);
     EXPECT_EQ (readInt ("1e99999999999", 7), std::numeric_limits<int>::max());
 }
 
