@@ -57,7 +57,7 @@ void Context::rebaseBoxPaths (const juce::File& docFolder, bool relativePaths)
             if (const auto file = fileOf (box); file != juce::File())
                 record.getDynamicObject()->setProperty (boxKey::filePath, toStoredPath (file));
 
-    settings.set (setting::docFolder, docFolder.getFullPathName());
+    settings.set (setting::docFolder, toStoredPath (docFolder));
     settings.set (setting::relativePaths, relativePaths);
     boxes.edit (rebase);
 }

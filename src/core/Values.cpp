@@ -1,5 +1,6 @@
 #include "core/Values.h"
 
+#include <array>
 #include <charconv>
 #include <unordered_set>
 
@@ -93,17 +94,80 @@ bool isSafeToParse (std::string_view json)
     return true;
 }
 
-bool overflowsAsNumber (const juce::String& text)
+/** Far beyond any value that a field allows, and still read back as a finite number. */
+constexpr double largestNumber = 1e300;
+
+/** A number without its sign that has too many digits to be read safely, as the nearest one that can be. */
+double nearestNumber (std::string_view number)
+{
+    double value = 0.0;
+
+    if (const auto [end, error] = std::from_chars (number.data(), number.data() + number.size(), value);
+        error == std::errc::result_out_of_range)
+    {
+        const auto exponent = number.find_first_of ("eE");
+        const auto isTiny = exponent != number.npos && number.substr (exponent + 1).starts_with ('-');
+        value = isTiny ? 0.0 : largestNumber;
+    }
+
+    return std::min (value, largestNumber);
+}
+
+/** The text's number when it has too many digits to be read safely; nothing when it has none of that kind. */
+std::optional<double> readLongNumber (const juce::String& text)
 {
     const auto trimmed = text.trimStart();
     std::string_view rest = trimmed.toRawUTF8();
-    takeWhile (rest, "+-");
-    return ! takeNumber (rest);
+    const auto sign = takeWhile (rest, "+-");
+    const auto number = rest;
+
+    if (takeNumber (rest) || sign.size() > 1)
+        return {};
+
+    const auto nearest = nearestNumber (number.substr (0, number.size() - rest.size()));
+    return sign == "-" ? -nearest : nearest;
+}
+
+/** The same text with every number that JUCE's parser would overflow on written as the nearest one that it reads. */
+std::string withReadableNumbers (std::string_view json)
+{
+    std::string mended;
+    mended.reserve (json.size());
+
+    while (! json.empty())
+    {
+        const auto before = json;
+        const auto c = json.front();
+        auto fits = true;
+
+        if (c == '"' || c == '\'')
+            takeQuoted (json);
+        else if (isDigit (c))
+            fits = takeNumber (json);
+        else
+            json.remove_prefix (1);
+
+        const auto token = before.substr (0, before.size() - json.size());
+
+        if (fits)
+        {
+            mended.append (token);
+            continue;
+        }
+
+        std::array<char, 32> digits {};
+        const auto written = std::to_chars (digits.data(), digits.data() + digits.size(), nearestNumber (token),
+                                            std::chars_format::scientific);
+        mended.append (digits.data(), written.ptr);
+    }
+
+    return mended;
 }
 
 constexpr size_t unicodeEscapeLength = 6;
 constexpr int firstHighSurrogate = 0xd800, firstLowSurrogate = 0xdc00, surrogateBits = 10;
 constexpr juce::juce_wchar replacementCharacter = 0xfffd;
+constexpr std::string_view nullEscape = "\\u0000";
 
 /** The bits that a surrogate's escape at the start of the text carries, if it is one of the kind that begins there. */
 std::optional<int> readSurrogate (std::string_view text, int firstOfKind)
@@ -120,8 +184,9 @@ std::optional<int> readSurrogate (std::string_view text, int firstOfKind)
 
 /** JUCE 7 writes a character such as an emoji as two escapes, but reads them back as two characters. A box would
     lose its file over one in the path, so the parser is given the character itself. Half a pair on its own, which
-    JUCE 7 keeps as it stands and JUCE 8 refuses with the whole document, becomes U+FFFD. */
-juce::String mendSurrogates (std::string_view json)
+    JUCE 7 keeps as it stands and JUCE 8 refuses with the whole document, becomes U+FFFD. The escape of the character
+    0, which no text can hold and over which JUCE refuses the whole document, is dropped. */
+juce::String mendEscapes (std::string_view json)
 {
     juce::MemoryOutputStream joined (json.size());
 
@@ -147,6 +212,10 @@ juce::String mendSurrogates (std::string_view json)
             joined.appendUTF8Char (replacementCharacter);
             json.remove_prefix (unicodeEscapeLength);
         }
+        else if (json.starts_with (nullEscape))
+        {
+            json.remove_prefix (nullEscape.size());
+        }
         else
         {
             copy (2); // What is escaped may be another backslash.
@@ -159,8 +228,9 @@ juce::String mendSurrogates (std::string_view json)
 
 std::optional<double> readNumber (const juce::var& value)
 {
-    if (value.isString() && overflowsAsNumber (value.toString()))
-        return {};
+    if (value.isString())
+        if (const auto number = readLongNumber (value.toString()))
+            return number;
 
     if (isScalar (value))
         if (const auto number = static_cast<double> (value); std::isfinite (number))
@@ -221,8 +291,14 @@ juce::var parseJson (const juce::String& text)
 
 juce::Result parseJson (const juce::String& text, juce::var& parsed)
 {
-    return isSafeToParse (text.toRawUTF8()) ? juce::JSON::parse (mendSurrogates (text.toRawUTF8()), parsed)
-                                            : juce::Result::fail ("Malformed, or nested too deeply");
+    const std::string_view json = text.toRawUTF8();
+
+    // A single number out of reach would otherwise cost the whole document.
+    const auto mended = isSafeToParse (json) ? std::string() : withReadableNumbers (json);
+    const auto safe = mended.empty() ? json : std::string_view (mended);
+
+    return isSafeToParse (safe) ? juce::JSON::parse (mendEscapes (safe), parsed)
+                                : juce::Result::fail ("Malformed, or nested too deeply");
 }
 
 } // namespace quarvel

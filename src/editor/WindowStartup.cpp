@@ -22,7 +22,9 @@ WindowStartup::WindowStartup (OrvAudioProcessor& processorToFollow, juce::Compon
 
     if (const auto skipped = processor.beatLibrary.takeSkipped(); ! skipped.isEmpty())
         processor.showAlert ("Saved Beats Skipped",
-                             "Some of your saved beats could not be read; the built-in beats are all there.\n\n"
+                             "Some of your saved beats could not be read; the built-in beats are all there. The file "
+                             "keeps them as they are:\n"
+                                 + processor.beatLibrary.getUserFile().getFullPathName() + "\n\n"
                                  + skipped.joinIntoString ("\n"));
 
     showLoadProgress();

@@ -1,6 +1,7 @@
 #include "plugin/OrvAudioProcessor.h"
 
 #include "assets/JuceCompat.h"
+#include "core/files/StoredPaths.h"
 #include "plugin/HostState.h"
 #include "themes/ThemeRegistry.h"
 
@@ -79,8 +80,9 @@ bool OrvAudioProcessor::loadProjectState (const juce::String& text, const juce::
         context.samples.clear();
 
         // A project is where its file is now, not where it was saved: or saving a copy would replace the original.
-        state->set (setting::docFolder, source.getParentDirectory().getFullPathName());
-        state->set (setting::fileName, source.getFileName());
+        state->set (setting::docFolder, toStoredPath (source.getParentDirectory()));
+        state->set (setting::fileName, toStoredFileName (source));
+        state->hasFile = true;
     }
 
     tempoFollower.expectNewProject();
@@ -113,10 +115,11 @@ void OrvAudioProcessor::applyProjectState (const ProjectState& state)
     }
 
     const auto fileName = settings.get (setting::fileName);
-    settings.set (setting::newProjectName, fileName.substring (0, fileName.lastIndexOfChar ('.')));
+    settings.set (setting::newProjectName, withStrayBytes (fileName.substring (0, fileName.lastIndexOfChar ('.'))));
 
-    // A host's state does not say whether the project has a file; only one that was never saved keeps the first name.
-    context.projectHasFile = fileName != juce::String (defaultProjectName) + projectExtension;
+    // The states of earlier versions do not say whether the project has a file; only one that was never saved kept
+    // the first name.
+    context.projectHasFile = state.hasFile.value_or (fileName != juce::String (defaultProjectName) + projectExtension);
 
     // Under a host, its tempo and metre hold, whatever the project was saved with.
     tempoFollower.followHostAgain();

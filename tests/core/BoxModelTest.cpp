@@ -31,7 +31,8 @@ TEST (Box, HostileValuesReadWithinRange)
     EXPECT_TRUE (box.loops());
     EXPECT_EQ (box.choke(), (std::vector { 3, 4 }));
     EXPECT_EQ (Box (parseJson (R"({ "type": 8 })"), 1).kind(), BoxKind::unknown);
-    EXPECT_EQ (Box (parseJson (R"({ "name": "no type" })"), 1).kind(), BoxKind::empty);
+    EXPECT_EQ (Box (parseJson (R"({ "name": "no type" })"), 1).kind(), BoxKind::unknown);
+    EXPECT_EQ (Box().kind(), BoxKind::empty);
 }
 
 TEST (BoxModel, AnEditReachesTheSnapshotAndTheShownPageOnly)

@@ -42,7 +42,7 @@ TEST (ConfigFile, TheFirstStartCreatesTheFoldersAndTheFile)
     EXPECT_EQ (config.appFolder().getChildFile ("config.ini").loadFileAsString(),
                "cacheFolder=" + cache.getFullPathName()
                    + "\r\ntheme=\r\nlastLoopFolder=\r\nlastSampleFolder=\r\nwindowScale=10000\r\nautoConvertTempo=1"
-                     "\r\nautoConvertDelay=5");
+                     "\r\nautoConvertDelay=5\r\nmediaExplorerFolders=");
 }
 
 TEST (ConfigFile, ReadsLooseAndHostileLines)
@@ -68,6 +68,47 @@ TEST (ConfigFile, InstancesKeepEachOthersChanges)
     const Context third;
     EXPECT_EQ (third.settings.get (setting::theme), "Purple");
     EXPECT_EQ (third.settings.get (setting::windowScale), 15000);
+}
+
+TEST (ConfigFile, AFileRemovedWhileRunningGetsWhatThisInstanceHolds)
+{
+    Context context;
+    context.config.change ([] (ConfigValues& values) { values.mediaExplorerFolders = "/a;/b"; });
+    context.settings.set (setting::windowScale, 15000);
+    const auto ini = context.config.appFolder().getChildFile ("config.ini");
+    ASSERT_TRUE (ini.deleteFile());
+
+    context.settings.set (setting::theme, "Purple");
+
+    ConfigFile after;
+    EXPECT_EQ (after.values().mediaExplorerFolders, "/a;/b");
+    EXPECT_EQ (after.values().windowScale, 15000);
+    EXPECT_EQ (after.values().theme, "Purple");
+    EXPECT_EQ (after.takeSetAsideNote(), "");
+}
+
+TEST (ConfigFile, AStartClearsWhatKilledWritersLeftInTheApplicationsFolders)
+{
+    const ConfigFile first;
+    const auto temporary = [] (const juce::File& folder, const char* digit, const char* extension)
+    { return folder.getChildFile (".qv" + juce::String::repeatedString (digit, 32) + extension); };
+
+    const auto cache = first.values().cacheFolder;
+    const auto stale = { temporary (first.appFolder(), "a", ".json"), temporary (cache, "b", ".wav") };
+    const auto young = temporary (cache, "c", ".wav");
+
+    for (const auto& file : stale)
+        ASSERT_TRUE (file.replaceWithText ("left over")
+                     && file.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (2)));
+
+    ASSERT_TRUE (young.replaceWithText ("another instance's, still at work"));
+
+    const Context next;
+
+    for (const auto& file : stale)
+        EXPECT_FALSE (file.exists()) << file.getFullPathName();
+
+    EXPECT_TRUE (young.exists());
 }
 
 TEST (ConfigFile, AFailedWriteIsReportedAndTheInstanceGoesOn)

@@ -231,14 +231,26 @@ struct WindowAfterDamage : testing::Test, DamagedBeatsFile, WindowRig
 
 TEST_F (WindowAfterDamage, SaysWhichSavedBeatsItSkippedOnceAndKeepsTheBuiltInOnes)
 {
+    const auto file = processor.beatLibrary.getUserFile();
     EXPECT_EQ (alertTitle(), "Saved Beats Skipped");
     EXPECT_THAT (alertMessage().toStdString(), testing::HasSubstr ("Beat 1: no list of tracks"));
+    EXPECT_THAT (alertMessage().toStdString(), testing::HasSubstr (file.getFullPathName().toStdString()));
     EXPECT_EQ (processor.beatLibrary.getDefaultBeats().size(), 102);
     saveSnapshots ("saved-beats-skipped");
 
     clickText (window(), "Close");
     openWindow();
     EXPECT_EQ (alertMessage(), "");
+
+    send (ModalTypes::OpenSaveBeat, parseJson (R"({"y": "Kept", "b": "Take", "g": [{"n": 56, "d": [100]}]})"));
+    clickText (window(), "Save");
+    EXPECT_EQ (alertMessage(), "");
+
+    // What could not be read stays, for the user or a later version to mend.
+    const auto stored = parseJson (file.loadFileAsString())["beats"];
+    ASSERT_EQ (stored.size(), 2);
+    EXPECT_EQ (stored[0]["y"], juce::var ("Kept"));
+    EXPECT_EQ (juce::JSON::toString (stored[1], true), R"({"y": "Mine", "g": 5})");
 }
 
 TEST_F (Window, ZoomKeepsTheWindowsOfOtherInstancesWhole)

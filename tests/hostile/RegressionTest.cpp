@@ -217,13 +217,19 @@ TEST (Regression, JsonThatTheParserCannotSurviveIsRefused)
     for (int i = 0; i < 20'000; ++i)
         manyKeys += "\"k" + std::to_string (i) + "\": 0,";
 
-    for (const auto& text : std::initializer_list<std::string> {
-             "[-", "[-x]", "[99999999999999999999]", "[1e99999999999]", R"({"": 1})", "{" + manyKeys + "}" })
+    for (const auto& text :
+         std::initializer_list<std::string> { "[-", "[-x]", "[1e5-]", R"({"": 1})", "{" + manyKeys + "}" })
         EXPECT_TRUE (parseJson (text).isVoid()) << text.substr (0, 40);
 
     const auto sound = parseJson (R"([-1.5e-308, 0.00001234567890123456789, 999999999999999999, "-x 1e99999999999"])");
     EXPECT_EQ (sound.size(), 4);
-    EXPECT_EQ (readInt ("1e99999999999", 7), 7);
+
+    // Numbers out of the parser's reach read as the nearest it reaches.
+    const auto nearest = parseJson ("[99999999999999999999, -1e99999999999, 1e-99999999999]");
+    EXPECT_EQ (readInt (elementAt (nearest, 0), 0), std::numeric_limits<int>::max());
+    EXPECT_EQ (readInt (elementAt (nearest, 1), 0), std::numeric_limits<int>::min());
+    EXPECT_EQ (readDouble (elementAt (nearest, 2), 1.0), 0.0);
+    EXPECT_EQ (readInt ("1e99999999999", 7), std::numeric_limits<int>::max());
 }
 
 TEST (Regression, HalfASurrogatePairReadsAsAReplacementCharacter)

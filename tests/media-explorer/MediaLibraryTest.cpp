@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace quarvel::test
 {
 namespace
@@ -209,6 +212,48 @@ TEST (MediaFolders, DefaultsAreOfferedOnceAndMissingFoldersDropped)
     EXPECT_EQ (Context().config.values().mediaExplorerFolders, music.getFullPathName());
     EXPECT_EQ (foldersAfterStoring (""), FileList {});
     EXPECT_EQ (foldersAfterStoring (";/no/such/folder; " + music.getFullPathName() + " ;relative"), FileList { music });
+}
+
+TEST (MediaFolders, NamesInAnyEncodingKeepTheirBytesThroughAStartAndAChange)
+{
+    // A degree sign in Latin-1, which an archive from another system may leave, beside a name in UTF-8; in the file
+    // as an earlier version wrote them.
+    const auto base = home().getFullPathName().toStdString();
+    const std::string latin1 = base + "/Loops 90\xb0", utf8 = base
+                                                              + "/Gr\xc3\xb6\xc3\x9f"
+                                                                "e";
+    const auto ini = ConfigFile().appFolder().getChildFile ("config.ini");
+
+    for (const auto& folder : { latin1, utf8 })
+        ASSERT_TRUE (std::filesystem::create_directory (folder));
+
+    std::ofstream (ini.getFullPathName().toStdString())
+        << "lastLoopFolder=" << latin1 << "\r\nmediaExplorerFolders=" << latin1 << ";" << utf8;
+
+    const auto expectBothFolders = [&] (const Instance& instance)
+    {
+        std::vector<std::string> shown;
+
+        for (const auto& folder : instance.library.getFolders().getFolders())
+            shown.emplace_back (folder.getFullPathName().toRawUTF8());
+
+        EXPECT_EQ (shown, (std::vector { latin1, utf8 }));
+        EXPECT_EQ (std::string (instance.context.settings.get (setting::lastLoopFolder).toRawUTF8()), latin1);
+    };
+
+    Instance started;
+    expectBothFolders (started);
+    started.context.settings.set (setting::theme, "Purple");
+
+    juce::MemoryBlock stored;
+    ASSERT_TRUE (ini.loadFileAsData (stored));
+    EXPECT_TRUE (
+        juce::CharPointer_UTF8::isValidString (static_cast<const char*> (stored.getData()), (int) stored.getSize()));
+    EXPECT_NE (stored.toString().indexOf (juce::CharPointer_UTF8 (utf8.c_str())), -1);
+
+    const Instance restarted;
+    expectBothFolders (restarted);
+    EXPECT_EQ (restarted.context.settings.get (setting::theme), "Purple");
 }
 
 TEST (MediaLibrary, InstancesKeepEachOthersFolders)

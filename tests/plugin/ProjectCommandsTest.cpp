@@ -218,6 +218,50 @@ TEST (ProjectCommands, ReloadLeavesAProjectThatHasNoFileOfItsOwn)
     EXPECT_EQ (rig.alerts, juce::StringArray ("File Not Found: The file 'New Project.qvx' could not be found."));
 }
 
+TEST (ProjectCommands, ReloadAfterAHostRestoreFindsAProjectSavedUnderTheFirstName)
+{
+    ProjectRig rig, host;
+    rig.setBox (1, R"({ "type": 1 })");
+    rig.command (ModalTypes::SaveProjectAs, inHome ("New Project.qvx"));
+
+    host.restoreState (rig.saveState());
+    host.setBox (1, R"({ "type": 0 })");
+    host.command (ModalTypes::ReloadProject);
+
+    EXPECT_EQ (host.alerts, juce::StringArray());
+    EXPECT_EQ (host.context.boxes.box (1).kind(), BoxKind::note);
+}
+
+TEST (ProjectCommands, AHostRestoresAProjectWhoseFolderAndNameAreNotUtf8)
+{
+    // A degree sign in Latin-1, in the folder's name and the file's, as an archive from another system may leave it.
+    const auto raw = inHome ("Loops 90").getFullPathName().toStdString() + "\xb0";
+    std::filesystem::create_directories (raw);
+    const auto fileOf = [] (const std::string& path)
+    { return juce::File (juce::String (juce::CharPointer_UTF8 (path.c_str()))); };
+    const auto project = fileOf (raw + "/Set \xb0.qvx");
+
+    ProjectRig rig, host;
+    rig.context.rebaseBoxPaths (fileOf (raw), true);
+    rig.command (ModalTypes::SaveProjectAs, project);
+    const auto kick = writeAudio (fileOf (raw + "/kick.wav"), constant (0.5f, 0.1));
+    rig.loadBox (1, kick, R"("type": 5)");
+    ASSERT_EQ (rig.context.boxes.box (1).filePath(), "kick.wav");
+    rig.command (ModalTypes::SaveProject);
+
+    host.restoreState (rig.saveState());
+    ASSERT_TRUE (waitUntil ([&] { return host.context.samples.hasBoxVoice (1); }));
+    EXPECT_EQ (std::string (host.context.fileOf (host.context.boxes.box (1)).getFullPathName().toRawUTF8()),
+               raw + "/kick.wav");
+
+    host.settings.set (setting::projectNotes, "edited");
+    host.command (ModalTypes::SaveProject);
+    host.command (ModalTypes::ReloadProject);
+    EXPECT_TRUE (host.fileRequests.empty());
+    EXPECT_EQ (host.alerts, juce::StringArray());
+    EXPECT_EQ (host.settings.get (setting::projectNotes), "edited");
+}
+
 TEST (ProjectCommands, ReloadReadsTheAudioFilesAgainWhateverTheirNames)
 {
     ProjectRig rig;

@@ -57,9 +57,17 @@ const juce::Array<juce::var>* listOf (const juce::var& file, const juce::Identif
 {
     return file[key].getArray();
 }
+
+void addUnused (juce::Array<juce::var>& unused, const juce::var& entry)
+{
+    const auto text = toJson (entry);
+
+    if (std::ranges::none_of (unused, [&text] (const juce::var& kept) { return toJson (kept) == text; }))
+        unused.add (entry.clone());
+}
 } // namespace
 
-UserBeats UserBeats::parse (const juce::String& text, juce::StringArray& skipped)
+std::optional<UserBeats> UserBeats::parse (const juce::String& text, juce::StringArray& skipped)
 {
     UserBeats read;
     juce::var file;
@@ -67,7 +75,7 @@ UserBeats UserBeats::parse (const juce::String& text, juce::StringArray& skipped
     if (const auto parsed = parseJson (text, file); parsed.failed() || ! isRecord (file))
     {
         skipped.add ("The file is no beat library" + (parsed.failed() ? ": " + parsed.getErrorMessage() : ""));
-        return read;
+        return {};
     }
 
     if (const auto* collections = listOf (file, fileKeys::collections))
@@ -77,9 +85,14 @@ UserBeats UserBeats::parse (const juce::String& text, juce::StringArray& skipped
 
             if (isRecord (collection) && collectionIdOf (collection).isNotEmpty()
                 && ! read.hasCollection (collectionIdOf (collection)))
+            {
                 read.collections.add (collection.clone());
+            }
             else
+            {
                 skipped.add ("Collection " + juce::String (index) + ": no id, or one that is taken");
+                addUnused (read.unusedCollections, collection);
+            }
         }
 
     if (const auto* beats = listOf (file, fileKeys::beats))
@@ -88,7 +101,10 @@ UserBeats UserBeats::parse (const juce::String& text, juce::StringArray& skipped
             ++index;
 
             if (const auto problem = checkBeat (beat); problem.isNotEmpty())
+            {
                 skipped.add ("Beat " + juce::String (index) + ": " + problem);
+                addUnused (read.unusedBeats, beat);
+            }
             else if (! read.hasBeat (beat))
             {
                 const auto copy = beat.clone();
@@ -102,7 +118,11 @@ UserBeats UserBeats::parse (const juce::String& text, juce::StringArray& skipped
 
 juce::String UserBeats::toText() const
 {
-    return toJson (makeRecord ({ { fileKeys::collections, collections }, { fileKeys::beats, beats } }));
+    juce::Array<juce::var> allCollections (collections), allBeats (beats);
+    allCollections.addArray (unusedCollections);
+    allBeats.addArray (unusedBeats);
+
+    return toJson (makeRecord ({ { fileKeys::collections, allCollections }, { fileKeys::beats, allBeats } }));
 }
 
 void UserBeats::merge (const UserBeats& other)
@@ -114,6 +134,12 @@ void UserBeats::merge (const UserBeats& other)
     for (const auto& beat : other.beats)
         if (! hasBeat (beat))
             beats.add (beat);
+
+    for (const auto& collection : other.unusedCollections)
+        addUnused (unusedCollections, collection);
+
+    for (const auto& beat : other.unusedBeats)
+        addUnused (unusedBeats, beat);
 }
 
 bool UserBeats::hasBeat (const juce::var& beat) const
@@ -126,12 +152,12 @@ bool UserBeats::hasCollection (const juce::String& id) const
     return std::ranges::any_of (collections, [&id] (const juce::var& stored) { return collectionIdOf (stored) == id; });
 }
 
-UserBeats readUserBeats (const juce::File& file, juce::StringArray& skipped)
+std::optional<UserBeats> readUserBeats (const juce::File& file, juce::StringArray& skipped)
 {
     std::error_code error;
 
     if (! std::filesystem::exists (toFilesystemPath (file), error))
-        return {};
+        return UserBeats();
 
     juce::String reason;
     const auto bytes = readRegularFile (file, UserBeats::maxFileBytes, &reason);

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
 namespace quarvel
 {
 
@@ -15,22 +17,27 @@ struct UserBeats
     static constexpr juce::int64 maxFileBytes = 32 << 20;
 
     /** The typed reader. Collections need an id, beats must be objects whose tracks are a list; whatever is not that
-        is left out and described in `skipped`. Beats lose their "id", which only an instance's library gives. */
-    static UserBeats parse (const juce::String& text, juce::StringArray& skipped);
+        is kept apart, to be saved again as it came, and described in `skipped`. Beats lose their "id", which only an
+        instance's library gives. Nothing for a text that is no beat library at all. */
+    static std::optional<UserBeats> parse (const juce::String& text, juce::StringArray& skipped);
     juce::String toText() const;
 
-    /** Adds what `other` has and this lacks: collections by id, beats by their name, collection and variant. */
+    /** Adds what `other` has and this lacks: collections by id, beats by their name, collection and variant, and
+        entries that could not be used by their text. */
     void merge (const UserBeats& other);
 
     bool hasBeat (const juce::var& beat) const;
     bool hasCollection (const juce::String& id) const;
 
     juce::Array<juce::var> collections, beats;
+
+    /** Entries that this version could not use; the user, or a later version, may still want them. */
+    juce::Array<juce::var> unusedCollections, unusedBeats;
 };
 
-/** What the file says; nothing for a missing file. What cannot be used goes into `skipped`: single entries, or the
-    whole file when it is no regular file, too large, unreadable or no beat library. */
-UserBeats readUserBeats (const juce::File&, juce::StringArray& skipped);
+/** What the file says; none for a missing file. What cannot be used goes into `skipped`: single entries, or the
+    whole file when it is no regular file, too large, unreadable or no beat library, which gives nothing. */
+std::optional<UserBeats> readUserBeats (const juce::File&, juce::StringArray& skipped);
 
 juce::Result writeUserBeats (const juce::File&, const UserBeats&);
 

@@ -156,22 +156,6 @@ bool isOurTemporaryName (const juce::String& name)
            && digits.containsOnly ("0123456789abcdef");
 }
 
-/** Leftovers of writers that were killed before they could replace or delete their temporary file. */
-void removeStaleTemporaries (const juce::File& folder)
-{
-    const auto oldest = juce::Time::getCurrentTime() - staleAge;
-
-    for (const auto& entry :
-         juce::RangedDirectoryIterator (folder, false, juce::String (temporaryPrefix) + "*", juce::File::findFiles))
-    {
-        const auto& file = entry.getFile();
-
-        if (isOurTemporaryName (file.getFileName()) && ! file.isSymbolicLink() && isRegularFile (file)
-            && entry.getModificationTime() < oldest && ! reservations().contains (file))
-            file.deleteFile();
-    }
-}
-
 /** Creates a file that must not exist yet; -1 with errno set when it cannot. */
 int createExclusively (const juce::File& file)
 {
@@ -254,6 +238,21 @@ juce::Result commit (const juce::File& temporary, const juce::File& target)
     return error ? failure ("Could not replace file: ", target, error.message()) : juce::Result::ok();
 }
 } // namespace
+
+void removeStaleTemporaries (const juce::File& folder)
+{
+    const auto oldest = juce::Time::getCurrentTime() - staleAge;
+
+    for (const auto& entry :
+         juce::RangedDirectoryIterator (folder, false, juce::String (temporaryPrefix) + "*", juce::File::findFiles))
+    {
+        const auto& file = entry.getFile();
+
+        if (isOurTemporaryName (file.getFileName()) && ! file.isSymbolicLink() && isRegularFile (file)
+            && entry.getModificationTime() < oldest && ! reservations().contains (file))
+            file.deleteFile();
+    }
+}
 
 juce::Result replaceFile (const juce::File& targetOrLink,
                           const std::function<juce::Result (const juce::File&)>& produce,

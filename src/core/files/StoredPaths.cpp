@@ -12,8 +12,14 @@ namespace
     a project keeps them whole and the file can still be found. */
 constexpr juce::juce_wchar byteStandIns = firstByteStandIn - 0x80;
 
+enum class StandIns
+{
+    escaped,
+    kept
+};
+
 /** The length of the UTF-8 sequence at the start of `bytes`, or 0 when it is none. */
-size_t validSequenceLength (std::string_view bytes)
+size_t validSequenceLength (std::string_view bytes, StandIns standIns)
 {
     const auto lead = static_cast<unsigned char> (bytes.front());
     const size_t length = lead < 0x80                   ? 1
@@ -34,18 +40,18 @@ size_t validSequenceLength (std::string_view bytes)
     const auto isShortest = (lead != 0xe0 || second >= 0xa0) && (lead != 0xed || second < 0xa0)
                             && (lead != 0xf0 || second >= 0x90) && (lead != 0xf4 || second < 0x90);
     const auto isStandIn = lead == 0xee && second >= 0xbe;
-    return length == 1 || (isShortest && ! isStandIn) ? length : 0;
+    return length == 1 || (isShortest && ! (isStandIn && standIns == StandIns::escaped)) ? length : 0;
 }
 
-juce::String withStandIns (const juce::String& path)
+juce::String withStandInsFor (const juce::String& text, StandIns standIns)
 {
-    std::string_view bytes (path.toRawUTF8());
+    std::string_view bytes (text.toRawUTF8());
     juce::MemoryOutputStream escaped;
     auto changed = false;
 
     while (! bytes.empty())
     {
-        const auto length = validSequenceLength (bytes);
+        const auto length = validSequenceLength (bytes, standIns);
         changed |= length == 0;
 
         if (length == 0)
@@ -56,23 +62,34 @@ juce::String withStandIns (const juce::String& path)
         bytes.remove_prefix (std::max<size_t> (length, 1));
     }
 
-    return changed ? escaped.toUTF8() : path;
+    return changed ? escaped.toUTF8() : text;
+}
+} // namespace
+
+juce::String withByteStandIns (const juce::String& text)
+{
+    return withStandInsFor (text, StandIns::escaped);
 }
 
-juce::String withBytes (const juce::String& path)
+juce::String withStandInsForStrayBytes (const juce::String& text)
+{
+    return withStandInsFor (text, StandIns::kept);
+}
+
+juce::String withStrayBytes (const juce::String& text)
 {
     const auto isStandIn = [] (juce::juce_wchar c) { return c >= firstByteStandIn && c <= lastByteStandIn; };
     auto hasStandIns = false;
 
-    for (const auto character : path)
+    for (const auto character : text)
         hasStandIns |= isStandIn (character);
 
     if (! hasStandIns)
-        return path;
+        return text;
 
     juce::MemoryOutputStream bytes;
 
-    for (const auto character : path)
+    for (const auto character : text)
     {
         if (isStandIn (character))
             bytes.writeByte (static_cast<char> (character - byteStandIns));
@@ -86,6 +103,8 @@ juce::String withBytes (const juce::String& path)
     return juce::String (juce::CharPointer_UTF8 (static_cast<const char*> (bytes.getData())));
 }
 
+namespace
+{
 juce::String withSlashes (const juce::String& path)
 {
     return path.replaceCharacter ('\\', '/');
@@ -128,16 +147,16 @@ juce::File resolveStoredPath (const juce::String& path, const juce::File& folder
     const auto native = withSlashes (path).replaceCharacter ('/', juce::File::getSeparatorChar());
 
     if (isLocalPath (native))
-        return withBytes (native);
+        return withStrayBytes (native);
 
     // The leading "./" keeps JUCE from taking a name that starts with "~" for a home folder.
     return path.isEmpty() || folder == juce::File() ? juce::File()
-                                                    : folder.getChildFile ("./" + withBytes (withSlashes (path)));
+                                                    : folder.getChildFile ("./" + withStrayBytes (withSlashes (path)));
 }
 
 juce::String toStoredPath (const juce::File& file)
 {
-    return withSlashes (withStandIns (file.getFullPathName()));
+    return withSlashes (withByteStandIns (file.getFullPathName()));
 }
 
 juce::String toStoredPath (const juce::File& file, const juce::File& relativeToFolder)
@@ -145,7 +164,12 @@ juce::String toStoredPath (const juce::File& file, const juce::File& relativeToF
     if (file == juce::File() || relativeToFolder == juce::File())
         return toStoredPath (file);
 
-    return withSlashes (withStandIns (file.getRelativePathFrom (relativeToFolder)));
+    return withSlashes (withByteStandIns (file.getRelativePathFrom (relativeToFolder)));
+}
+
+juce::String toStoredFileName (const juce::File& file)
+{
+    return withByteStandIns (file.getFileName());
 }
 
 juce::String storedFileName (const juce::String& path)

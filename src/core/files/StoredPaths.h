@@ -7,6 +7,18 @@
 namespace quarvel
 {
 
+/** The text with each byte that no UTF-8 character holds, such as one of a file name in another encoding, turned
+    into its stand-in: what every stored text holds. */
+juce::String withByteStandIns (const juce::String&);
+
+/** The same for a text that was stored with stand-ins and may hold stray bytes as well, which an earlier version
+    wrote: the stand-ins stay as they are. */
+juce::String withStandInsForStrayBytes (const juce::String&);
+
+/** The text with its stand-ins turned back into the bytes they stand for, as JUCE holds the names that a folder
+    lists. */
+juce::String withStrayBytes (const juce::String&);
+
 /** True also for a path of another platform, such as C:\Loops\a.wav, which must survive a save here unchanged. */
 bool isAbsoluteStoredPath (const juce::String& path);
 
@@ -15,6 +27,9 @@ juce::File resolveStoredPath (const juce::String& path, const juce::File& folder
 
 juce::String toStoredPath (const juce::File&);
 juce::String toStoredPath (const juce::File&, const juce::File& relativeToFolder);
+
+/** The file's name as it is stored: the project's "fileName". */
+juce::String toStoredFileName (const juce::File&);
 
 /** The last component of a stored path. */
 juce::String storedFileName (const juce::String& path);

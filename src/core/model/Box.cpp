@@ -22,6 +22,10 @@ juce::var Box::portableRecord() const
 
 BoxKind Box::kind() const
 {
+    // A record that does not say what it is may still be something: it keeps its pad, as one of an unknown kind.
+    if (isRecord (properties) && ! has (boxKey::type))
+        return BoxKind::unknown;
+
     const auto type = readInt (properties[boxKey::type], 0);
     return type >= 0 && type <= static_cast<int> (BoxKind::tempo) ? static_cast<BoxKind> (type) : BoxKind::unknown;
 }

@@ -49,7 +49,7 @@ public:
     int pad() const { return padOfBox (position); }
 
     /** A type outside those this version knows is `unknown`: such a box takes its pad, but nothing plays or edits it,
-        and it is saved as it came. A missing type reads as empty. */
+        and it is saved as it came. So is a record without a type; no record at all reads as empty. */
     BoxKind kind() const;
     bool isEmpty() const { return kind() == BoxKind::empty; }
     bool hasError() const { return readBool (properties[boxKey::error], false); }

@@ -15,6 +15,8 @@ constexpr auto dataAttribute = "data";
 constexpr auto versionAttribute = "version";
 constexpr int formatVersion = 1;
 
+constexpr auto hasFileAttribute = "hasFile";
+
 auto projectProperties()
 {
     return settingsTable() | std::views::filter ([] (const SettingInfo& info) { return info.rules.project; });
@@ -56,6 +58,9 @@ std::optional<ProjectState> ProjectState::fromText (const juce::String& text)
             if (const auto value = info.admit (stored->second))
                 state.set (info.key, info.key == setting::fileName ? juce::var (storedFileName (*value)) : *value);
 
+    if (const auto hasFile = attributes->find (hasFileAttribute); hasFile != attributes->end())
+        state.hasFile = readBool (hasFile->second, false);
+
     return state;
 }
 
@@ -76,14 +81,19 @@ juce::String ProjectState::toText() const
     for (const auto& [index, value] : properties)
         root.setAttribute (settingsTable()[index].id, toXmlText (value.toString()));
 
+    // After the project's settings, which every version writes in the same order.
+    if (hasFile)
+        root.setAttribute (hasFileAttribute, *hasFile);
+
     return root.toString();
 }
 
 void ProjectState::moveTo (const juce::File& projectFile)
 {
     makeBoxPathsAbsolute (launchpadData, resolveStoredPath (get (setting::docFolder)));
-    set (setting::docFolder, projectFile.getParentDirectory().getFullPathName());
-    set (setting::fileName, projectFile.getFileName());
+    set (setting::docFolder, toStoredPath (projectFile.getParentDirectory()));
+    set (setting::fileName, toStoredFileName (projectFile));
+    hasFile = true;
 }
 
 void ProjectState::overlay (const ProjectState& other)
@@ -93,6 +103,9 @@ void ProjectState::overlay (const ProjectState& other)
 
     for (const auto& [index, value] : other.properties)
         properties[index] = value;
+
+    if (other.hasFile)
+        hasFile = other.hasFile;
 }
 
 juce::var ProjectState::get (SettingKey key) const

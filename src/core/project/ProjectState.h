@@ -33,6 +33,10 @@ struct ProjectState
 
     juce::var launchpadData;                ///< void when the text had none
     std::map<size_t, juce::var> properties; ///< by the setting's index, which is the order they are saved in
+
+    /** Whether the project was opened from or saved to the file that "docFolder" and "fileName" name. Nothing for a
+        text that does not say, as those of earlier versions. */
+    std::optional<bool> hasFile;
 };
 
 } // namespace quarvel

@@ -41,7 +41,7 @@ juce::String mapCharacters (const juce::String& text, Map map)
     return mapped.toUTF8();
 }
 
-/** The character that a reference such as "amp", "#10" or "#x41" stands for. */
+/** The character that a reference such as "amp", "#10" or "#x41" stands for. The character 0 stands for nothing. */
 std::optional<juce::juce_wchar> resolveReference (std::string_view name)
 {
     constexpr std::pair<std::string_view, char> entities[] {
@@ -61,7 +61,7 @@ std::optional<juce::juce_wchar> resolveReference (std::string_view name)
     std::uint32_t code = 0;
     const auto [end, error] = std::from_chars (name.data(), name.data() + name.size(), code, hexadecimal ? 16 : 10);
 
-    if (error != std::errc() || end != name.data() + name.size() || code == 0 || code > 0x10ffff)
+    if (error != std::errc() || end != name.data() + name.size() || code > 0x10ffff)
         return {};
 
     return static_cast<juce::juce_wchar> (code);
@@ -92,7 +92,11 @@ std::optional<juce::String> unescape (std::string_view escaped)
             return {};
 
         text.write (escaped.data(), ampersand);
-        text.appendUTF8Char (*character);
+
+        // No text can hold it, and one such reference must not cost the whole project.
+        if (*character != 0)
+            text.appendUTF8Char (*character);
+
         escaped.remove_prefix (semicolon + 1);
     }
 

@@ -6,6 +6,7 @@
 #include "core/files/Folders.h"
 #include "core/files/SafeRead.h"
 #include "core/files/SafeWrite.h"
+#include "core/files/StoredPaths.h"
 #include "core/settings/SettingKeys.h"
 
 namespace quarvel
@@ -22,6 +23,24 @@ juce::String unquote (const juce::String& value)
     return value.startsWithChar ('"') && value.endsWithChar ('"') ? value.substring (1, value.length() - 1) : value;
 }
 
+/** UTF-8, whatever the file holds: a stray byte, as earlier versions wrote a folder's name in another encoding,
+    becomes its stand-in rather than making the whole text read as another encoding. Each value gets its bytes back
+    when it is read. */
+juce::String textOf (const juce::MemoryBlock& bytes)
+{
+    const auto* start = static_cast<const char*> (bytes.getData());
+    auto size = bytes.getSize();
+
+    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (start))
+    {
+        start += 3;
+        size -= 3;
+    }
+
+    // Copied byte for byte, as JUCE holds the names that a folder lists, for the stand-ins to take the stray ones.
+    return withStandInsForStrayBytes ({ juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (start + size) });
+}
+
 int readWindowScale (const juce::String& text)
 {
     const auto& rules = settingsTable()[setting::windowScale.index].rules;
@@ -30,8 +49,10 @@ int readWindowScale (const juce::String& text)
     return scale >= rules.min && scale <= rules.max ? scale : ConfigValues::defaultWindowScale;
 }
 
-void readLine (ConfigValues& values, const juce::String& key, const juce::String& value)
+void readLine (ConfigValues& values, const juce::String& key, const juce::String& storedValue)
 {
+    const auto value = withStrayBytes (storedValue);
+
     if (key == "cacheFolder")
         values.cacheFolder = juce::File::isAbsolutePath (value) ? juce::File (value) : juce::File();
     else if (key == "theme")
@@ -70,14 +91,13 @@ juce::String ConfigValues::toText() const
                               "lastSampleFolder=" + lastSampleFolder,
                               "windowScale=" + juce::String (windowScale),
                               "autoConvertTempo=" + juce::String (autoConvertTempo ? 1 : 0),
-                              "autoConvertDelay=" + juce::String (autoConvertDelay) };
+                              "autoConvertDelay=" + juce::String (autoConvertDelay),
+                              "mediaExplorerFolders=" + mediaExplorerFolders.value_or ("") };
 
-    if (mediaExplorerFolders)
-        lines.add ("mediaExplorerFolders=" + *mediaExplorerFolders);
-
-    // A line break in a folder's name must not start a setting of its own.
+    // A line break in a folder's name must not start a setting of its own. The stand-ins go in first: a text that is
+    // rebuilt character by character loses the bytes that they stand for.
     for (auto& line : lines)
-        line = line.removeCharacters ("\r\n");
+        line = withByteStandIns (line).removeCharacters ("\r\n");
 
     return lines.joinIntoString ("\r\n");
 }
@@ -90,15 +110,14 @@ ConfigFile::ConfigFile()
     lastError = prepared.getErrorMessage();
     iniWritable = prepared.wasOk();
 
+    current = iniWritable ? readConfigFile().value_or (defaultValues()) : defaultValues();
+
     if (iniWritable)
-    {
-        current = readConfigFile();
         writeConfigFile (current);
-    }
-    else
-    {
-        current.cacheFolder = defaultCacheFolder();
-    }
+
+    // Folders that nothing writes for a while would keep what killed writers left there until then.
+    for (const auto& ownFolder : { folder, current.cacheFolder })
+        removeStaleTemporaries (ownFolder);
 }
 
 bool ConfigFile::change (const std::function<void (ConfigValues&)>& edit)
@@ -108,9 +127,14 @@ bool ConfigFile::change (const std::function<void (ConfigValues&)>& edit)
     if (! iniWritable)
         return false;
 
+    // A file that has gone, or has been set aside, took what other instances stored with it: what this one holds is
+    // all there is.
     auto stored = readConfigFile();
-    edit (stored);
-    return writeConfigFile (stored);
+
+    if (stored)
+        edit (*stored);
+
+    return writeConfigFile (stored.value_or (current));
 }
 
 juce::Result ConfigFile::initConfigFolder() const
@@ -132,20 +156,34 @@ juce::Result ConfigFile::initConfigFolder() const
     return juce::Result::ok();
 }
 
-ConfigValues ConfigFile::readConfigFile()
+std::optional<ConfigValues> ConfigFile::readConfigFile()
 {
+    std::error_code error;
+
+    if (! std::filesystem::exists (toFilesystemPath (iniFile), error))
+        return {};
+
     juce::String reason;
     const auto bytes = readRegularFile (iniFile, maxIniBytes, &reason);
 
     if (! bytes)
+    {
         setAside (reason);
+        return {};
+    }
 
-    auto values = ConfigValues::parse (
-        bytes ? juce::String::createStringFromData (bytes->getData(), (int) bytes->getSize()) : juce::String());
+    auto values = ConfigValues::parse (textOf (*bytes));
 
     if (! values.cacheFolder.isDirectory())
         values.cacheFolder = defaultCacheFolder();
 
+    return values;
+}
+
+ConfigValues ConfigFile::defaultValues()
+{
+    ConfigValues values;
+    values.cacheFolder = defaultCacheFolder();
     return values;
 }
 

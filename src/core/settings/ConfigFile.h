@@ -40,7 +40,8 @@ public:
     const ConfigValues& values() const { return current; }
 
     /** Applies a change here and to a fresh reading of the file, so that what other instances stored survives.
-        The function is called once for each. False means the file could not be written; `errorText` says why. */
+        The function is called once for each, and the file gets what this instance holds when there is nothing to
+        read. False means the file could not be written; `errorText` says why. */
     bool change (const std::function<void (ConfigValues&)>&);
 
     const juce::File& appFolder() const { return folder; }
@@ -51,7 +52,9 @@ public:
 
 private:
     juce::Result initConfigFolder() const;
-    ConfigValues readConfigFile();
+    /** Nothing when there is no file, or none that can be read. */
+    std::optional<ConfigValues> readConfigFile();
+    ConfigValues defaultValues();
     void setAside (const juce::String& reason);
     bool writeConfigFile (const ConfigValues&);
     juce::File defaultCacheFolder();

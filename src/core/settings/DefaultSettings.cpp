@@ -1,5 +1,6 @@
 #include "core/settings/DefaultSettings.h"
 
+#include "core/files/StoredPaths.h"
 #include "core/settings/ConfigFile.h"
 #include "core/settings/Settings.h"
 
@@ -36,8 +37,9 @@ void initDefaultSettings (Settings& settings, const ConfigValues& config)
     settings.set (setting::lastSample, juce::JSON::parse (sampleTemplate));
     settings.set (setting::lastLoop, juce::JSON::parse (loopTemplate));
 
-    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName();
-    settings.set (setting::docFolder, documents);
+    const auto documentsFolder = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+    const auto documents = documentsFolder.getFullPathName();
+    settings.set (setting::docFolder, toStoredPath (documentsFolder));
     settings.set (setting::lastLoopFolder, config.lastLoopFolder.isNotEmpty() ? config.lastLoopFolder : documents);
     settings.set (setting::lastSampleFolder, config.lastSampleFolder);
 

@@ -53,7 +53,8 @@ BeatLibrary::BeatLibrary (Settings& instanceSettings, const juce::File& file)
       presets (*getEmbeddedJson ("beat-presets.json").getArray())
 {
     if (userFile != juce::File())
-        addStored (readUserBeats (userFile, skipped));
+        if (const auto found = readUserBeats (userFile, skipped))
+            addStored (*found);
 
     normalize();
 }
@@ -91,12 +92,13 @@ juce::Result BeatLibrary::savePreset (const juce::var& beat)
     juce::StringArray unreadable;
     const auto onDisk = readUserBeats (userFile, unreadable);
 
-    // A file that could not be read whole would lose beats if it were written over.
-    if (! unreadable.isEmpty())
-        return juce::Result::fail ("The beat library file was not changed, because it could not be read: "
+    // A file that could not be read at all would lose every beat if it were written over.
+    if (! onDisk)
+        return juce::Result::fail ("The beat library file " + userFile.getFullPathName()
+                                   + " was not changed, because it could not be read: "
                                    + unreadable.joinIntoString ("; "));
 
-    addStored (onDisk);
+    addStored (*onDisk);
 
     // Should another instance have stored one of the same name and variant meanwhile, the file keeps that one.
     if (! stored.hasBeat (beat))

@@ -40,8 +40,12 @@ public:
         too. On failure the beat stays for this instance only, and the result says why. */
     juce::Result savePreset (const juce::var& beat);
 
-    /** What the user's file held that could not be used, one line each, until it has been taken once. */
+    /** What the user's file held that could not be used, one line each, until it has been taken once. Such entries
+        stay in the file as they are. */
     juce::StringArray takeSkipped() { return std::exchange (skipped, {}); }
+
+    /** Where the beats that the user saved are kept; no file for a library that keeps none. */
+    const juce::File& getUserFile() const { return userFile; }
 
     const juce::Array<juce::var>& getDefaultBeats() const { return presets; }
     juce::var getPreset (int presetId) const;

@@ -1,6 +1,7 @@
 #include "media-explorer/library/MediaFolders.h"
 
 #include "core/Context.h"
+#include "core/files/StoredPaths.h"
 
 namespace quarvel
 {
@@ -26,8 +27,9 @@ FileList parseFolders (const juce::String& text)
 {
     FileList folders;
 
-    for (const auto& token : juce::StringArray::fromTokens (text, folderSeparator, {}))
-        if (const auto path = token.trim(); juce::File::isAbsolutePath (path))
+    // Split and trimmed with stand-ins in the place of stray bytes, which a text cut character by character loses.
+    for (const auto& token : juce::StringArray::fromTokens (withByteStandIns (text), folderSeparator, {}))
+        if (const auto path = withStrayBytes (token.trim()); juce::File::isAbsolutePath (path))
             folders.emplace_back (path);
 
     return folders;
@@ -75,9 +77,14 @@ void changeStoredFolders (ConfigFile& configFile, const std::function<void (File
 
 MediaFolders::MediaFolders (Context& owner) : context (owner), folders (foldersIn (context.config.values()))
 {
-    // The defaults are chosen once, on the first start.
+    // The defaults are chosen once, on the first start, whose config.ini already holds an empty list.
     if (! context.config.values().mediaExplorerFolders)
-        changeStoredFolders (context.config, [] (FileList&) {});
+        changeStoredFolders (context.config,
+                             [this] (FileList& stored)
+                             {
+                                 if (stored.empty())
+                                     stored = folders;
+                             });
 
     restoreFolderCounts();
 }

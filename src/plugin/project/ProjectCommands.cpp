@@ -114,8 +114,8 @@ void ProjectCommands::reopenProject()
     if (const auto file = currentFile(); context.projectHasFile && file.existsAsFile())
         openProjectFile (file);
     else
-        processor.showAlert ("File Not Found",
-                             "The file '" + context.settings.get (setting::fileName) + "' could not be found.");
+        processor.showAlert ("File Not Found", "The file '" + withStrayBytes (context.settings.get (setting::fileName))
+                                                   + "' could not be found.");
 }
 
 void ProjectCommands::saveProject (const juce::File& file)
@@ -162,7 +162,7 @@ void ProjectCommands::reportUnreadableFile (const juce::String& reason)
 void ProjectCommands::adoptFile (const juce::File& file)
 {
     context.projectHasFile = true;
-    context.settings.set (setting::fileName, file.getFileName());
+    context.settings.set (setting::fileName, toStoredFileName (file));
     context.settings.set (setting::newProjectName, file.getFileNameWithoutExtension());
     context.modalEvents.publish (ModalTypes::SetWindowTitle, file.getFileName());
 }

@@ -196,6 +196,21 @@ TEST_F (GridLoading, ABoxOfAnUnknownKindHoldsItsPadAndIsSavedAsItCame)
     EXPECT_TRUE (boxOn (2).isEmpty());
 }
 
+TEST_F (GridLoading, ABoxWithoutATypeHoldsItsPad)
+{
+    const auto typeless = parseJson (R"({"name": "Mine", "color": 5})");
+    setBox (2, juce::JSON::toString (typeless));
+
+    drop ({ write ("a.wav"), write ("b.wav") }, 0);
+    ASSERT_TRUE (waitForSpinnerToEnd());
+    drop (write ("c.wav"), 1);
+    ASSERT_TRUE (waitForSpinnerToEnd());
+
+    EXPECT_EQ (context.fileOf (boxOn (0)).getFileName(), "a.wav");
+    EXPECT_EQ (juce::JSON::toString (boxOn (1).record()), juce::JSON::toString (typeless));
+    EXPECT_EQ (context.fileOf (boxOn (2)).getFileName(), "b.wav");
+}
+
 TEST_F (GridLoading, ALoopFromTheExplorerArrivesAtTheProjectsTempo)
 {
     const auto loop = writeAudio (folder.getChildFile ("Bass Loop 100 BPM.wav"), sine (110.0, 4.8)).getFullPathName();
