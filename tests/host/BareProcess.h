@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/AllocationCounter.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wnon-virtual-dtor", "-Wshadow", "-Wzero-as-null-pointer-constant",
@@ -10,6 +12,7 @@ JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wnon-virtual-dtor", "-Wshadow", "-Wzero-a
 #include <pluginterfaces/vst/ivstprocesscontext.h>
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
+#include <optional>
 #include <vector>
 
 // A DAW's side of a VST3's process call, made without JUCE's hosting code in between: that code frames a SysEx
@@ -93,8 +96,10 @@ public:
         plugin.getExtensions (visitor);
 
         if (visitor.component != nullptr)
+        {
             visitor.component->queryInterface (Steinberg::Vst::IAudioProcessor::iid,
                                                reinterpret_cast<void**> (&processor));
+        }
     }
 
     ~BareProcess()
@@ -104,6 +109,13 @@ public:
     }
 
     bool isReady() const { return processor != nullptr; }
+
+    /** From the next block on, the transport rolls at this tempo. */
+    void play (double tempo)
+    {
+        context.state |= Steinberg::Vst::ProcessContext::kPlaying;
+        context.tempo = tempo;
+    }
 
     /** One block that hands over only the first `numBuses` stereo outputs, whose audio it returns, two channels a
         bus. The plug-in's MIDI output is added to `output`. */
@@ -133,14 +145,25 @@ public:
         data.inputEvents = &input;
         data.outputEvents = &output;
 
-        processor->process (data);
+        if (std::exchange (fillsExitHandlers, false))
+            fillExitHandlers();
+
+        allocationsInProcess = countAllocations ([&] { processor->process (data); });
         return audio;
     }
+
+    /** Makes the next call with the C library's block of exit handlers full, so that a static that the plug-in makes
+        on first use shows among its allocations. */
+    void fillExitHandlersBeforeNextCall() { fillsExitHandlers = true; }
+
+    /** How often the plug-in allocated or freed memory in the last call, when that can be told. */
+    std::optional<int> allocationsInProcess;
 
 private:
     Steinberg::Vst::IAudioProcessor* processor = nullptr;
     Steinberg::Vst::ProcessContext context {};
     const int blockSize;
+    bool fillsExitHandlers = false;
 };
 
 } // namespace quarvel::test
