@@ -10,6 +10,7 @@ JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wnon-virtual-dtor", "-Wshadow", "-Wzero-a
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstevents.h>
 #include <pluginterfaces/vst/ivstprocesscontext.h>
+#include <pluginterfaces/vst/ivstunits.h>
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
 #include <optional>
@@ -99,6 +100,7 @@ public:
         {
             visitor.component->queryInterface (Steinberg::Vst::IAudioProcessor::iid,
                                                reinterpret_cast<void**> (&processor));
+            visitor.component->queryInterface (Steinberg::Vst::IUnitInfo::iid, reinterpret_cast<void**> (&units));
         }
     }
 
@@ -106,6 +108,9 @@ public:
     {
         if (processor != nullptr)
             processor->release();
+
+        if (units != nullptr)
+            units->release();
     }
 
     bool isReady() const { return processor != nullptr; }
@@ -152,6 +157,26 @@ public:
         return audio;
     }
 
+    /** The names in the plug-in's first program list, asked for as a validator does. */
+    std::vector<juce::String> programNames() const
+    {
+        std::vector<juce::String> names;
+        Steinberg::Vst::ProgramListInfo list {};
+
+        if (units == nullptr || units->getProgramListCount() < 1 || units->getProgramListInfo (0, list) != 0)
+            return names;
+
+        for (Steinberg::int32 program = 0; program < list.programCount; ++program)
+        {
+            Steinberg::Vst::String128 name {};
+            units->getProgramName (list.id, program, name);
+            names.emplace_back (
+                juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (name)));
+        }
+
+        return names;
+    }
+
     /** Makes the next call with the C library's block of exit handlers full, so that a static that the plug-in makes
         on first use shows among its allocations. */
     void fillExitHandlersBeforeNextCall() { fillsExitHandlers = true; }
@@ -161,6 +186,7 @@ public:
 
 private:
     Steinberg::Vst::IAudioProcessor* processor = nullptr;
+    Steinberg::Vst::IUnitInfo* units = nullptr;
     Steinberg::Vst::ProcessContext context {};
     const int blockSize;
     bool fillsExitHandlers = false;

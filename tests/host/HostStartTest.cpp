@@ -5,6 +5,15 @@
 // What a host meets as it starts an instance: the names it lists, the first blocks, and what it does with their MIDI.
 namespace quarvel
 {
+TEST_F (PluginHost, NamesItsProgram)
+{
+    const auto plugin = createInstance();
+    test::BareProcess host (*plugin, blockSize);
+    ASSERT_TRUE (host.isReady());
+
+    EXPECT_THAT (host.programNames(), testing::ElementsAre ("Default"));
+}
+
 TEST_F (PluginHost, TakesTheFirstPositionOfTheHostWithoutAllocating)
 {
     const auto plugin = createInstance();
