@@ -1,5 +1,5 @@
 #include "engine/BlockMidiOutput.h"
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <gmock/gmock.h>
 

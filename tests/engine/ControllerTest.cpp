@@ -78,7 +78,7 @@ TEST_F (Controller, APageChangeAppliesToTheNextPadOfTheSameBlock)
     EXPECT_THAT (hexOf (output.midi), ElementsAre ("90 51 15", "80 59 00", "90 4f 27"));
 }
 
-TEST_F (Controller, IsProgrammedClearedAndLitAndThenLeftAlone)
+TEST_F (Controller, IsProgrammedClearedAndLitTwiceAndThenLeftAlone)
 {
     addSample (1, constant (0.5f, 1.0));
     setBox (2, R"({"type": 3, "group": 1})");
@@ -94,6 +94,7 @@ TEST_F (Controller, IsProgrammedClearedAndLitAndThenLeftAlone)
     EXPECT_THAT (all.subspan (3, 4), ElementsAre ("90 51 00", "91 51 00", "92 51 00", "90 52 00"));
     EXPECT_THAT (all.subspan (194, 5), ElementsAre ("92 12 00", "90 51 15", "90 52 07", "90 53 01", "80 5b 00"));
     EXPECT_THAT (all.subspan (206, 2), ElementsAre ("90 59 27", "80 4f 00"));
+    EXPECT_EQ (hexOf (run (samplesPerBeat).midi), sent) << "once more, for a host that faded its track in";
     EXPECT_THAT (hexOf (run (samplesPerBar).midi), IsEmpty());
 }
 
@@ -103,6 +104,7 @@ TEST_F (Controller, ALoopFlashesThenPulsesAndItsGroupShowsItsEnd)
     setBox (2, R"({"type": 3, "group": 1})");
     playHead.playing = true;
     reinitialise();
+    run (samplesPerBeat); // The lights are sent again meanwhile.
     const auto output = run (3 * samplesPerBar, midi ({ press (0, 36'000), control (91, samplesPerBar + 36'000) }));
 
     EXPECT_THAT (hexOf (output.midi, 81),

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineRig.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +80,9 @@ TEST (RealTime, TheAudioCallbackNeitherAllocatesNorFrees)
             instance.context.launchpadEvents.publish ({ LaunchpadEvent::reinitialise });
             instance.context.boxes.setProperty (5, boxKey::color, block / 1000);
             instance.context.samples.setBoxVoice (3, slotOf (sine (220.0, 0.2)));
+
+            // A static that the audio thread made on first use would then allocate too.
+            fillExitHandlers();
         }
 
         instance.prepareBlock();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/AllocationCounter.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wnon-virtual-dtor", "-Wshadow", "-Wzero-as-null-pointer-constant",
@@ -8,8 +10,10 @@ JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wnon-virtual-dtor", "-Wshadow", "-Wzero-a
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstevents.h>
 #include <pluginterfaces/vst/ivstprocesscontext.h>
+#include <pluginterfaces/vst/ivstunits.h>
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
+#include <optional>
 #include <vector>
 
 // A DAW's side of a VST3's process call, made without JUCE's hosting code in between: that code frames a SysEx
@@ -94,13 +98,19 @@ public:
         component = visitor.component;
 
         if (component != nullptr)
+        {
             component->queryInterface (Steinberg::Vst::IAudioProcessor::iid, reinterpret_cast<void**> (&processor));
+            component->queryInterface (Steinberg::Vst::IUnitInfo::iid, reinterpret_cast<void**> (&units));
+        }
     }
 
     ~BareProcess()
     {
         if (processor != nullptr)
             processor->release();
+
+        if (units != nullptr)
+            units->release();
     }
 
     bool isReady() const { return processor != nullptr; }
@@ -123,6 +133,13 @@ public:
 
         component->setActive (true);
         processor->setProcessing (true);
+    }
+
+    /** From the next block on, the transport rolls at this tempo. */
+    void play (double tempo)
+    {
+        context.state |= Steinberg::Vst::ProcessContext::kPlaying;
+        context.tempo = tempo;
     }
 
     /** One block that hands over only the first `numBuses` stereo outputs, whose audio it returns, two channels a
@@ -153,15 +170,47 @@ public:
         data.inputEvents = &input;
         data.outputEvents = &output;
 
-        processor->process (data);
+        if (std::exchange (fillsExitHandlers, false))
+            fillExitHandlers();
+
+        allocationsInProcess = countAllocations ([&] { processor->process (data); });
         return audio;
     }
+
+    /** The names in the plug-in's first program list, asked for as a validator does. */
+    std::vector<juce::String> programNames() const
+    {
+        std::vector<juce::String> names;
+        Steinberg::Vst::ProgramListInfo list {};
+
+        if (units == nullptr || units->getProgramListCount() < 1 || units->getProgramListInfo (0, list) != 0)
+            return names;
+
+        for (Steinberg::int32 program = 0; program < list.programCount; ++program)
+        {
+            Steinberg::Vst::String128 name {};
+            units->getProgramName (list.id, program, name);
+            names.emplace_back (
+                juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (name)));
+        }
+
+        return names;
+    }
+
+    /** Makes the next call with the C library's block of exit handlers full, so that a static that the plug-in makes
+        on first use shows among its allocations. */
+    void fillExitHandlersBeforeNextCall() { fillsExitHandlers = true; }
+
+    /** How often the plug-in allocated or freed memory in the last call, when that can be told. */
+    std::optional<int> allocationsInProcess;
 
 private:
     Steinberg::Vst::IComponent* component = nullptr; // The instance's own, which it keeps.
     Steinberg::Vst::IAudioProcessor* processor = nullptr;
+    Steinberg::Vst::IUnitInfo* units = nullptr;
     Steinberg::Vst::ProcessContext context {};
     const int blockSize;
+    bool fillsExitHandlers = false;
 };
 
 } // namespace quarvel::test

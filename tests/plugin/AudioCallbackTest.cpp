@@ -27,7 +27,7 @@ TEST_F (AudioCallback, ALoadedProjectLightsTheControllerAndPlays)
     EXPECT_THAT (sent, testing::Contains ("90 51 15"));
 
     const auto output = loaded.run (samplesPerBeat, midi ({ press (0) }));
-    EXPECT_TRUE (output.midi.isEmpty());
+    EXPECT_EQ (hexOf (output.midi), sent) << "the lights once more, for a host that faded its track in";
     EXPECT_NEAR (output.audio.getSample (4, 5000), 0.4f, 1.0e-4f);
     EXPECT_NEAR (output.audio.getSample (5, 5000), 0.2f, 1.0e-4f);
 }

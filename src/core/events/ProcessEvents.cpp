@@ -4,42 +4,41 @@ namespace quarvel
 {
 namespace
 {
-template <typename Event>
-EventEmitter<const Event&>& listOf()
-{
-    static EventEmitter<const Event&> list;
-    return list;
-}
+// The lists are made as the library is loaded. Made on first use, the position list would be made by the first block
+// of the first instance: a static made there registers its destructor with the C library, which then allocates.
+EventEmitter<const PlayerEvent&> playerEvents;
+EventEmitter<const NoteEvent&> noteEvents;
+EventEmitter<const HostPosition&> positionEvents;
 } // namespace
 
 Subscription subscribePlayerEvent (std::function<void (const PlayerEvent&)> listener)
 {
-    return listOf<PlayerEvent>().subscribe (std::move (listener));
+    return playerEvents.subscribe (std::move (listener));
 }
 
 void publishPlayerEvent (const PlayerEvent& event)
 {
-    listOf<PlayerEvent>().publish (event);
+    playerEvents.publish (event);
 }
 
 Subscription subscribeNoteEvent (std::function<void (const NoteEvent&)> listener)
 {
-    return listOf<NoteEvent>().subscribe (std::move (listener));
+    return noteEvents.subscribe (std::move (listener));
 }
 
 void publishNoteEvent (const NoteEvent& event)
 {
-    listOf<NoteEvent>().publish (event);
+    noteEvents.publish (event);
 }
 
 Subscription subscribePositionInfo (std::function<void (const HostPosition&)> listener)
 {
-    return listOf<HostPosition>().subscribe (std::move (listener));
+    return positionEvents.subscribe (std::move (listener));
 }
 
 void publishPositionInfo (const HostPosition& position)
 {
-    listOf<HostPosition>().publish (position);
+    positionEvents.publish (position);
 }
 
 } // namespace quarvel

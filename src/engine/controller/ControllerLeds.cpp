@@ -15,6 +15,12 @@ using Phase = BeatPlayerProcessor::Phase;
 
 constexpr double refreshSeconds = 0.05;
 
+// A host may fade a track in when it starts, and drop or dim the notes that carry the colours meanwhile: one fades in
+// over 70 ms, from nothing. The controller would then stay dark until something changed, so every reinitialisation is
+// sent once more when such a fade is over.
+constexpr double repeatAfterSeconds = 0.25;
+constexpr auto repeatAfterRefreshes = static_cast<int> (repeatAfterSeconds / refreshSeconds + 0.5);
+
 GroupState nextGroupState (GroupState previous, Phase firstTrack, Phase secondTrack, const LoopGroup& loops)
 {
     const auto eitherTrackIs = [&] (Phase phase) { return firstTrack == phase || secondTrack == phase; };
@@ -83,10 +89,16 @@ void ControllerLeds::requestReinitialise()
 
 void ControllerLeds::writeOutput (juce::MidiBuffer& output)
 {
-    const auto reinitialise = reinitialiseRequested.exchange (false);
     const auto refresh = refreshRequested.exchange (false);
+    const auto isRefreshDue = ++ledBlockCounter % ledRefreshPeriod == 0;
+    auto reinitialise = reinitialiseRequested.exchange (false);
 
-    if (++ledBlockCounter % ledRefreshPeriod != 0 && ! refresh && ! reinitialise)
+    if (reinitialise)
+        refreshesUntilRepeat = repeatAfterRefreshes;
+    else if (isRefreshDue && refreshesUntilRepeat > 0)
+        reinitialise = --refreshesUntilRepeat == 0;
+
+    if (! isRefreshDue && ! refresh && ! reinitialise)
         return;
 
     const auto page = context.settings.get (setting::pageNo);

@@ -28,6 +28,7 @@ public:
     void readControllerType();
 
     void requestRefresh() noexcept { refreshRequested = true; }
+    /** Puts the controller into programmer mode and sends it the whole picture, at once and again a moment later. */
     void requestReinitialise();
 
     /** Audio thread, once for each block. */
@@ -46,6 +47,7 @@ private:
 
     int ledRefreshPeriod = 10; // In blocks.
     juce::int64 ledBlockCounter = 0;
+    int refreshesUntilRepeat = 0; // Until a reinitialisation is sent again; 0 when none is.
 
     std::atomic<bool> hasLights { false };
     std::atomic<bool> refreshRequested { false };

@@ -1,6 +1,7 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <cstdlib>
+#include <functional>
 
 // JUCE's containers call malloc themselves, so replacing operator new would miss them.
 #if defined(__has_feature)
@@ -75,4 +76,18 @@ std::optional<int> quarvel::test::countAllocations (const std::function<void()>&
     const auto before = numCalls;
     function();
     return canCount ? std::optional (numCalls - before) : std::nullopt;
+}
+
+void quarvel::test::fillExitHandlers()
+{
+    constexpr int handlersPerBlock = 32; // glibc's
+    const auto registerHandler = [] { std::atexit ([] {}); };
+
+    // When registering one allocates, a new block has begun.
+    for (int i = 0; i < handlersPerBlock; ++i)
+        if (countAllocations (registerHandler) != 0)
+            break;
+
+    for (int i = 1; i < handlersPerBlock; ++i)
+        registerHandler();
 }
