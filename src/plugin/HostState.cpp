@@ -1,11 +1,22 @@
 #include "plugin/HostState.h"
 
 #include "core/Context.h"
+#include "plugin/MessageLoopStandIn.h"
 
 namespace quarvel
 {
 namespace
 {
+// How often an edit that the host has not heard of looks for the host's thread.
+constexpr int hostThreadPollMs = 250;
+
+/** A host may take calls on its own threads only. JUCE's message thread is one of them while the host runs the loop;
+    in a host that does not, the loop runs on a thread that the plug-in started: JUCE's own or the stand-in. */
+bool isHostsOwnThread()
+{
+    return juce::Thread::getCurrentThread() == nullptr && ! MessageLoopStandIn::isServingHere();
+}
+
 /** Playing changes the page, and the host itself sets tempo and time signature: neither is work that could be lost. */
 std::vector<SettingKey> editedSettings()
 {
@@ -33,6 +44,7 @@ HostState::HostState (Context& instance, std::function<void (const ProjectState&
 
 HostState::~HostState()
 {
+    stopTimer();
     cancelPendingUpdate();
 }
 
@@ -94,8 +106,31 @@ void HostState::handleAsyncUpdate()
 
 void HostState::reportEdit()
 {
-    if (! isApplying)
+    if (isApplying)
+        return;
+
+    editUnreported = true;
+    tellHostOnItsThread();
+}
+
+void HostState::timerCallback()
+{
+    tellHostOnItsThread();
+}
+
+/** The host hears of an edit once, and only on a thread of its own: until the loop runs there, the edit waits. */
+void HostState::tellHostOnItsThread()
+{
+    if (editUnreported && isHostsOwnThread())
+    {
+        editUnreported = false;
         notifyHost();
+    }
+
+    if (! editUnreported)
+        stopTimer();
+    else if (! isTimerRunning())
+        startTimer (hostThreadPollMs);
 }
 
 } // namespace quarvel

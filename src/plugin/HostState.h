@@ -16,25 +16,30 @@ class Context;
     A state restored elsewhere waits here until the message thread has applied all of it. Until then a save returns
     that state, so the host never gets the old project back, or half of each.
 */
-class HostState : private juce::AsyncUpdater
+class HostState : private juce::AsyncUpdater, private juce::Timer
 {
 public:
-    /** Both are called on the message thread: `apply` with a restored state, and `onEdited` whenever the project has
-        come to differ from what the host last saved or restored. */
+    /** Both are called on the message thread: `apply` with a restored state, and `onEdited` once the project has come
+       to differ from what the host last saved or restored, while the message thread is one of the host's own. */
     HostState (Context&, std::function<void (const ProjectState&)> apply, std::function<void()> onEdited);
     ~HostState() override;
 
     ProjectState save() const;
     void restore (const ProjectState&);
 
+    /** Message thread: the project now differs from what the host holds, though nothing in it was edited. */
+    void reportEdit();
+
 private:
     void handleAsyncUpdate() override;
-    void reportEdit();
+    void timerCallback() override;
+    void tellHostOnItsThread();
 
     Context& context;
     const std::function<void (const ProjectState&)> applyState;
     const std::function<void()> notifyHost;
     bool isApplying = false;
+    bool editUnreported = false;
 
     juce::CriticalSection lock;
     std::shared_ptr<const ProjectState> pending;

@@ -89,7 +89,7 @@ bool OrvAudioProcessor::loadProjectState (const juce::String& text, const juce::
     hostState->restore (*state);
 
     if (source != juce::File())
-        markHostProjectUnsaved (*this);
+        hostState->reportEdit();
 
     return true;
 }

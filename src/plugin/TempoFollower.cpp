@@ -5,6 +5,7 @@
 #include "engine/HostTransport.h"
 #include "engine/loops/LoopPlayerProcessor.h"
 #include "music-tools/Tools.h"
+#include "plugin/MessageLoopStandIn.h"
 #include "plugin/ModuleStartup.h"
 #include "samples/SampleLoader.h"
 #include "samples/boxes/SampleDescription.h"
@@ -15,7 +16,7 @@ namespace
 {
 constexpr int periodMs = 30;
 
-// An offline block looks again this often, and gives up on a message thread that has not ticked for this long.
+// An offline block looks again this often, and stops waiting for a message thread that has not ticked for this long.
 constexpr int offlinePollMs = 20;
 constexpr double stalledMessageThreadMs = 2000.0;
 
@@ -83,7 +84,10 @@ void TempoFollower::update (double nowMs)
 
     holdOrReleaseLoops();
     hostWasPlaying = playing;
+
     ++published.ticks;
+    published.tickThread = juce::Thread::getCurrentThreadId();
+    published.onPluginsOwnLoop = juce::Thread::getCurrentThread() != nullptr;
     publishState();
     callWhenConverted();
 }
@@ -226,14 +230,19 @@ void TempoFollower::waitUntilInStep (double blockSeconds)
     const auto ramping = offlineRamp.follow (host.hostBpm, blockSeconds);
     const auto isReady = [this, ramping] { return ramping ? hasTakenHostInfo (true) : isInStep(); };
 
-    // A host that renders on the message thread could never be answered.
+    // A host that renders on its message thread could never be answered.
     if (isReady() || juce::MessageManager::getInstanceWithoutCreating() == nullptr
         || juce::MessageManager::getInstance()->isThisTheMessageThread())
         return;
 
+    // A message thread that has stalled is not waited for again until it ticks.
+    auto lastTick = published.ticks.load();
+
+    if (lastTick == stalledAtTick)
+        return;
+
     offlineWaiting = ! ramping;
     offlineBlockWaited = true;
-    auto lastTick = published.ticks.load();
     auto lastTickSeenMs = juce::Time::getMillisecondCounterHiRes();
 
     while (! isReady())
@@ -248,7 +257,18 @@ void TempoFollower::waitUntilInStep (double blockSeconds)
         }
         else if (now - lastTickSeenMs > stalledMessageThreadMs)
         {
-            break;
+            stalledAtTick = tick;
+
+            // A loop of the plug-in's own that has stopped is busy, but a host's may never run again: the stand-in
+            // runs it from now on.
+            const auto ownLoopIsBusy =
+                published.onPluginsOwnLoop
+                && published.tickThread == juce::MessageManager::getInstance()->getCurrentMessageThread();
+
+            if (ownLoopIsBusy || ! MessageLoopStandIn::serve())
+                break;
+
+            lastTickSeenMs = now;
         }
     }
 

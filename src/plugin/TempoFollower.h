@@ -45,8 +45,9 @@ public:
     /** Audio thread, for a host that renders offline, before a block of this length: waits until the tempo and metre of
         the block have been taken and the loops converted to them, and for the project's samples. While the tempo ramps,
         its blocks wait only for each new whole tempo to be taken, and the loops made for another are silent, as they
-        are live; they are converted once, where it ends. Returns at once when there is nothing to wait for, and gives
-       up when the message thread does not run. */
+        are live; they are converted once, where it ends. Returns at once when there is nothing to wait for. A message
+        thread that stops ticking is waited for once, until it ticks again; when the loop is the host's, a stand-in
+        takes it over (MessageLoopStandIn), and the wait goes on. */
     void waitUntilInStep (double blockSeconds);
 
 private:
@@ -89,11 +90,14 @@ private:
         std::atomic<double> bpm { 0.0 };
         std::atomic<int> numerator { 0 }, denominator { 0 };
         std::atomic<bool> busy { false }; // converting, or holding loops
-        std::atomic<unsigned> ticks { 0 };
+        std::atomic<std::int64_t> ticks { 0 };
+        std::atomic<juce::Thread::ThreadID> tickThread { nullptr };
+        std::atomic<bool> onPluginsOwnLoop { false }; // The last tick came from a thread that JUCE started.
     };
 
     Published published;
     std::atomic<bool> newProjectExpected { false }, offlineWaiting { false }, offlineBlockWaited { false };
+    std::atomic<std::int64_t> stalledAtTick { -1 }; // The last tick before the message thread stalled.
     juce::WaitableEvent stateChanged;
     TempoRamp offlineRamp; // Audio thread.
 };

@@ -124,10 +124,12 @@ struct HostTempo : PluginHost
         return audio;
     }
 
-    /** Renders the first output as a DAW does: on a thread of its own, while its message thread goes on. What a block
-        is given comes from `beforeBlock`, which may also change the host's tempo there. */
+    /** Renders the first output as a DAW does: on a thread of its own, while its message thread goes on, or with
+        `hostRunsItsLoop` false, waits for it without running the loop. What a block is given comes from
+        `beforeBlock`, which may also change the host's tempo there. */
     std::vector<float> renderOffline (juce::AudioProcessor& plugin, int numSamples,
-                                      const std::function<juce::MidiBuffer (int start)>& beforeBlock)
+                                      const std::function<juce::MidiBuffer (int start)>& beforeBlock,
+                                      bool hostRunsItsLoop = true)
     {
         std::vector<float> rendered;
         std::atomic<bool> finished = false;
@@ -144,7 +146,9 @@ struct HostTempo : PluginHost
                 finished = true;
             });
 
-        EXPECT_TRUE (test::waitUntil ([&] { return finished.load(); }));
+        if (hostRunsItsLoop)
+            EXPECT_TRUE (test::waitUntil ([&] { return finished.load(); }));
+
         renderer.join();
         return rendered;
     }
@@ -186,6 +190,34 @@ TEST_F (HostTempo, AnOfflineRenderRightAfterARestoreHasItsLoopsConvertedAndOnThe
         EXPECT_GT (std::abs (samples[480]), 0.2f) << bar;
         EXPECT_GT (std::abs (samples[barLength - 960]), 0.2f) << bar << ": the loop at its old length would be over";
     }
+}
+
+TEST_F (HostTempo, AnExportFromAHostThatRunsNoMessageLoopPlaysTheRestoredProject)
+{
+    // A host that hands the plug-in its run loop, as Ardour 8 does to every instance and any host to a window, becomes
+    // its message thread. This one restores and prepares there, then renders a bar with its loop converted to the
+    // host's tempo, without ever running the loop: a headless export.
+    head.bpm = 100.0;
+    head.playing = true;
+    const auto loop = writeWav ("loops/bar.wav", 0.25f, 2.0, sampleRate);
+    const auto plugin = createInstance();
+    plugin->setNonRealtime (true);
+    plugin->enableAllBuses();
+    plugin->setPlayHead (&head);
+    const auto window = openWindow (*plugin);
+
+    restoreProject (*plugin, test::projectWith ({ loopBox (1, loop) }, { { "bpm", 120.0 } }));
+    plugin->prepareToPlay (sampleRate, blockSize);
+
+    const auto barLength = juce::roundToInt (4 * 60.0 / 100.0 * sampleRate);
+    const auto rendered = renderOffline (
+        *plugin, barLength, [] (int start) { return start == 0 ? press ({ 0 }) : juce::MidiBuffer(); }, false);
+
+    EXPECT_GT (std::abs (rendered[480]), 0.2f) << "the loop plays from the first bar line";
+    EXPECT_GT (std::abs (rendered[(size_t) barLength - 960]), 0.2f) << "at the host's tempo";
+
+    // Once the host runs its loop again, the plug-in answers there.
+    EXPECT_TRUE (test::waitUntil ([&] { return savedProject (*plugin)->getDoubleAttribute ("bpm") == 100.0; }));
 }
 
 TEST_F (HostTempo, AnOfflineRenderGoesOnWithItsLoopsAtTheNewTempoFromTheBlockOfAChange)

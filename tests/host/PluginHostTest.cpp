@@ -1,6 +1,8 @@
 #include "PluginHost.h"
 
 #include <gmock/gmock.h>
+#include <mutex>
+#include <thread>
 
 namespace quarvel
 {
@@ -172,6 +174,47 @@ TEST_F (PluginHost, SoundsOnEveryPairWhenTheHostMapsOneSideOfOne)
         if (sideHeard >= 0)
             EXPECT_GT (audio.getMagnitude (2 * bus + sideHeard, 0, blockSize), 0.05f);
     }
+}
+
+TEST_F (PluginHost, TellsTheHostOfAChangedProjectOnlyOnTheHostsOwnThread)
+{
+    struct Host final : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            const std::scoped_lock lock (mutex);
+
+            if (details.nonParameterStateChanged)
+                threads.push_back (std::this_thread::get_id());
+        }
+
+        std::vector<std::thread::id> told()
+        {
+            const std::scoped_lock lock (mutex);
+            return threads;
+        }
+
+        std::mutex mutex;
+        std::vector<std::thread::id> threads;
+    } host;
+
+    const auto plugin = createInstance();
+    plugin->addListener (&host);
+
+    // The box's file has gone, so its load marks it, and the project differs from what the host restored.
+    restoreProject (*plugin, test::projectWith ({ R"({"type": 5, "id": 1, "filePath": "/gone/snare.wav"})" }));
+    plugin->prepareToPlay (sampleRate, blockSize);
+    ASSERT_TRUE (test::waitUntil (
+        [&] { return savedProject (*plugin)->getStringAttribute ("data").contains (R"("error": true)"); }));
+
+    // Without a window the plug-in's messages run on a thread of its own. The host hears of the change once its own
+    // thread runs them, here when it opens the window.
+    const auto window = openWindow (*plugin);
+    ASSERT_TRUE (test::waitUntil ([&] { return ! host.told().empty(); }));
+    EXPECT_THAT (host.told(), testing::Each (std::this_thread::get_id()));
+    plugin->removeListener (&host);
 }
 
 TEST_F (PluginHost, AClickInTheWindowPlaysAPad)
