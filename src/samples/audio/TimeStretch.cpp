@@ -10,7 +10,9 @@ namespace
 {
 using Stretcher = RubberBand::RubberBandStretcher;
 
-// The finer engine keeps drum onsets within a millisecond; the faster one smears them by up to nine.
+// The finer engine keeps drum onsets within a millisecond of where the tempo puts them when it speeds a loop up, and
+// within about one and a half when it slows one down by a quarter; the faster engine smears them by up to nine. Its
+// short window is four times as fast, but moves them by up to three and a half (scripts/bench weighs the two).
 constexpr Stretcher::Options stretcherOptions = Stretcher::OptionProcessOffline | Stretcher::OptionEngineFiner
                                                 | Stretcher::OptionChannelsTogether | Stretcher::OptionThreadingNever;
 
