@@ -6,7 +6,8 @@ namespace quarvel
 {
 namespace
 {
-constexpr std::string_view utf8Mark = "\xef\xbb\xbf", utf16LittleEndianMark = "\xff\xfe", utf16BigEndianMark = "\xfe\xff";
+constexpr std::string_view utf8Mark = "\xef\xbb\xbf", utf16LittleEndianMark = "\xff\xfe",
+                           utf16BigEndianMark = "\xfe\xff";
 constexpr int firstHighSurrogate = 0xd800, firstLowSurrogate = 0xdc00, surrogateRange = 0x400, surrogateBits = 10;
 constexpr juce::juce_wchar replacementCharacter = 0xfffd;
 
@@ -20,7 +21,8 @@ std::string fromUtf16 (std::string_view bytes, bool isLittleEndian)
 {
     const auto unitAt = [&] (size_t index)
     {
-        const auto first = static_cast<unsigned char> (bytes[index]), second = static_cast<unsigned char> (bytes[index + 1]);
+        const auto first = static_cast<unsigned char> (bytes[index]),
+                   second = static_cast<unsigned char> (bytes[index + 1]);
         return isLittleEndian ? first | second << 8 : first << 8 | second;
     };
 
@@ -34,7 +36,8 @@ std::string fromUtf16 (std::string_view bytes, bool isLittleEndian)
         if (isSurrogate (static_cast<int> (character), firstHighSurrogate) && hasLow)
         {
             index += 2;
-            character = 0x10000 + ((character - firstHighSurrogate) << surrogateBits) + (unitAt (index) - firstLowSurrogate);
+            character =
+                0x10000 + ((character - firstHighSurrogate) << surrogateBits) + (unitAt (index) - firstLowSurrogate);
         }
         else if (isSurrogate (static_cast<int> (character), firstHighSurrogate)
                  || isSurrogate (static_cast<int> (character), firstLowSurrogate))
@@ -78,8 +81,8 @@ int forEachIniLine (std::string_view bytes, const std::function<void (const juce
         if (line.find ('\0') != line.npos)
             ++leftOut;
         else
-            read (withStandInsForStrayBytes ({ juce::CharPointer_UTF8 (line.data()),
-                                               juce::CharPointer_UTF8 (line.data() + line.size()) }));
+            read (withStandInsForStrayBytes (
+                { juce::CharPointer_UTF8 (line.data()), juce::CharPointer_UTF8 (line.data() + line.size()) }));
     }
 
     return leftOut;
