@@ -8,7 +8,7 @@ namespace quarvel
 {
 namespace
 {
-constexpr std::string_view whiteSpace = " \t\n\r\v\f";
+constexpr std::string_view whiteSpace = " \t\n\r\v\f", endsOfScalar = " \t\n\r\v\f,]}";
 constexpr size_t escapeDigits = 4;
 constexpr int firstHighSurrogate = 0xd800, firstLowSurrogate = 0xdc00, surrogateRange = 0x400;
 
@@ -47,31 +47,34 @@ std::optional<std::string_view> takeValue (std::string_view& json)
 {
     skipWhiteSpace (json);
     const auto start = json;
+    const auto taken = [&] { return start.substr (0, start.size() - json.size()); };
 
     if (json.starts_with ('"') || json.starts_with ('\''))
-        return skipQuoted (json) ? std::optional (start.substr (0, start.size() - json.size())) : std::nullopt;
+        return skipQuoted (json) ? std::optional (taken()) : std::nullopt;
 
     if (! json.starts_with ('[') && ! json.starts_with ('{'))
     {
-        json.remove_prefix (std::min (json.find_first_of (std::string (whiteSpace) + ",]}"), json.size()));
-        return json.size() < start.size() ? std::optional (start.substr (0, start.size() - json.size())) : std::nullopt;
+        json.remove_prefix (std::min (json.find_first_of (endsOfScalar), json.size()));
+        return taken().empty() ? std::nullopt : std::optional (taken());
     }
 
     for (int depth = 0; ! json.empty();)
     {
         const auto c = json.front();
 
-        if ((c == '"' || c == '\'') && ! skipQuoted (json))
-            return {};
-
         if (c == '"' || c == '\'')
+        {
+            if (! skipQuoted (json))
+                return {};
+
             continue;
+        }
 
         depth += (c == '[' || c == '{') - (c == ']' || c == '}');
         json.remove_prefix (1);
 
         if (depth == 0)
-            return start.substr (0, start.size() - json.size());
+            return taken();
     }
 
     return {};
