@@ -222,8 +222,7 @@ TEST (ConfigFile, AStrayByteCostsOnlyItsLineAndAFileWithoutSettingsIsSetAside)
         EXPECT_EQ (config.takeSetAsideNote().isNotEmpty(), isSetAside) << name;
         EXPECT_EQ (aside.existsAsFile(), isSetAside) << name;
 
-        if (isSetAside)
-            EXPECT_TRUE (bytesOf (aside) == bytes) << name << ": kept whole";
+        EXPECT_TRUE (! isSetAside || bytesOf (aside) == bytes) << name << ": kept whole";
     }
 }
 
