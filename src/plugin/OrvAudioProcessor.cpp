@@ -1,6 +1,7 @@
 #include "plugin/OrvAudioProcessor.h"
 
 #include "assets/JuceCompat.h"
+#include "core/files/SafeWrite.h"
 #include "core/files/StoredPaths.h"
 #include "plugin/HostState.h"
 #include "themes/ThemeRegistry.h"
@@ -120,6 +121,11 @@ void OrvAudioProcessor::applyProjectState (const ProjectState& state)
     // The states of earlier versions do not say whether the project has a file; only one that was never saved kept
     // the first name.
     context.projectHasFile = state.hasFile.value_or (fileName != juce::String (defaultProjectName) + projectExtension);
+
+    // Saves and renders that were killed left their temporaries beside the project, which only the next save there
+    // would clear otherwise.
+    if (context.projectHasFile && context.toAbsolutePath (fileName).existsAsFile())
+        removeStaleTemporaries (context.getDocFolder());
 
     // Under a host, its tempo and metre hold, whatever the project was saved with.
     tempoFollower.followHostAgain();

@@ -48,8 +48,8 @@ TEST (ConfigFile, TheFirstStartCreatesTheFoldersAndTheFile)
 TEST (ConfigFile, ReadsLooseAndHostileLines)
 {
     const auto values =
-        ConfigValues::parse (" theme = \"Light\" \n=Dark\rnonsense\r\nwindowScale=12\nautoConvertTempo=yes\n"
-                             "autoConvertDelay=600\ncacheFolder=relative\nmediaExplorerFolders=");
+        *ConfigValues::parse (" theme = \"Light\" \n=Dark\rnonsense\r\nwindowScale=12\nautoConvertTempo=yes\n"
+                              "autoConvertDelay=600\ncacheFolder=relative\nmediaExplorerFolders=");
 
     EXPECT_EQ (values.theme, "Light");
     EXPECT_EQ (values.windowScale, 10000);
@@ -147,6 +147,83 @@ TEST (ConfigFile, WhatCannotBeReadIsSetAsideAndReported)
     const ConfigFile fromLink;
     EXPECT_TRUE (folder.getChildFile ("config-unreadable(2).ini").isSymbolicLink());
     EXPECT_TRUE (test::isFifo (aside));
+}
+
+TEST (ConfigFile, AStrayByteCostsOnlyItsLineAndAFileWithoutSettingsIsSetAside)
+{
+    const auto folder = ConfigFile().appFolder();
+    const auto ini = folder.getChildFile ("config.ini"), aside = folder.getChildFile ("config-unreadable.ini");
+    const auto cache = folder.getChildFile ("cache").getFullPathName().toStdString();
+
+    const auto settings = [] (const std::string& middle)
+    {
+        return "theme=Light\r\nlastLoopFolder=/loops\r\n" + middle
+               + "\r\nwindowScale=12500\r\nautoConvertTempo=0\r\nautoConvertDelay=7";
+    };
+    const auto written = [&] (const std::string& sampleFolder)
+    {
+        return "cacheFolder=" + cache + "\r\ntheme=Light\r\nlastLoopFolder=/loops\r\nlastSampleFolder=" + sampleFolder
+               + "\r\nwindowScale=12500\r\nautoConvertTempo=0\r\nautoConvertDelay=7\r\nmediaExplorerFolders=";
+    };
+    const auto defaults = "cacheFolder=" + cache
+                          + "\r\ntheme=\r\nlastLoopFolder=\r\nlastSampleFolder=\r\nwindowScale=10000\r\n"
+                            "autoConvertTempo=1\r\nautoConvertDelay=5\r\nmediaExplorerFolders=";
+    const auto utf16 = [] (const std::string& text, const std::string& mark, bool isLittleEndian)
+    {
+        auto bytes = mark;
+
+        for (const auto c : text)
+            bytes += isLittleEndian ? std::string { c, '\0' } : std::string { '\0', c };
+
+        return bytes;
+    };
+    const auto noise = [] (size_t size)
+    {
+        juce::Random random (29);
+        std::string bytes (size, '\0');
+        std::ranges::generate (bytes, [&] { return static_cast<char> (random.nextInt (256)); });
+        return bytes;
+    };
+
+    const std::string sampleFolder = "lastSampleFolder=/samples";
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        std::string expected; ///< empty: the file is set aside whole and the defaults are written
+    } cases[] {
+        { "a NUL in a value", settings (std::string ("lastSampleFolder=/a\0b\0c", 24)), written ("") },
+        { "64 kB of junk in the middle", settings (noise (64 << 10) + "\r\n" + sampleFolder), written ("/samples") },
+        // A stray byte is written as its stand-in, which reads back as the byte.
+        { "a byte of another encoding", settings ("lastSampleFolder=/caf\xe9"), written ("/caf\uefe9") },
+        { "bytes that decode shorter", settings ("lastSampleFolder=/\xc1\xbf\xc0\x80"),
+          written ("/\uefc1\uefbf\uefc0\uef80") },
+        { "UTF-16 LE with its mark", utf16 (settings (sampleFolder), "\xff\xfe", true), written ("/samples") },
+        { "UTF-16 BE with its mark", utf16 (settings (sampleFolder), "\xfe\xff", false), written ("/samples") },
+        { "UTF-16 LE without a mark", utf16 (settings (sampleFolder), "", true), "" },
+        { "1 MB of binary", noise (1 << 20), "" },
+        { "20 MB", settings (sampleFolder) + "\r\n" + std::string (20 << 20, 'x'), "" },
+    };
+
+    const auto bytesOf = [] (const juce::File& file)
+    {
+        juce::MemoryBlock bytes;
+        file.loadFileAsData (bytes);
+        return std::string (static_cast<const char*> (bytes.getData()), bytes.getSize());
+    };
+
+    for (const auto& [name, bytes, expected] : cases)
+    {
+        ASSERT_TRUE (ini.replaceWithData (bytes.data(), bytes.size()) && (! aside.exists() || aside.deleteFile()));
+        ConfigFile config;
+        const auto isSetAside = expected.empty();
+
+        EXPECT_EQ (bytesOf (ini), isSetAside ? defaults : expected) << name;
+        EXPECT_EQ (config.takeSetAsideNote().isNotEmpty(), isSetAside) << name;
+        EXPECT_EQ (aside.existsAsFile(), isSetAside) << name;
+
+        EXPECT_TRUE (! isSetAside || bytesOf (aside) == bytes) << name << ": kept whole";
+    }
 }
 
 TEST (ConfigFile, ALargeFileKeepsItsSettings)

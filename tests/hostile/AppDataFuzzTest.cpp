@@ -76,8 +76,7 @@ TEST_F (AppDataFuzz, ConfigsAreRead)
           [&] (Mutator& mutator)
           {
               const auto bytes = mutatedConfig (mutator);
-              const auto values = ConfigValues::parse (
-                  juce::String::createStringFromData (bytes.data(), static_cast<int> (bytes.size())));
+              const auto values = ConfigValues::parse (bytes).value_or (ConfigValues());
 
               EXPECT_TRUE (values.windowScale >= 7500 && values.windowScale <= 50000);
               EXPECT_TRUE (values.autoConvertDelay >= 1 && values.autoConvertDelay <= 60);

@@ -163,4 +163,84 @@ TEST_F (Render, AnExistingFileSurvivesADeclinedQuestionAndAFullDisk)
     EXPECT_EQ (alerts[1], "Save Error: Unknown audio format.");
 }
 
+/** A folder with what killed saves and renders left in it, an hour and more ago and just now, beside files of the
+   user's that look like theirs in ways that QUARVEL never names its temporaries. */
+struct Leftovers
+{
+    explicit Leftovers (const juce::File& folder)
+    {
+        const auto hex = [] (const char* digit, int count = 32) { return juce::String::repeatedString (digit, count); };
+        const auto in = [&] (const juce::String& name) { return folder.getChildFile (name); };
+
+        stale = { in (".qv" + hex ("a") + ".qvx"), in (".qv" + hex ("b") + ".wav"), in (".qv" + hex ("c")) };
+        kept = { in (".qv" + hex ("d") + ".wav.bak"), in (".qv" + hex ("E") + ".wav"),
+                 in (".qv" + hex ("f", 31) + ".wav"), in ("qv" + hex ("1") + ".wav"),
+                 in (".qv" + hex ("2") + "x.wav"),    in (".qv" + hex ("3") + ".mp3") };
+        const auto link = in (".qv" + hex ("4") + ".wav"), subfolder = in (".qv" + hex ("5") + ".aiff");
+
+        const auto old = juce::Time::getCurrentTime() - juce::RelativeTime::hours (2);
+
+        for (const auto& file : stale)
+            EXPECT_TRUE (file.replaceWithText ("left over") && file.setLastModificationTime (old));
+
+        for (const auto& file : kept)
+            EXPECT_TRUE (file.replaceWithText ("the user's") && file.setLastModificationTime (old));
+
+        // The one with a name of QUARVEL's own that another instance is still filling.
+        EXPECT_TRUE (kept.back().setLastModificationTime (juce::Time::getCurrentTime()));
+
+        const auto target = home().getChildFile ("elsewhere.wav");
+        EXPECT_TRUE (target.replaceWithText ("the user's") && target.setLastModificationTime (old));
+        EXPECT_TRUE (target.createSymbolicLink (link, true));
+        EXPECT_TRUE (subfolder.createDirectory() && subfolder.setLastModificationTime (old));
+        kept.push_back (link);
+        kept.push_back (subfolder);
+    }
+
+    /** Which of the files are where they should not be, or gone where they should not be. */
+    juce::StringArray misplaced() const
+    {
+        juce::StringArray names;
+
+        for (const auto& file : stale)
+            if (file.exists())
+                names.add ("left: " + file.getFileName());
+
+        for (const auto& file : kept)
+            if (! file.exists() || (file.isSymbolicLink() && ! file.getLinkedTarget().existsAsFile()))
+                names.add ("gone: " + file.getFileName());
+
+        return names;
+    }
+
+    std::vector<juce::File> stale, kept;
+};
+
+TEST_F (Render, StaleTemporariesGoFromAFolderThatAProjectIsOpenedFromSavedOrRenderedInto)
+{
+    const auto song = inHome ("Opened/Song.qvx");
+    command (ModalTypes::SaveProjectAs, song);
+    const auto state = saveState();
+
+    const Leftovers opened (song.getParentDirectory());
+    command (ModalTypes::OpenProject, song);
+    EXPECT_EQ (opened.misplaced().joinIntoString (", "), "") << "opened";
+
+    const Leftovers started (song.getParentDirectory());
+    {
+        Rig another;
+        another.restoreState (state);
+    }
+    EXPECT_EQ (started.misplaced().joinIntoString (", "), "") << "started with the project";
+
+    const Leftovers saved (inHome ("Saved/Song.qvx").getParentDirectory());
+    command (ModalTypes::SaveProjectAs, inHome ("Saved/Song.qvx"));
+    EXPECT_EQ (saved.misplaced().joinIntoString (", "), "") << "saved";
+
+    const Leftovers rendered (inHome ("Rendered/mix.wav").getParentDirectory());
+    render (inHome ("Rendered/mix.wav"));
+    EXPECT_EQ (rendered.misplaced().joinIntoString (", "), "") << "rendered";
+    EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
+}
+
 } // namespace quarvel::test

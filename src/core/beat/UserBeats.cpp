@@ -3,9 +3,11 @@
 #include "assets/JuceCompat.h"
 #include "core/Values.h"
 #include "core/beat/BeatKeys.h"
+#include "core/beat/StoredEntries.h"
 #include "core/files/FilesystemPath.h"
 #include "core/files/SafeRead.h"
 #include "core/files/SafeWrite.h"
+#include "core/files/StoredPaths.h"
 
 #include <filesystem>
 
@@ -53,76 +55,113 @@ juce::String checkBeat (const juce::var& beat)
     return {};
 }
 
-const juce::Array<juce::var>* listOf (const juce::var& file, const juce::Identifier& key)
+void addUnused (std::vector<std::string>& unused, std::string text)
 {
-    return file[key].getArray();
+    if (std::ranges::find (unused, text) == unused.end())
+        unused.push_back (std::move (text));
 }
 
-void addUnused (juce::Array<juce::var>& unused, const juce::var& entry)
+/** Calls `read` with each element of a list in the file, its number from 1 and the file's text of it. Should the
+    text be laid out in a way that cannot be followed, JUCE's writing of the element stands in for it. */
+template <typename Read>
+void readList (const juce::var& file, std::string_view bytes, const juce::Identifier& key, Read&& read)
 {
-    const auto text = toJson (entry);
+    const auto* elements = file[key].getArray();
 
-    if (std::ranges::none_of (unused, [&text] (const juce::var& kept) { return toJson (kept) == text; }))
-        unused.add (entry.clone());
+    if (elements == nullptr)
+        return;
+
+    const auto texts = listElements (bytes, key.toString().toRawUTF8());
+    const auto found = texts && texts->size() == static_cast<size_t> (elements->size());
+
+    for (int index = 0; index < elements->size(); ++index)
+    {
+        const auto& element = elements->getReference (index);
+        read (index + 1, element,
+              found ? std::string ((*texts)[static_cast<size_t> (index)]) : toJson (element, true).toStdString());
+    }
+}
+
+std::string listText (const juce::Identifier& key, const juce::Array<juce::var>& used,
+                      const std::vector<std::string>& unused)
+{
+    std::string text = "  \"" + key.toString().toStdString() + "\": [";
+    auto separator = "\n    ";
+
+    const auto add = [&] (const std::string& entry)
+    {
+        text += separator + entry;
+        separator = ",\n    ";
+    };
+
+    for (const auto& entry : used)
+        add (toJson (entry, true).toStdString());
+
+    std::ranges::for_each (unused, add);
+    return text + (used.isEmpty() && unused.empty() ? "]" : "\n  ]");
 }
 } // namespace
 
-std::optional<UserBeats> UserBeats::parse (const juce::String& text, juce::StringArray& skipped)
+std::optional<UserBeats> UserBeats::parse (std::string_view bytes, juce::StringArray& skipped)
 {
     UserBeats read;
     juce::var file;
 
-    if (const auto parsed = parseJson (text, file); parsed.failed() || ! isRecord (file))
+    // JUCE's parser is given stand-ins for stray bytes, and stops at a character 0.
+    const juce::String text (juce::CharPointer_UTF8 (bytes.data()),
+                             juce::CharPointer_UTF8 (bytes.data() + bytes.size()));
+
+    if (const auto parsed = parseJson (withStandInsForStrayBytes (text), file); parsed.failed() || ! isRecord (file))
     {
         skipped.add ("The file is no beat library" + (parsed.failed() ? ": " + parsed.getErrorMessage() : ""));
         return {};
     }
 
-    if (const auto* collections = listOf (file, fileKeys::collections))
-        for (int index = 0; const auto& collection : *collections)
-        {
-            ++index;
+    readList (file, bytes, fileKeys::collections,
+              [&] (int index, const juce::var& collection, std::string entry)
+              {
+                  const auto id = isRecord (collection) ? collectionIdOf (collection) : juce::String();
+                  const juce::String problem = id.isEmpty() || read.hasCollection (id) ? "no id, or one that is taken"
+                                                                                       : whyTextIsNotKept (entry);
+                  if (problem.isEmpty())
+                  {
+                      read.collections.add (collection.clone());
+                  }
+                  else
+                  {
+                      skipped.add ("Collection " + juce::String (index) + ": " + problem);
+                      addUnused (read.unusedCollections, std::move (entry));
+                  }
+              });
 
-            if (isRecord (collection) && collectionIdOf (collection).isNotEmpty()
-                && ! read.hasCollection (collectionIdOf (collection)))
-            {
-                read.collections.add (collection.clone());
-            }
-            else
-            {
-                skipped.add ("Collection " + juce::String (index) + ": no id, or one that is taken");
-                addUnused (read.unusedCollections, collection);
-            }
-        }
+    readList (file, bytes, fileKeys::beats,
+              [&] (int index, const juce::var& beat, std::string entry)
+              {
+                  auto problem = checkBeat (beat);
 
-    if (const auto* beats = listOf (file, fileKeys::beats))
-        for (int index = 0; const auto& beat : *beats)
-        {
-            ++index;
+                  if (problem.isEmpty())
+                      problem = whyTextIsNotKept (entry);
 
-            if (const auto problem = checkBeat (beat); problem.isNotEmpty())
-            {
-                skipped.add ("Beat " + juce::String (index) + ": " + problem);
-                addUnused (read.unusedBeats, beat);
-            }
-            else if (! read.hasBeat (beat))
-            {
-                const auto copy = beat.clone();
-                copy.getDynamicObject()->removeProperty (beatKeys::presetId);
-                read.beats.add (copy);
-            }
-        }
+                  if (problem.isNotEmpty())
+                  {
+                      skipped.add ("Beat " + juce::String (index) + ": " + problem);
+                      addUnused (read.unusedBeats, std::move (entry));
+                  }
+                  else if (! read.hasBeat (beat))
+                  {
+                      const auto copy = beat.clone();
+                      copy.getDynamicObject()->removeProperty (beatKeys::presetId);
+                      read.beats.add (copy);
+                  }
+              });
 
     return read;
 }
 
-juce::String UserBeats::toText() const
+std::string UserBeats::toText() const
 {
-    juce::Array<juce::var> allCollections (collections), allBeats (beats);
-    allCollections.addArray (unusedCollections);
-    allBeats.addArray (unusedBeats);
-
-    return toJson (makeRecord ({ { fileKeys::collections, allCollections }, { fileKeys::beats, allBeats } }));
+    return "{\n" + listText (fileKeys::collections, collections, unusedCollections) + ",\n"
+           + listText (fileKeys::beats, beats, unusedBeats) + "\n}";
 }
 
 void UserBeats::merge (const UserBeats& other)
@@ -168,13 +207,13 @@ std::optional<UserBeats> readUserBeats (const juce::File& file, juce::StringArra
         return {};
     }
 
-    return UserBeats::parse (bytes->toString(), skipped);
+    return UserBeats::parse ({ static_cast<const char*> (bytes->getData()), bytes->getSize() }, skipped);
 }
 
 juce::Result writeUserBeats (const juce::File& file, const UserBeats& stored)
 {
     const auto text = stored.toText();
-    return writeFile (file, text.toRawUTF8(), text.getNumBytesAsUTF8());
+    return writeFile (file, text.data(), text.size());
 }
 
 } // namespace quarvel

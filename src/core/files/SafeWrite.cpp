@@ -148,12 +148,15 @@ juce::File followLinks (juce::File file)
     return file;
 }
 
+/** Exactly the names that reserveTemporary gives: the prefix, a number of 32 lower-case hexadecimal digits and the
+    target's extension, if any, which holds no other full stop. */
 bool isOurTemporaryName (const juce::String& name)
 {
-    const auto digits =
-        name.fromFirstOccurrenceOf (temporaryPrefix, false, false).upToFirstOccurrenceOf (".", false, false);
+    const auto rest = name.substring (juce::String (temporaryPrefix).length());
+    const auto digits = rest.substring (0, uuidDigits), extension = rest.substring (uuidDigits);
+
     return name.startsWith (temporaryPrefix) && digits.length() == uuidDigits
-           && digits.containsOnly ("0123456789abcdef");
+           && digits.containsOnly ("0123456789abcdef") && (extension.isEmpty() || extension.lastIndexOfChar ('.') == 0);
 }
 
 /** Creates a file that must not exist yet; -1 with errno set when it cannot. */
@@ -241,6 +244,9 @@ juce::Result commit (const juce::File& temporary, const juce::File& target)
 
 void removeStaleTemporaries (const juce::File& folder)
 {
+    if (! folder.isDirectory())
+        return;
+
     const auto oldest = juce::Time::getCurrentTime() - staleAge;
 
     for (const auto& entry :

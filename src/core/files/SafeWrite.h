@@ -22,8 +22,9 @@ juce::Result replaceFile (const juce::File& target,
                           const std::function<juce::Result (const juce::File& temporary)>& produce,
                           const juce::File& temporary = {});
 
-/** Deletes the temporary files that killed writers left in a folder, as `replaceFile` does beside its target. One that
-    a write has touched within the last hour is kept: another instance may still be filling it. */
+/** Deletes the temporary files that killed writers left in a folder, as `replaceFile` does beside its target: regular
+    files with the names that it gives, and nothing else, whatever it looks like. One that a write has touched within
+    the last hour is kept: another instance may still be filling it. */
 void removeStaleTemporaries (const juce::File& folder);
 
 /** Fails when any write to the stream fails, whether or not `write` noticed. */

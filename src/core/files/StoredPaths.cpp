@@ -97,10 +97,10 @@ juce::String withStrayBytes (const juce::String& text)
             bytes.appendUTF8Char (character);
     }
 
-    bytes.writeByte (0);
-
-    // Copied byte for byte, which is how JUCE also holds the names that a folder lists.
-    return juce::String (juce::CharPointer_UTF8 (static_cast<const char*> (bytes.getData())));
+    // Copied byte for byte, which is how JUCE also holds the names that a folder lists. The end must be given: without
+    // it JUCE sizes the copy by decoding the characters, which stray bytes can make shorter than the bytes.
+    const auto* start = static_cast<const char*> (bytes.getData());
+    return juce::String (juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (start + bytes.getDataSize()));
 }
 
 namespace

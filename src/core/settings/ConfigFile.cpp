@@ -7,6 +7,7 @@
 #include "core/files/SafeRead.h"
 #include "core/files/SafeWrite.h"
 #include "core/files/StoredPaths.h"
+#include "core/settings/IniLines.h"
 #include "core/settings/SettingKeys.h"
 
 namespace quarvel
@@ -23,24 +24,6 @@ juce::String unquote (const juce::String& value)
     return value.startsWithChar ('"') && value.endsWithChar ('"') ? value.substring (1, value.length() - 1) : value;
 }
 
-/** UTF-8, whatever the file holds: a stray byte, as earlier versions wrote a folder's name in another encoding,
-    becomes its stand-in rather than making the whole text read as another encoding. Each value gets its bytes back
-    when it is read. */
-juce::String textOf (const juce::MemoryBlock& bytes)
-{
-    const auto* start = static_cast<const char*> (bytes.getData());
-    auto size = bytes.getSize();
-
-    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (start))
-    {
-        start += 3;
-        size -= 3;
-    }
-
-    // Copied byte for byte, as JUCE holds the names that a folder lists, for the stand-ins to take the stray ones.
-    return withStandInsForStrayBytes ({ juce::CharPointer_UTF8 (start), juce::CharPointer_UTF8 (start + size) });
-}
-
 int readWindowScale (const juce::String& text)
 {
     const auto& rules = settingsTable()[setting::windowScale.index].rules;
@@ -49,7 +32,8 @@ int readWindowScale (const juce::String& text)
     return scale >= rules.min && scale <= rules.max ? scale : ConfigValues::defaultWindowScale;
 }
 
-void readLine (ConfigValues& values, const juce::String& key, const juce::String& storedValue)
+/** False for a key that is no setting. */
+bool readLine (ConfigValues& values, const juce::String& key, const juce::String& storedValue)
 {
     const auto value = withStrayBytes (storedValue);
 
@@ -69,18 +53,31 @@ void readLine (ConfigValues& values, const juce::String& key, const juce::String
         values.autoConvertDelay = readInt (value, minConvertDelay, minConvertDelay, maxConvertDelay);
     else if (key == "mediaExplorerFolders")
         values.mediaExplorerFolders = value;
+    else
+        return false;
+
+    return true;
 }
 } // namespace
 
-ConfigValues ConfigValues::parse (const juce::String& text)
+std::optional<ConfigValues> ConfigValues::parse (std::string_view bytes)
 {
     ConfigValues values;
+    auto holdsText = false, holdsSettings = false;
 
-    for (const auto& line : juce::StringArray::fromLines (text))
-        if (const auto equals = line.indexOfChar ('='); equals > 0)
-            readLine (values, line.substring (0, equals).trim(), unquote (line.substring (equals + 1).trim()));
+    const auto leftOut = forEachIniLine (bytes,
+                                         [&] (const juce::String& line)
+                                         {
+                                             holdsText |= line.trim().isNotEmpty();
 
-    return values;
+                                             if (const auto equals = line.indexOfChar ('='); equals > 0)
+                                                 holdsSettings |=
+                                                     readLine (values, line.substring (0, equals).trim(),
+                                                               unquote (line.substring (equals + 1).trim()));
+                                         });
+    holdsText |= leftOut > 0;
+
+    return holdsSettings || ! holdsText ? std::optional (values) : std::nullopt;
 }
 
 juce::String ConfigValues::toText() const
@@ -172,10 +169,17 @@ std::optional<ConfigValues> ConfigFile::readConfigFile()
         return {};
     }
 
-    auto values = ConfigValues::parse (textOf (*bytes));
+    auto values = ConfigValues::parse ({ static_cast<const char*> (bytes->getData()), bytes->getSize() });
 
-    if (! values.cacheFolder.isDirectory())
-        values.cacheFolder = defaultCacheFolder();
+    // Whatever it is, written over it would be gone.
+    if (! values)
+    {
+        setAside ("No settings could be read from " + iniFile.getFullPathName());
+        return {};
+    }
+
+    if (! values->cacheFolder.isDirectory())
+        values->cacheFolder = defaultCacheFolder();
 
     return values;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace quarvel
 {
@@ -13,8 +14,10 @@ struct ConfigValues
 {
     static constexpr int defaultWindowScale = 10000;
 
-    /** The typed reader of config.ini. It leaves `cacheFolder` empty unless the text names an absolute path. */
-    static ConfigValues parse (const juce::String& text);
+    /** The typed reader of config.ini. It leaves `cacheFolder` empty unless the text names an absolute path. A line
+        that cannot be read costs only itself; nothing for a file that holds text but not one setting, such as one
+        in an encoding of its own or no text at all. */
+    static std::optional<ConfigValues> parse (std::string_view bytes);
     juce::String toText() const;
 
     juce::File cacheFolder;

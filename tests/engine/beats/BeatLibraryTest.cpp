@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace quarvel
 {
 namespace
@@ -146,6 +148,55 @@ TEST_F (StoredBeats, WhatCannotBeReadIsSkippedAndNamed)
     EXPECT_TRUE (library.savePreset (beat ("Mine", "A")).failed()) << "a damaged file is not written over";
     EXPECT_EQ (file.loadFileAsString(), "{\"beats\": [");
     EXPECT_EQ (variantsOf (library, "Mine").joinIntoString ("|"), "A") << "the beat stays for this instance";
+}
+TEST_F (StoredBeats, EntriesThatCannotBeUsedGoBackByteForByte)
+{
+    // Stray bytes, the character 0 and half a character, which no text here holds; layout and numbers, which a parsed
+    // value would write in a way of its own.
+    const std::string collections[] { R"({"id": "c\u0000", "name": "Zero"})", R"({"name":  "No id"})" };
+    const std::string beats[] {
+        "{\"y\": \"caf\xe9 \xff\", \"g\": 5}",
+        R"({"y": "Zero", "c": "c\u0000", "g": []})",
+        R"({ "y":"Half \ud83c", "g": [] })",
+        "[1e999,  0.10,\n\t-0]",
+    };
+    const auto join = [] (const auto& entries, const std::string& last)
+    {
+        std::string list;
+
+        for (const auto& entry : entries)
+            list += entry + ", ";
+
+        return list + last;
+    };
+    const auto text = "{\"collections\": [" + join (collections, R"({"id": "7", "name": "Mine"})") + "],\n\"beats\": ["
+                      + join (beats, R"({"y": "Mine", "c": "7", "b": "A", "g": []})") + "]}";
+    ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
+
+    const auto expectedSkips = "Collection 1: holds the character 0\nCollection 2: no id, or one that is taken\n"
+                               "Beat 1: no list of tracks\nBeat 2: holds the character 0\n"
+                               "Beat 3: holds half of a character\nBeat 4: not an object";
+    BeatLibrary first { settings, file }, second { settings, file };
+    EXPECT_EQ (first.takeSkipped().joinIntoString ("\n"), expectedSkips);
+    ASSERT_TRUE (first.savePreset (beat ("Mine", "B")).wasOk());
+    ASSERT_TRUE (second.savePreset (beat ("Mine", "C")).wasOk());
+
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (file.loadFileAsData (saved));
+    const std::string_view bytes (static_cast<const char*> (saved.getData()), saved.getSize());
+
+    for (const auto& entries : { std::span<const std::string> (collections), std::span<const std::string> (beats) })
+        for (const auto& entry : entries)
+        {
+            const auto at = bytes.find (entry);
+            EXPECT_NE (at, bytes.npos) << entry;
+            EXPECT_EQ (bytes.find (entry, at + 1), bytes.npos) << "kept once: " << entry;
+        }
+
+    BeatLibrary third { settings, file };
+    EXPECT_EQ (third.takeSkipped().size(), 6) << "the entries that could be used now come first";
+    EXPECT_EQ (variantsOf (third, "Mine").joinIntoString ("|"), "A|B|C");
+    EXPECT_GE (third.getCollectionNames().indexOf ("Mine"), 0);
 }
 } // namespace
 } // namespace quarvel
