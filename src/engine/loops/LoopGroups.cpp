@@ -7,6 +7,12 @@ namespace quarvel
 {
 using State = LoopGroupState::State;
 
+namespace
+{
+// How far, in seconds, a pass's audio may end from its bar line and still run into the next pass.
+constexpr double joinTolerance = 0.001;
+} // namespace
+
 LoopGroups::LoopGroups (LoopClock& clockToUse, SamplePlayerProcessor& player)
     : clock (clockToUse), samplePlayer (player)
 {
@@ -193,10 +199,19 @@ void LoopGroups::startPass (LoopGroup& group, const Loop& loop, double startBeat
     end (group);
     group.current = { State::active, loop, startBeat, isHeld (loop) };
 
+    if (group.current.muted)
+        return;
+
+    // A pass of a loop that repeats runs into the next one at full gain, where its audio lasts as long as the bars do;
+    // setNext() fades it where nothing follows. A host that plays at another tempo leaves a gap, which a fade keeps
+    // from clicking.
+    const auto from = clock.audioLength (beatsIn), to = clock.audioLength (clock.beatOfBar (loop.lengthBars));
+    const auto barSamples = (clock.beatOfBar (loop.lengthBars) - beatsIn) / clock.getBeatsPerSample();
+    const auto joinsNext = loop.loops && std::abs (barSamples - (to - from)) <= joinTolerance * clock.getSampleRate();
+
     // A host that runs faster than real time can reach the bar line before the loop's sample has been loaded.
-    if (! group.current.muted)
-        group.current.awaitsAudio = ! samplePlayer.play (loop.voiceId, maxVelocity, clock.audioLength (beatsIn),
-                                                         clock.audioLength (clock.beatOfBar (loop.lengthBars)));
+    group.current.awaitsAudio = ! (joinsNext ? samplePlayer.playPass (loop.voiceId, from, to)
+                                             : samplePlayer.play (loop.voiceId, maxVelocity, from, to));
 }
 
 void LoopGroups::setNext (LoopGroup& group, const LoopGroupState& next)

@@ -8,8 +8,11 @@ namespace quarvel
 {
 namespace
 {
-// Some hosts round their position to ticks. However small their blocks, that is no jump.
+// Some hosts round their position to ticks. However small their blocks, that is no jump. Within a tick, it is not even
+// a correction of the clock, which counts samples at the host's tempo: Ardour 7 puts its beats up to half a tick of
+// 1920 to the beat either side of its samples, and following them would move each bar line by as much.
 constexpr double smallestJumpSeconds = 0.01;
+constexpr double roundingSeconds = 0.002;
 } // namespace
 
 void LoopPlayerProcessor::prepareToPlay (double sampleRate, int blockSize)
@@ -73,7 +76,8 @@ void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host)
     }
     else if (samplesOff <= tolerance)
     {
-        clock.align (beat);
+        if (samplesOff > roundingSeconds * clock.getSampleRate())
+            clock.align (beat);
     }
     else if (timelineActive)
     {

@@ -59,6 +59,17 @@ void SamplePlayerProcessor::prepareToPlay (double newSampleRate, const OutputLay
 
 bool SamplePlayerProcessor::play (int voiceId, int velocity, int startPosition, int endPosition, bool loops)
 {
+    return start (voiceId, velocity, startPosition, endPosition, loops, PlaybackEnd::fades);
+}
+
+bool SamplePlayerProcessor::playPass (int voiceId, int startPosition, int endPosition)
+{
+    return start (voiceId, maxVelocity, startPosition, endPosition, false, PlaybackEnd::runsOn);
+}
+
+bool SamplePlayerProcessor::start (int voiceId, int velocity, int startPosition, int endPosition, bool loops,
+                                   PlaybackEnd ending)
+{
     const juce::ScopedLock lock (bank.sampleLock);
     auto* voice = bank.findBoxVoice (voiceId);
 
@@ -67,9 +78,11 @@ bool SamplePlayerProcessor::play (int voiceId, int velocity, int startPosition, 
 
     const auto end = endPosition > 0 ? std::min (endPosition, voice->sampleLength()) : voice->sampleLength();
     const auto gain = static_cast<float> (juce::jlimit (0, maxVelocity, velocity)) / maxVelocity;
+    const auto audioEndsFirst = endPosition > voice->sampleLength();
 
     fadeOut (*voice);
-    voice->playback = makePlayback (juce::jlimit (0, end, startPosition), end, gain);
+    voice->playback =
+        makePlayback (juce::jlimit (0, end, startPosition), end, gain, audioEndsFirst ? PlaybackEnd::fades : ending);
     voice->loops = loops;
     voice->playing = true;
     bank.markSounding (*voice);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/voices/PlaybackMixer.h"
+
 #include "core/model/BoxIds.h"
 #include "core/voices/SampleSlot.h"
 
@@ -40,6 +42,11 @@ public:
     */
     bool play (int voiceId, int velocity, int startPosition = 0, int endPosition = 0, bool loops = false);
 
+    /** Starts a pass of a loop, which plays at full gain up to its end, so that the next pass carries on from there
+        without a gap. One that is cut short fades through stop() or endIn(), and one whose audio ends first fades
+        there. False as for play(). */
+    bool playPass (int voiceId, int startPosition, int endPosition);
+
     /** Fades a voice out. */
     void stop (int voiceId);
 
@@ -79,6 +86,7 @@ public:
 
 private:
     OutputBus busOf (int outputPair) const noexcept;
+    bool start (int voiceId, int velocity, int startPosition, int endPosition, bool loops, PlaybackEnd);
 
     const Context& context;
     SampleBank& bank;
