@@ -34,6 +34,11 @@ void LoopGroups::queue (int group, const Loop& loop)
         setNext (*found, { State::active, loop });
 }
 
+int LoopGroups::maxSamplesOff() const
+{
+    return juce::roundToInt (joinTolerance * clock.getSampleRate());
+}
+
 double LoopGroups::now() const
 {
     // The host can report a bar line a few samples late. Skipping those would blunt a loop's first hit.
@@ -186,10 +191,26 @@ void LoopGroups::passBarLine (LoopGroup& group)
     const auto hostWentBackBeforeIt = current.startBeat > barLine;
     const auto passIsOver = current.startBeat + clock.beatOfBar (current.loop.lengthBars) <= barLine;
 
+    // A clock that follows a rounding host can put the bar line a few samples off the end of a pass's audio. A pass
+    // that has run into the next by then goes on; one that is about to is cut where the next begins, without a fade.
+    const auto offset = current.muted ? std::nullopt : samplePlayer.getPassOffset (current.loop.voiceId);
+    const auto runsIntoNext = offset && std::abs (*offset) <= maxSamplesOff();
+
     if (next.isEnding() || hostWentBackBeforeIt || (passIsOver && ! current.loop.loops))
+    {
         end (group);
+    }
+    else if (passIsOver && runsIntoNext && *offset >= 0)
+    {
+        group.current.startBeat = barLine;
+    }
     else if (passIsOver)
+    {
+        if (runsIntoNext)
+            samplePlayer.stopBox (current.loop.voiceId);
+
         startPass (group, current.loop, barLine, 0.0);
+    }
     else if (current.muted && ! isHeld (current.loop))
         startPass (group, current.loop, current.startBeat, barLine - current.startBeat); // rejoins where it would be
 }
@@ -207,7 +228,7 @@ void LoopGroups::startPass (LoopGroup& group, const Loop& loop, double startBeat
     // from clicking.
     const auto from = clock.audioLength (beatsIn), to = clock.audioLength (clock.beatOfBar (loop.lengthBars));
     const auto barSamples = (clock.beatOfBar (loop.lengthBars) - beatsIn) / clock.getBeatsPerSample();
-    const auto joinsNext = loop.loops && std::abs (barSamples - (to - from)) <= joinTolerance * clock.getSampleRate();
+    const auto joinsNext = loop.loops && std::abs (barSamples - (to - from)) <= maxSamplesOff();
 
     // A host that runs faster than real time can reach the bar line before the loop's sample has been loaded.
     group.current.awaitsAudio = ! (joinsNext ? samplePlayer.playPass (loop.voiceId, from, to)

@@ -8,9 +8,9 @@ namespace quarvel
 {
 namespace
 {
-// Some hosts round their position to ticks. However small their blocks, that is no jump. Within a tick, it is not even
-// a correction of the clock, which counts samples at the host's tempo: Ardour 7 puts its beats up to half a tick of
-// 1920 to the beat either side of its samples, and following them would move each bar line by as much.
+// Some hosts round their position to ticks. However small their blocks, that is no jump; and within a tick or two the
+// clock follows it on average (Ardour 7 puts its beats up to half a tick of 1920 to the beat either side of its
+// samples), where following each block would move a bar line by as much.
 constexpr double smallestJumpSeconds = 0.01;
 constexpr double roundingSeconds = 0.002;
 } // namespace
@@ -78,6 +78,8 @@ void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host)
     {
         if (samplesOff > roundingSeconds * clock.getSampleRate())
             clock.align (beat);
+        else
+            clock.follow (beat);
     }
     else if (timelineActive)
     {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 
 namespace quarvel
 {
@@ -42,10 +43,14 @@ public:
     */
     bool play (int voiceId, int velocity, int startPosition = 0, int endPosition = 0, bool loops = false);
 
-    /** Starts a pass of a loop, which plays at full gain up to its end, so that the next pass carries on from there
-        without a gap. One that is cut short fades through stop() or endIn(), and one whose audio ends first fades
-        there. False as for play(). */
+    /** Starts a pass of a loop, which plays at full gain up to its end and then from the start again, so that the
+        next pass carries on without a gap. One that is cut short fades through stop() or endIn(), and one whose audio
+        ends first fades there. False as for play(). */
     bool playPass (int voiceId, int startPosition, int endPosition);
+
+    /** Of a voice that plays a loop's pass: how many samples ago it ran into the next pass, or, when negative, how
+        many are left before it does, whichever is nearer. Nothing for any other voice. */
+    std::optional<int> getPassOffset (int voiceId) const;
 
     /** Fades a voice out. */
     void stop (int voiceId);
