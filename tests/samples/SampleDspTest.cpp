@@ -85,8 +85,9 @@ TEST (TimeStretch, ARepeatingClipRunsItsEndIntoItsStartAndKeepsItsDownbeat)
 
         EXPECT_EQ (sustained.length(), (int) (96000 * ratio));
         EXPECT_LT (std::abs (samples[0] - samples[last]), 1.5 * step) << "a seam between the passes";
-        EXPECT_GT (sustained.buffer.getMagnitude (0, 0, 480), 0.45f);
-        EXPECT_GT (sustained.buffer.getMagnitude (0, last - 480, 480), 0.45f);
+        const auto period = juce::roundToInt (rate / 300.0);
+        EXPECT_GT (sustained.buffer.getMagnitude (0, 0, period), 0.45f) << "a fade-in";
+        EXPECT_GT (sustained.buffer.getMagnitude (0, last - period, period), 0.45f) << "a fade-out";
 
         // The hit on the first sample stays there, although the stretcher smears it either way.
         AudioClip hits { test::constant (0.0f, 2.0), rate };
