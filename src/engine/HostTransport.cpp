@@ -58,18 +58,24 @@ auto whatListenersFollow (const HostPosition& p)
 }
 } // namespace
 
-HostPlayState HostTransport::updateHostPosition (const juce::AudioPlayHead* playHead)
+HostPlayState HostTransport::updateHostPosition (const juce::AudioPlayHead* playHead, int numSamples, double sampleRate)
 {
     const auto info = playHead != nullptr ? playHead->getPosition() : juce::nullopt;
 
     if (! info.hasValue())
     {
         lastPosition = {};
+        beatTempo.follow (false, {}, {}, numSamples, sampleRate);
         return {};
     }
 
-    mirror (*info);
-    const auto previous = std::exchange (lastPosition, merge (lastPosition, *info));
+    const auto beat = within (info->getPpqPosition(), -furthestBeat, furthestBeat);
+    const auto bpm = beatTempo.follow (info->getIsPlaying(), beat, tempoOf (*info), numSamples, sampleRate);
+
+    mirror (*info, bpm);
+    auto position = merge (lastPosition, *info);
+    position.bpm = bpm.value_or (position.bpm);
+    const auto previous = std::exchange (lastPosition, position);
 
     if (whatListenersFollow (previous) != whatListenersFollow (lastPosition))
         publishPositionInfo (lastPosition);
@@ -77,16 +83,15 @@ HostPlayState HostTransport::updateHostPosition (const juce::AudioPlayHead* play
     const auto signature = info->getTimeSignature();
 
     return { .isPlaying = info->getIsPlaying(),
-             .beat = within (info->getPpqPosition(), -furthestBeat, furthestBeat),
-             .bpm = tempoOf (*info),
+             .beat = beat,
+             .bpm = bpm,
              .beatsPerBar = signature && signature->numerator > 0 && signature->numerator <= mostBeatsPerBar
                                 ? std::optional (signature->numerator)
                                 : std::nullopt };
 }
 
-void HostTransport::mirror (const juce::AudioPlayHead::PositionInfo& info)
+void HostTransport::mirror (const juce::AudioPlayHead::PositionInfo& info, std::optional<double> bpm)
 {
-    const auto bpm = tempoOf (info);
     const auto signature = info.getTimeSignature();
 
     if (bpm)

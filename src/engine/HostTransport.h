@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/ProcessEvents.h"
+#include "engine/BeatTempo.h"
 
 #include <atomic>
 #include <optional>
@@ -20,8 +21,9 @@ struct HostPlayState
 class HostTransport
 {
 public:
-    /** Reads the play head, which may be null, and tells the position listeners if anything has moved. */
-    HostPlayState updateHostPosition (const juce::AudioPlayHead*);
+    /** Reads the play head, which may be null, before a block of this length, and tells the position listeners if
+        anything has moved. The tempo is the one at which the host's beats move (BeatTempo). */
+    HostPlayState updateHostPosition (const juce::AudioPlayHead*, int numSamples, double sampleRate);
 
     std::atomic<double> hostBpm { 0.0 }; ///< 0 until the host has reported one, like the time signature.
     std::atomic<int> hostTimeSigNumerator { 0 };
@@ -32,8 +34,9 @@ public:
     std::atomic<bool> hostInfoChanged { false };
 
 private:
-    void mirror (const juce::AudioPlayHead::PositionInfo&);
+    void mirror (const juce::AudioPlayHead::PositionInfo&, std::optional<double> bpm);
 
     HostPosition lastPosition;
+    BeatTempo beatTempo;
 };
 } // namespace quarvel

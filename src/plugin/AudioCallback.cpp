@@ -66,7 +66,9 @@ void OrvAudioProcessor::releaseResources()
 void OrvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     const juce::ScopedNoDenormals noDenormals;
-    const auto host = isStandalone ? HostPlayState {} : hostTransport.updateHostPosition (getPlayHead());
+    const auto host = isStandalone
+                          ? HostPlayState {}
+                          : hostTransport.updateHostPosition (getPlayHead(), buffer.getNumSamples(), getSampleRate());
     buffer.clear();
 
     // An export must not begin before the loops can play at its tempo. A realtime block never waits.

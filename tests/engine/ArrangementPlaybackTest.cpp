@@ -91,7 +91,7 @@ TEST_F (ArrangementPlayback, ALoopClipPlaysInTheGroupThatItWasResolvedTo)
 
 TEST_F (ArrangementPlayback, AClipOfAnotherTempoBringsItOnItsFirstBar)
 {
-    addLoop (2, constant (0.5f, 4.0), R"("bpm": 60)");
+    addLoop (2, rising (0.4f, 2), R"("bpm": 60)");
     setTimeline (R"([{"l": [1]}, {"l": [2]}, {}, {}])");
     player.start();
 

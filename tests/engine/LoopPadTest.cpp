@@ -15,7 +15,7 @@ struct LoopPad : testing::Test, EngineRig
     LoopPad()
     {
         blockSizes = { 512, 200 };
-        addLoop (1, constant (0.5f, 2.0));
+        addLoop (1, rising (0.4f, 1)); // Each pass runs into the next with a drop, which shows where it begins.
     }
 };
 
@@ -93,7 +93,7 @@ TEST_P (LoopPadOnEitherClock, ALoopWhoseSampleArrivesAfterItsBarLineComesInWhere
 TEST_F (LoopPad, StartsAStoppedTransportAtOnceAtItsOwnTempoAndNeverDrifts)
 {
     constexpr double barAt133 = 4 * 60 * defaultRate / 133;
-    addLoop (1, constant (0.5f, 2.0), R"("bpm": 133)");
+    addLoop (1, rising (0.4f, 1), R"("bpm": 133)");
     blockSizes = { 200'000, 0, 1, 4097 };
     EXPECT_EQ (run (10'000, midi ({ press (0, 77) })).firstSound(), 77);
     EXPECT_EQ (settings.get (setting::bpm), 133.0);
@@ -122,8 +122,8 @@ TEST_F (LoopPad, ATempoBoxActsOnTheBarLineAndEndsLoopsOfTheOldTempo)
 TEST_F (LoopPad, StopBoxesEndTheirGroupOrAllAndNothingElse)
 {
     addSample (1, constant (0.5f, 20.0), R"("out": 3)");
-    addLoop (2, constant (0.5f, 2.0));
-    addLoop (3, constant (0.5f, 2.0), R"("group": 8, "out": 1)");
+    addLoop (2, rising (0.4f, 1));
+    addLoop (3, rising (0.4f, 1), R"("group": 8, "out": 1)");
 
     for (const auto& [id, group] : { std::pair { 9, 9 }, { 10, 5 }, { 11, 1 }, { 12, 0 } })
         setBox (id, R"({"type": 3, "group": )" + juce::String (group) + "}");

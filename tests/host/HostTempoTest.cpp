@@ -182,12 +182,11 @@ TEST_F (HostTempo, AnOfflineRenderRightAfterARestoreHasItsLoopsConvertedAndOnThe
     const auto rendered = renderOffline (*plugin, bars * barLength,
                                          [] (int start) { return start == 0 ? press ({ 0 }) : juce::MidiBuffer(); });
 
-    // The stretched loop fills each of the host's bars, from a fade-in of a few samples on the bar line.
+    // The stretched loop fills each of the host's bars, from the bar line on.
     for (int bar = 0; bar + 1 < bars; ++bar)
     {
         const auto* samples = rendered.data() + bar * barLength;
-        EXPECT_EQ (samples[0], 0.0f) << bar;
-        EXPECT_GT (std::abs (samples[480]), 0.2f) << bar;
+        EXPECT_GT (std::abs (samples[0]), 0.2f) << bar;
         EXPECT_GT (std::abs (samples[barLength - 960]), 0.2f) << bar << ": the loop at its old length would be over";
     }
 }
@@ -335,6 +334,113 @@ TEST_F (HostTempo, AnOfflineRenderThroughARampHasItsLoopsSilentAsLiveAndConverts
     }
 }
 
+/** A host's tempo from the second bar line on (beat 8): the same, a step, or a ramp over two bars that it reports as
+    Ardour 7 does, at its first tempo until it ends. Ardour's beats are whole ticks of 1920 to the beat. */
+struct TempoMap
+{
+    double toBpm;
+    bool ramps;
+
+    static constexpr double fromBpm = 120.0, changeBeat = 8.0, rampBeats = 8.0;
+
+    double rampSlope() const { return (toBpm - fromBpm) / rampBeats; } // BPM per beat
+    double rampSeconds() const { return std::log (toBpm / fromBpm) * 60.0 / rampSlope(); }
+
+    double beatAt (double seconds) const
+    {
+        const auto changeSeconds = changeBeat * 60.0 / fromBpm;
+        const auto after = seconds - changeSeconds;
+
+        if (after <= 0.0)
+            return seconds * fromBpm / 60.0;
+
+        if (! ramps)
+            return changeBeat + after * toBpm / 60.0;
+
+        if (after < rampSeconds())
+            return changeBeat + fromBpm / rampSlope() * (std::exp (rampSlope() * after / 60.0) - 1.0);
+
+        return changeBeat + rampBeats + (after - rampSeconds()) * toBpm / 60.0;
+    }
+
+    double reportedBpm (double seconds) const
+    {
+        const auto beat = beatAt (seconds);
+        return beat < changeBeat || (ramps && beat < changeBeat + rampBeats) ? fromBpm : toBpm;
+    }
+
+    double secondsOf (double beat) const
+    {
+        double low = 0.0, high = 1000.0;
+
+        for (int i = 0; i < 60; ++i)
+            (beatAt ((low + high) / 2.0) < beat ? low : high) = (low + high) / 2.0;
+
+        return high;
+    }
+};
+
+TEST_F (HostTempo, ALoopJoinsItsPassesOnEachBarLineAfterATempoStepAndARamp)
+{
+    struct Case
+    {
+        const char* name;
+        TempoMap tempo;
+    };
+
+    // A sustained tone shows every hole, and where each pass begins against the bar line.
+    const auto tone = writeTone ("loops/tone.wav", 2.0, sampleRate);
+    const auto rampEndBeat = TempoMap::changeBeat + TempoMap::rampBeats;
+
+    for (const auto& [name, tempo] : { Case { "unconverted", { 120.0, false } }, Case { "to 100", { 100.0, false } },
+                                       Case { "to 90", { 90.0, false } }, Case { "ramp to 90", { 90.0, true } } })
+    {
+        SCOPED_TRACE (name);
+        head = {};
+        const auto plugin = startPlugin (test::projectWith ({ loopBox (1, tone) }, { { "bpm", 120.0 } }), true);
+        const auto sampleOf = [&] (double beat) { return juce::roundToInt (tempo.secondsOf (beat) * sampleRate); };
+
+        const auto rendered = renderOffline (*plugin, sampleOf (rampEndBeat + 16.0),
+                                             [&] (int start)
+                                             {
+                                                 const auto seconds = start / sampleRate;
+                                                 head.beat = std::round (tempo.beatAt (seconds) * 1920.0) / 1920.0;
+                                                 head.bpm = tempo.reportedBpm (seconds);
+                                                 return start == 0 ? press ({ 0 }) : juce::MidiBuffer();
+                                             });
+
+        const auto isSilent = [&] (int sample) { return std::abs (rendered[(size_t) sample]) < 1.0e-4f; };
+
+        for (double beat = 4.0; beat < rampEndBeat + 16.0; beat += 4.0)
+        {
+            if (tempo.ramps && beat > TempoMap::changeBeat && beat <= rampEndBeat)
+                continue; // silent, as below
+
+            const auto line = sampleOf (beat);
+            int hole = 0, longestHole = 0;
+
+            for (int sample = line - 480; sample < line + 480; ++sample)
+                longestHole = std::max (longestHole, hole = isSilent (sample) ? hole + 1 : 0);
+
+            auto sound = line;
+
+            while (sound < line + 480 && std::abs (rendered[(size_t) sound]) < 0.01f)
+                ++sound;
+
+            EXPECT_LE (longestHole, 1) << "at beat " << beat;
+            EXPECT_LE (sound - line, juce::roundToInt (0.001 * sampleRate)) << "at beat " << beat;
+        }
+
+        if (tempo.ramps)
+        {
+            // Silent once the host's beats have left the loop's tempo, within a beat, until the ramp has ended.
+            const auto range = std::span (rendered).subspan ((size_t) sampleOf (TempoMap::changeBeat + 1.0),
+                                                             (size_t) (sampleOf (rampEndBeat) - sampleOf (9.0)));
+            EXPECT_TRUE (std::ranges::all_of (range, [] (float sample) { return sample == 0.0f; }));
+        }
+    }
+}
+
 TEST_F (HostTempo, ATempoChangeWhilePlayingSilencesOnlyTheLoopsUntilTheyRejoinOnABarLine)
 {
     juce::StringArray boxes;
@@ -421,12 +527,13 @@ TEST_F (HostTempo, ATempoChangeWhilePlayingSilencesOnlyTheLoopsUntilTheyRejoinOn
 TEST_F (HostTempo, ALoopWhoseSampleIsLoadedAfterItsBarLineComesInAtOnce)
 {
     // The loop's transposition takes seconds, while a host that runs faster than real time passes its bar line at
-    // once. The one-shot reads what the loop's conversion leaves in the cache, so it sounds only after the loop has
-    // its sample; the hit on its own shows when the project is there.
+    // once. The one-shot's transposition is a third longer, and converted beside the loop's, so it sounds only after
+    // the loop has its sample; the hit on its own shows when the project is there.
     const auto longFile = writeTone ("loops/long.wav", 15.0, sampleRate);
+    const auto longerFile = writeTone ("hits/longer.wav", 20.0, sampleRate);
     const auto hit = writeWav ("hits/hit.wav", 0.5f, 0.2, sampleRate);
     const auto loop = loopBox (1, longFile).replace ("{", R"({"transpose": 2, )");
-    const auto twin = oneShotBox (2, longFile).replace ("{", R"({"transpose": 2, "lpf": 20000, )");
+    const auto twin = oneShotBox (2, longerFile).replace ("{", R"({"transpose": 2, )");
     const auto alone = oneShotBox (3, hit).replace (R"("out": 1)", R"("out": 2)");
     const auto plugin = startPlugin (test::projectWith ({ loop, twin, alone }, { { "bpm", 120.0 } }));
 
@@ -465,9 +572,9 @@ TEST_F (HostTempo, ALoopWhoseSampleIsLoadedAfterItsBarLineComesInAtOnce)
     };
 
     EXPECT_GE (firstSound (loopOutput), barLength) << "not before its bar line";
-    // On its bar line, should it have been loaded by then, the loop fades in over 10 ms.
-    const auto fadeIn = juce::roundToInt (0.01 * sampleRate);
-    EXPECT_LE (firstSound (loopOutput), std::max (barLength + fadeIn, firstSound (twinOutput)))
+    // On its bar line, should it have been loaded by then, give or take the tone's first samples near zero.
+    const auto slack = juce::roundToInt (0.01 * sampleRate);
+    EXPECT_LE (firstSound (loopOutput), std::max (barLength + slack, firstSound (twinOutput)))
         << "the loop waited for the next bar line, although its sample was there";
 }
 } // namespace

@@ -68,6 +68,45 @@ TEST (TimeStretch, KeepsHitsOnTheBeat)
     }
 }
 
+TEST (TimeStretch, ARepeatingClipRunsItsEndIntoItsStartAndKeepsItsDownbeat)
+{
+    constexpr int beat = 24000, tolerance = 96; // 2 ms, as above
+
+    for (const auto ratio : { 0.8, 1.2, 4.0 / 3.0 })
+    {
+        SCOPED_TRACE (ratio);
+
+        // A tone of whole periods repeats without a seam, which the stretched pass keeps, at its full level.
+        auto sustained = tone (300.0, 2.0);
+        ASSERT_TRUE (stretchBuffer (ratio, 0.0f, rate, sustained, neverStop, conversionWindow, ClipEnds::repeat));
+        const auto* samples = sustained.buffer.getReadPointer (0);
+        const auto last = sustained.length() - 1;
+        const auto step = 0.5 * juce::MathConstants<double>::twoPi * 300.0 / rate;
+
+        EXPECT_EQ (sustained.length(), (int) (96000 * ratio));
+        EXPECT_LT (std::abs (samples[0] - samples[last]), 1.5 * step) << "a seam between the passes";
+        const auto period = juce::roundToInt (rate / 300.0);
+        EXPECT_GT (sustained.buffer.getMagnitude (0, 0, period), 0.45f) << "a fade-in";
+        EXPECT_GT (sustained.buffer.getMagnitude (0, last - period, period), 0.45f) << "a fade-out";
+
+        // The hit on the first sample stays there, although the stretcher smears it either way.
+        AudioClip hits { test::constant (0.0f, 2.0), rate };
+        const auto hit = test::sine (2000.0, 0.02);
+
+        for (int start = 0; start < hits.length(); start += beat)
+            hits.buffer.copyFromWithRamp (0, start, hit.getReadPointer (0), hit.getNumSamples(), 1.0f, 0.0f);
+
+        ASSERT_TRUE (stretchBuffer (ratio, 0.0f, rate, hits, neverStop, conversionWindow, ClipEnds::repeat));
+        const auto isHeard = [] (float sample) { return std::abs (sample) > 0.2f; };
+        const auto* end = hits.buffer.getReadPointer (0, hits.length() - beat / 4);
+        const auto early = std::distance (std::find_if (end, end + beat / 4, isHeard), end + beat / 4);
+        const auto* start = hits.buffer.getReadPointer (0);
+        const auto late = early > 0 ? 0 : std::distance (start, std::find_if (start, start + beat / 4, isHeard));
+
+        EXPECT_LE (std::max (early, late), tolerance);
+    }
+}
+
 TEST (TimeStretch, FadesBothEndsUnlessTheClipIsTooShort)
 {
     AudioClip clip { test::constant (1.0f, 0.1), rate }, click { test::constant (1.0f, 0.025), rate };

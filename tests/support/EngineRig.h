@@ -100,14 +100,17 @@ inline std::vector<std::string> hexOf (const juce::MidiBuffer& buffer, std::opti
     return texts;
 }
 
-/** The samples at which a channel gets suddenly louder. In constant audio, that is where playbacks begin. */
+/** The samples at which a channel jumps, other than into silence. In constant or rising audio, that is where
+    playbacks begin, and where a loop's pass runs into the next. */
 inline std::vector<int> onsets (const Output& output, int channel = 0)
 {
+    constexpr float jump = 0.05f;
     std::vector<int> samples;
     auto previous = 0.0f;
 
     for (int i = 0; i < output.audio.getNumSamples(); ++i)
-        if (const auto value = output.audio.getSample (channel, i); value > std::exchange (previous, value) + 0.05f)
+        if (const auto value = output.audio.getSample (channel, i);
+            std::abs (value - std::exchange (previous, value)) > jump && std::abs (value) > jump)
             samples.push_back (i);
 
     return samples;

@@ -59,7 +59,20 @@ void LoopClock::setHostBpm (double newBpm) noexcept
 void LoopClock::locate (double beat) noexcept
 {
     align (beat);
+    averageOffset = 0.0;
     nextBar = static_cast<int> (std::ceil ((beat - getBeatsPerSample() / 2.0) / beatsPerBar));
+}
+
+void LoopClock::follow (double beat) noexcept
+{
+    constexpr double smoothing = 1.0 / 32.0, mostSamplesOff = 2.0;
+    averageOffset += ((beat - getPosition()) / getBeatsPerSample() - averageOffset) * smoothing;
+
+    if (std::abs (averageOffset) > mostSamplesOff)
+    {
+        align (getPosition() + averageOffset * getBeatsPerSample());
+        averageOffset = 0.0;
+    }
 }
 
 void LoopClock::align (double beat) noexcept

@@ -30,6 +30,11 @@ public:
     /** Corrects the position by a little. A bar line that this steps over is passed late, rather than never. */
     void align (double beat) noexcept;
 
+    /** Moves the position towards a host's that lies near it but rounded, as to ticks: by how far the two differ on
+        average, once that is more than a couple of samples. Each bar line then lies where the host's are, neither
+        wavering with the rounding of each block nor staying off. */
+    void follow (double beat) noexcept;
+
     void advance (int numSamples) noexcept { samplesSinceAnchor += numSamples; }
 
     bool isOnBarLine() const noexcept { return hasReached (getNextBarBeat()); }
@@ -64,5 +69,6 @@ private:
     double anchorBeat = 0.0;
     long long samplesSinceAnchor = 0;
     int nextBar = 0;
+    double averageOffset = 0.0; // of the host's position from ours, in samples
 };
 } // namespace quarvel

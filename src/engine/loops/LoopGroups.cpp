@@ -7,6 +7,12 @@ namespace quarvel
 {
 using State = LoopGroupState::State;
 
+namespace
+{
+// How far, in seconds, a pass's audio may end from its bar line and still run into the next pass.
+constexpr double joinTolerance = 0.001;
+} // namespace
+
 LoopGroups::LoopGroups (LoopClock& clockToUse, SamplePlayerProcessor& player)
     : clock (clockToUse), samplePlayer (player)
 {
@@ -26,6 +32,11 @@ void LoopGroups::queue (int group, const Loop& loop)
 {
     if (auto* found = find (group))
         setNext (*found, { State::active, loop });
+}
+
+int LoopGroups::maxSamplesOff() const
+{
+    return juce::roundToInt (joinTolerance * clock.getSampleRate());
 }
 
 double LoopGroups::now() const
@@ -180,10 +191,26 @@ void LoopGroups::passBarLine (LoopGroup& group)
     const auto hostWentBackBeforeIt = current.startBeat > barLine;
     const auto passIsOver = current.startBeat + clock.beatOfBar (current.loop.lengthBars) <= barLine;
 
+    // A clock that follows a rounding host can put the bar line a few samples off the end of a pass's audio. A pass
+    // that has run into the next by then goes on; one that is about to is cut where the next begins, without a fade.
+    const auto offset = current.muted ? std::nullopt : samplePlayer.getPassOffset (current.loop.voiceId);
+    const auto runsIntoNext = offset && std::abs (*offset) <= maxSamplesOff();
+
     if (next.isEnding() || hostWentBackBeforeIt || (passIsOver && ! current.loop.loops))
+    {
         end (group);
+    }
+    else if (passIsOver && runsIntoNext && *offset >= 0)
+    {
+        group.current.startBeat = barLine;
+    }
     else if (passIsOver)
+    {
+        if (runsIntoNext)
+            samplePlayer.stopBox (current.loop.voiceId);
+
         startPass (group, current.loop, barLine, 0.0);
+    }
     else if (current.muted && ! isHeld (current.loop))
         startPass (group, current.loop, current.startBeat, barLine - current.startBeat); // rejoins where it would be
 }
@@ -193,10 +220,19 @@ void LoopGroups::startPass (LoopGroup& group, const Loop& loop, double startBeat
     end (group);
     group.current = { State::active, loop, startBeat, isHeld (loop) };
 
+    if (group.current.muted)
+        return;
+
+    // A pass of a loop that repeats runs into the next one at full gain, where its audio lasts as long as the bars do;
+    // setNext() fades it where nothing follows. A host that plays at another tempo leaves a gap, which a fade keeps
+    // from clicking.
+    const auto from = clock.audioLength (beatsIn), to = clock.audioLength (clock.beatOfBar (loop.lengthBars));
+    const auto barSamples = (clock.beatOfBar (loop.lengthBars) - beatsIn) / clock.getBeatsPerSample();
+    const auto joinsNext = loop.loops && std::abs (barSamples - (to - from)) <= maxSamplesOff();
+
     // A host that runs faster than real time can reach the bar line before the loop's sample has been loaded.
-    if (! group.current.muted)
-        group.current.awaitsAudio = ! samplePlayer.play (loop.voiceId, maxVelocity, clock.audioLength (beatsIn),
-                                                         clock.audioLength (clock.beatOfBar (loop.lengthBars)));
+    group.current.awaitsAudio = ! (joinsNext ? samplePlayer.playPass (loop.voiceId, from, to)
+                                             : samplePlayer.play (loop.voiceId, maxVelocity, from, to));
 }
 
 void LoopGroups::setNext (LoopGroup& group, const LoopGroupState& next)

@@ -68,6 +68,7 @@ public:
 private:
     LoopGroup* find (int group);
     double now() const;
+    int maxSamplesOff() const; // between a pass's audio and its bar line, for the pass to run into the next
     void followJump (LoopGroup&, bool rejoinsMuted = false);
     void passBarLine (LoopGroup&);
     void startPass (LoopGroup&, const Loop&, double startBeat, double beatsIn);

@@ -8,8 +8,11 @@ namespace quarvel
 {
 namespace
 {
-// Some hosts round their position to ticks. However small their blocks, that is no jump.
+// Some hosts round their position to ticks. However small their blocks, that is no jump; and within a tick or two the
+// clock follows it on average (Ardour 7 puts its beats up to half a tick of 1920 to the beat either side of its
+// samples), where following each block would move a bar line by as much.
 constexpr double smallestJumpSeconds = 0.01;
+constexpr double roundingSeconds = 0.002;
 } // namespace
 
 void LoopPlayerProcessor::prepareToPlay (double sampleRate, int blockSize)
@@ -73,7 +76,10 @@ void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host)
     }
     else if (samplesOff <= tolerance)
     {
-        clock.align (beat);
+        if (samplesOff > roundingSeconds * clock.getSampleRate())
+            clock.align (beat);
+        else
+            clock.follow (beat);
     }
     else if (timelineActive)
     {

@@ -28,9 +28,10 @@ void mixChannel (const Playback& playback, const float* source, float* output, f
 }
 } // namespace
 
-Playback makePlayback (int start, int end, float gain) noexcept
+Playback makePlayback (int start, int end, float gain, PlaybackEnd ending) noexcept
 {
-    return { .position = start, .endPosition = end, .rampStart = std::max (start, end - fadeLength), .gain = gain };
+    const auto rampStart = ending == PlaybackEnd::runsOn ? end : std::max (start, end - fadeLength);
+    return { .position = start, .endPosition = end, .rampStart = rampStart, .gain = gain };
 }
 
 Playback makeFadeOut (const Playback& playback) noexcept

@@ -18,8 +18,16 @@ struct MixTarget
     int outputPair = 0;
 };
 
+/** How a playback meets its end: falling silent over the fade, or at full gain, as a loop's pass does that the next
+    pass carries on. */
+enum class PlaybackEnd
+{
+    fades,
+    runsOn
+};
+
 /** A playback from start to end. One shorter than the fade still begins at its full gain, and keeps its attack. */
-Playback makePlayback (int start, int end, float gain) noexcept;
+Playback makePlayback (int start, int end, float gain, PlaybackEnd = PlaybackEnd::fades) noexcept;
 
 /** The fade-out that takes over from a playback at its present position and loudness. */
 Playback makeFadeOut (const Playback& playback) noexcept;

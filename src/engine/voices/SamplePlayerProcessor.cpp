@@ -41,7 +41,11 @@ void mixVoice (BoxVoice& voice, const MixTarget& target, int startSample, int nu
         done += mixPlayback (voice.playback, slot, target, startSample + done, numSamples - done);
 
         if (voice.loops && hasEnded (voice.playback, slot))
-            voice.playback = makePlayback (0, voice.playback.endPosition, 1.0f);
+        {
+            const auto runsOn = voice.playback.rampStart >= voice.playback.endPosition;
+            voice.playback =
+                makePlayback (0, voice.playback.endPosition, 1.0f, runsOn ? PlaybackEnd::runsOn : PlaybackEnd::fades);
+        }
 
         voice.playing = ! hasEnded (voice.playback, slot);
     }
@@ -59,6 +63,30 @@ void SamplePlayerProcessor::prepareToPlay (double newSampleRate, const OutputLay
 
 bool SamplePlayerProcessor::play (int voiceId, int velocity, int startPosition, int endPosition, bool loops)
 {
+    return start (voiceId, velocity, startPosition, endPosition, loops, PlaybackEnd::fades);
+}
+
+bool SamplePlayerProcessor::playPass (int voiceId, int startPosition, int endPosition)
+{
+    return start (voiceId, maxVelocity, startPosition, endPosition, true, PlaybackEnd::runsOn);
+}
+
+std::optional<int> SamplePlayerProcessor::getPassOffset (int voiceId) const
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+    const auto* voice = bank.findBoxVoice (voiceId);
+
+    if (voice == nullptr || ! voice->playing || ! voice->loops)
+        return std::nullopt;
+
+    const auto& playback = voice->playback;
+    return std::min (playback.position, playback.position - playback.endPosition,
+                     [] (int a, int b) { return std::abs (a) < std::abs (b); });
+}
+
+bool SamplePlayerProcessor::start (int voiceId, int velocity, int startPosition, int endPosition, bool loops,
+                                   PlaybackEnd ending)
+{
     const juce::ScopedLock lock (bank.sampleLock);
     auto* voice = bank.findBoxVoice (voiceId);
 
@@ -67,9 +95,11 @@ bool SamplePlayerProcessor::play (int voiceId, int velocity, int startPosition, 
 
     const auto end = endPosition > 0 ? std::min (endPosition, voice->sampleLength()) : voice->sampleLength();
     const auto gain = static_cast<float> (juce::jlimit (0, maxVelocity, velocity)) / maxVelocity;
+    const auto audioEndsFirst = endPosition > voice->sampleLength();
 
     fadeOut (*voice);
-    voice->playback = makePlayback (juce::jlimit (0, end, startPosition), end, gain);
+    voice->playback =
+        makePlayback (juce::jlimit (0, end, startPosition), end, gain, audioEndsFirst ? PlaybackEnd::fades : ending);
     voice->loops = loops;
     voice->playing = true;
     bank.markSounding (*voice);
@@ -116,6 +146,8 @@ void SamplePlayerProcessor::endIn (int voiceId, int numSamples)
 
     if (voice == nullptr || numSamples < fadeLength)
         return;
+
+    voice->loops = false;
 
     if (auto& playback = voice->playback; numSamples < playback.endPosition - playback.position)
         playback = makePlayback (playback.position, playback.position + numSamples, playback.gain);

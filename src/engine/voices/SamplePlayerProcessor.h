@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/voices/PlaybackMixer.h"
+
 #include "core/model/BoxIds.h"
 #include "core/voices/SampleSlot.h"
 
 #include <array>
 #include <atomic>
+#include <optional>
 
 namespace quarvel
 {
@@ -39,6 +42,15 @@ public:
         False when the voice has no audio or the host has not enabled its output.
     */
     bool play (int voiceId, int velocity, int startPosition = 0, int endPosition = 0, bool loops = false);
+
+    /** Starts a pass of a loop, which plays at full gain up to its end and then from the start again, so that the
+        next pass carries on without a gap. One that is cut short fades through stop() or endIn(), and one whose audio
+        ends first fades there. False as for play(). */
+    bool playPass (int voiceId, int startPosition, int endPosition);
+
+    /** Of a voice that plays a loop's pass: how many samples ago it ran into the next pass, or, when negative, how
+        many are left before it does, whichever is nearer. Nothing for any other voice. */
+    std::optional<int> getPassOffset (int voiceId) const;
 
     /** Fades a voice out. */
     void stop (int voiceId);
@@ -79,6 +91,7 @@ public:
 
 private:
     OutputBus busOf (int outputPair) const noexcept;
+    bool start (int voiceId, int velocity, int startPosition, int endPosition, bool loops, PlaybackEnd);
 
     const Context& context;
     SampleBank& bank;

@@ -24,6 +24,10 @@ Stretcher::Options optionsFor (StretchWindow window)
 
 constexpr int blockLength = 4096;
 
+// Of a repeating clip, this much of its end goes before it and of its start after it, so that the stretcher sees at
+// both ends what plays there. It is longer than the stretcher's longest window.
+constexpr double repeatContextSeconds = 0.25;
+
 // Far beyond what the editors offer, but a project file can say anything and the stretcher has limits.
 constexpr double maxRatio = 16.0;
 constexpr float maxSemitones = 36.0f;
@@ -53,15 +57,16 @@ int drain (Stretcher& stretcher, juce::AudioBuffer<float>& scratch, juce::AudioB
     return filled;
 }
 
-bool runStretcher (double tempoRatio, float semitones, int outputLength, AudioClip& clip, const StopCheck& shouldStop,
-                   StretchWindow window)
+/** False when stopped. */
+bool runStretcher (double tempoRatio, float semitones, AudioClip& clip, juce::AudioBuffer<float>& output,
+                   const StopCheck& shouldStop, StretchWindow window)
 {
     Stretcher stretcher ((size_t) clip.sampleRate, (size_t) clip.numChannels(), optionsFor (window), tempoRatio,
                          std::exp2 (semitones / 12.0));
     stretcher.setMaxProcessSize (blockLength);
     stretcher.study (clip.buffer.getArrayOfReadPointers(), (size_t) clip.length(), true);
 
-    juce::AudioBuffer<float> output (clip.numChannels(), outputLength), scratch (clip.numChannels(), blockLength);
+    juce::AudioBuffer<float> scratch (clip.numChannels(), blockLength);
     int filled = 0;
 
     for (int start = 0; start < clip.length(); start += blockLength)
@@ -75,14 +80,57 @@ bool runStretcher (double tempoRatio, float semitones, int outputLength, AudioCl
         filled = drain (stretcher, scratch, output, filled);
     }
 
-    output.clear (filled, outputLength - filled);
+    output.clear (filled, output.getNumSamples() - filled);
+    return true;
+}
+
+/** The clip with as much of its end before it, and of its start after it, as `context` says. */
+AudioClip withRepeatedEnds (const AudioClip& clip, int context)
+{
+    AudioClip padded { { clip.numChannels(), clip.length() + 2 * context }, clip.sampleRate };
+
+    for (int channel = 0; channel < clip.numChannels(); ++channel)
+    {
+        padded.buffer.copyFrom (channel, 0, clip.buffer, channel, clip.length() - context, context);
+        padded.buffer.copyFrom (channel, context, clip.buffer, channel, 0, clip.length());
+        padded.buffer.copyFrom (channel, context + clip.length(), clip.buffer, channel, 0, context);
+    }
+
+    return padded;
+}
+
+bool stretchInto (double tempoRatio, float semitones, int outputLength, AudioClip& clip, const StopCheck& shouldStop,
+                  StretchWindow window, ClipEnds ends)
+{
+    juce::AudioBuffer<float> output (clip.numChannels(), outputLength);
+
+    if (ends == ClipEnds::silence)
+    {
+        if (! runStretcher (tempoRatio, semitones, clip, output, shouldStop, window))
+            return false;
+    }
+    else
+    {
+        // The pass is cut out of the middle of three, where the stretcher has heard what comes before and after it.
+        const auto context = std::min (clip.length(), juce::roundToInt (repeatContextSeconds * clip.sampleRate));
+        auto padded = withRepeatedEnds (clip, context);
+        const auto start = juce::roundToInt (context * tempoRatio);
+        juce::AudioBuffer<float> stretched (clip.numChannels(),
+                                            start + outputLength + juce::roundToInt (context * tempoRatio));
+        if (! runStretcher (tempoRatio, semitones, padded, stretched, shouldStop, window))
+            return false;
+
+        for (int channel = 0; channel < clip.numChannels(); ++channel)
+            output.copyFrom (channel, 0, stretched, channel, start, outputLength);
+    }
+
     clip.buffer = std::move (output);
     return true;
 }
 } // namespace
 
 bool stretchBuffer (double tempoRatio, float semitones, double engineRate, AudioClip& clip, const StopCheck& shouldStop,
-                    StretchWindow window)
+                    StretchWindow window, ClipEnds ends)
 {
     const auto length = toClipLength (clip.length() * tempoRatio, clip.numChannels());
 
@@ -91,11 +139,15 @@ bool stretchBuffer (double tempoRatio, float semitones, double engineRate, Audio
 
     const auto changesNothing = tempoRatio == 1.0 && semitones == 0.0f;
 
-    if (! changesNothing && ! runStretcher (tempoRatio, semitones, *length, clip, shouldStop, window))
+    if (! changesNothing && ! stretchInto (tempoRatio, semitones, *length, clip, shouldStop, window, ends))
         return false;
 
-    applyFadeIn (engineRate, clip);
-    applyFadeOut (engineRate, clip);
+    if (ends == ClipEnds::silence)
+    {
+        applyFadeIn (engineRate, clip);
+        applyFadeOut (engineRate, clip);
+    }
+
     return true;
 }
 } // namespace quarvel

@@ -15,10 +15,21 @@ enum class StretchWindow
     to 3.5 ms, where the standard one keeps them within about 1.5: the benchmarks weigh the two. */
 inline constexpr StretchWindow conversionWindow = StretchWindow::standard;
 
-/** Makes the clip exactly tempoRatio times as long (truncated) and moves its pitch by semitones, then fades both ends.
+/** What lies beyond the ends of a clip: silence, or the clip itself, for a loop that plays pass after pass. */
+enum class ClipEnds
+{
+    silence,
+    repeat
+};
 
-    Returns false, leaving the clip as it was, when stopped or when the settings or the result are out of reach.
+/** Makes the clip exactly tempoRatio times as long (truncated) and moves its pitch by semitones.
+
+    A clip between silences has both ends faded, so that they do not click. One that repeats is stretched as a pass out
+    of an endless repetition, and keeps no fade: its end runs into its start as it did before, and its hits stay where
+    the tempo puts them from its first sample on. Returns false, leaving the clip as it was, when stopped or when the
+    settings or the result are out of reach.
 */
 [[nodiscard]] bool stretchBuffer (double tempoRatio, float semitones, double engineRate, AudioClip&,
-                                  const StopCheck& = neverStop, StretchWindow = conversionWindow);
+                                  const StopCheck& = neverStop, StretchWindow = conversionWindow,
+                                  ClipEnds = ClipEnds::silence);
 } // namespace quarvel

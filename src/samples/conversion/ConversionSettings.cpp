@@ -45,7 +45,7 @@ juce::int64 modificationMillis (const juce::File& file)
 juce::String describeStretch (const juce::String& path, const SampleSource& source)
 {
     return path + "M" + juce::String (modificationMillis (source.file)) + marker ("P", source.settings.transpose)
-           + marker ("T", source.settings.tempoRatio);
+           + marker ("T", source.settings.tempoRatio) + (source.settings.repeats ? "R" : "");
 }
 } // namespace
 
@@ -55,7 +55,8 @@ ConversionSettings ConversionSettings::fromBox (const Box& box)
              .transpose = readSetting<float> (box, boxKey::transpose),
              .stretch = readSetting<double> (box, boxKey::stretch),
              .lpf = box.lowPass(),
-             .hpf = box.highPass() };
+             .hpf = box.highPass(),
+             .repeats = box.kind() == BoxKind::loop && box.loops() };
 }
 
 FilterMode ConversionSettings::getFilterMode() const

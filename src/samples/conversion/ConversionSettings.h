@@ -25,6 +25,7 @@ struct ConversionSettings
     std::optional<float> transpose;   // semitones
     std::optional<double> stretch;    // speed factor; the pitch moves with it
     std::optional<int> lpf, hpf;      // Hz
+    bool repeats = false;             // a loop that plays pass after pass, stretched to join its passes
 
     static ConversionSettings fromBox (const Box&);
 

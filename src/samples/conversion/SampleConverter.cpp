@@ -132,7 +132,7 @@ bool SampleConverter::stretchAndCache (const ConversionSettings& settings, const
     announce (convertingTitle);
 
     if (! stretchBuffer (settings.tempoRatio.value_or (1.0), settings.transpose.value_or (0.0f), engineRate, clip,
-                         shouldStop))
+                         shouldStop, conversionWindow, settings.repeats ? ClipEnds::repeat : ClipEnds::silence))
         return false;
 
     // A cache that cannot be written only costs time: the next load stretches again.
