@@ -115,7 +115,8 @@ TEST (ProjectCommands, ARefusedFileLeavesTheProjectSounding)
         rig.command (ModalTypes::OpenProject, file);
 
     EXPECT_EQ (rig.alerts.size(), 2);
-    EXPECT_EQ (rig.alerts[1], "File Loading Error: Apologies! We encountered an error while loading the file");
+    EXPECT_EQ (rig.alerts[1],
+               "File Loading Error: Apologies! We encountered an error while loading the file\n\nIt holds no boxes.");
     EXPECT_EQ (rig.questions.joinIntoString ("|"), "Warning|Warning|Warning|File signature error|Warning");
     EXPECT_EQ (rig.saveState(), before);
     EXPECT_EQ (rig.run (512, midi ({ press (0) })).firstSound(), 0);

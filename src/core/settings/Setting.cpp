@@ -26,6 +26,9 @@ std::optional<juce::var> SettingInfo::admit (const juce::var& value) const
 
     const auto number = readNumber (value);
 
+    if (isNan (value))
+        return fallback;
+
     if (! number || (rules.positive && *number <= 0.0))
         return {};
 
