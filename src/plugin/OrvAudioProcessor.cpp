@@ -42,14 +42,14 @@ OrvAudioProcessor::OrvAudioProcessor()
         loopPlayer.rejoinTimeline();
 
         // Without a window the report is kept, for the window to show when it opens.
-        if (getActiveEditor() != nullptr)
+        if (hasWindow)
             reportFileLoading();
     };
 
     // A project that is loading reports when it has loaded.
     loadReport.onAdded = [this]
     {
-        if (getActiveEditor() != nullptr && ! startup.isProjectLoading())
+        if (hasWindow && ! startup.isProjectLoading())
             reportFileLoading();
     };
 }

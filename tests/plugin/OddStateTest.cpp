@@ -39,8 +39,8 @@ juce::String modelOf (juce::StringArray pages, const juce::String& timeline = {}
     while (pages.size() < numPages)
         pages.add (pageOf());
 
-    return R"({"pages": [)" + pages.joinIntoString (",") + "]" + (timeline.isEmpty() ? "" : R"(, "timeline": )" + timeline)
-         + "}";
+    return R"({"pages": [)" + pages.joinIntoString (",") + "]"
+           + (timeline.isEmpty() ? "" : R"(, "timeline": )" + timeline) + "}";
 }
 
 juce::String nested (int depth, const juce::String& inside = "\"deep\"")
@@ -55,7 +55,8 @@ struct OddStateRig : Rig
     {
         settings.set (setting::bpm, 133.0);
         setBox (2, R"({"type": 1, "name": "the project before", "no": 61})");
-        processor.openGenericTextDialog = [this] (auto& title, auto& text, int, int) { shown << title << ": " << text; };
+        processor.openGenericTextDialog = [this] (auto& title, auto& text, int, int)
+        { shown << title << ": " << text; };
     }
 
     juce::String shown;
@@ -66,8 +67,8 @@ struct GoodBoxes
 {
     juce::String record (const juce::File& file, int out) const
     {
-        return R"({"type": 5, "vol": 100, "out": )" + juce::String (out)
-             + R"(, "filePath": )" + juce::JSON::toString (file.getFullPathName()) + "}";
+        return R"({"type": 5, "vol": 100, "out": )" + juce::String (out) + R"(, "filePath": )"
+               + juce::JSON::toString (file.getFullPathName()) + "}";
     }
 
     juce::String firstPage (const juce::String& padZero = R"({"type": 0})") const
@@ -91,9 +92,11 @@ TEST (OddState, APadThatHoldsNoBoxOrAValueNestedTooDeeplyCostsOnlyItselfAndTheWi
 {
     const GoodBoxes boxes;
     const auto deepName = [] (int depth) { return R"({"type": 1, "no": 60, "name": )" + nested (depth) + "}"; };
-    const auto unreadablePad = "Warning! Some of the project could not be read; the rest is loaded.\n\nPage: 1, box: 1: ";
-    const auto tooDeep = "Warning! Some of the project could not be read; the rest is loaded.\n\nValues nested too deeply "
-                         "were left out";
+    const auto unreadablePad =
+        "Warning! Some of the project could not be read; the rest is loaded.\n\nPage: 1, box: 1: ";
+    const auto tooDeep =
+        "Warning! Some of the project could not be read; the rest is loaded.\n\nValues nested too deeply "
+        "were left out";
 
     const struct
     {
@@ -103,9 +106,11 @@ TEST (OddState, APadThatHoldsNoBoxOrAValueNestedTooDeeplyCostsOnlyItselfAndTheWi
     } cases[] {
         { R"({"type": 0})", BoxKind::empty, "" },
         { "null", BoxKind::empty, unreadablePad + juce::String ("held nothing, and is empty") },
-        { "true", BoxKind::unknown, unreadablePad + juce::String ("held no box, and is kept as a box of unknown kind") },
+        { "true", BoxKind::unknown,
+          unreadablePad + juce::String ("held no box, and is kept as a box of unknown kind") },
         { "5", BoxKind::unknown, unreadablePad + juce::String ("held no box, and is kept as a box of unknown kind") },
-        { R"("x")", BoxKind::unknown, unreadablePad + juce::String ("held no box, and is kept as a box of unknown kind") },
+        { R"("x")", BoxKind::unknown,
+          unreadablePad + juce::String ("held no box, and is kept as a box of unknown kind") },
         { "[]", BoxKind::unknown, unreadablePad + juce::String ("held no box, and is kept as a box of unknown kind") },
         { "{}", BoxKind::unknown, "" },
         { deepName (60), BoxKind::note, "" },
@@ -138,7 +143,8 @@ TEST (OddState, APadThatHoldsNoBoxOrAValueNestedTooDeeplyCostsOnlyItselfAndTheWi
 
         // What could not be read is not saved again.
         if (kind != BoxKind::note)
-            EXPECT_EQ (toJson (rig.context.boxes.box (1).record(), true), kind == BoxKind::empty ? R"({"type": 0})" : "{}");
+            EXPECT_EQ (toJson (rig.context.boxes.box (1).record(), true),
+                       kind == BoxKind::empty ? R"({"type": 0})" : "{}");
     }
 }
 
@@ -179,7 +185,8 @@ TEST (OddState, PagesAndBarsThatAreNotWhatTheyShouldBeAreEmptyAndTheRestLoads)
                               "loaded.\n\n"
                                   + report);
         EXPECT_EQ (rig.settings.get (setting::bpm), 90.0);
-        EXPECT_EQ (rig.context.boxes.box (boxIdAt (1, 0)).kind(), data.contains (R"("no": 62)") ? BoxKind::note : BoxKind::empty);
+        EXPECT_EQ (rig.context.boxes.box (boxIdAt (1, 0)).kind(),
+                   data.contains (R"("no": 62)") ? BoxKind::note : BoxKind::empty);
 
         const auto [kick, snare] = levelsOfPadsOneAndNine (rig);
         EXPECT_GT (kick, 0.4f);
@@ -213,9 +220,11 @@ TEST (OddState, NumbersOutOfReachAreReadAsTheNearestEndOrNaNAsTheDefaultAndSaved
 
     const auto boxField = [] (const Box& box, const juce::String& key)
     {
-        return key == "vol" ? box.volume() : key == "pan" ? box.pan() : key == "out" ? box.outputPair()
-             : key == "length"                                                        ? box.lengthBars()
-                                                                                      : box.originalBpm (0.0);
+        return key == "vol"      ? box.volume()
+               : key == "pan"    ? box.pan()
+               : key == "out"    ? box.outputPair()
+               : key == "length" ? box.lengthBars()
+                                 : box.originalBpm (0.0);
     };
 
     for (const auto& [key, expected] : fields)
@@ -241,9 +250,9 @@ TEST (OddState, NumbersOutOfReachAreReadAsTheNearestEndOrNaNAsTheDefaultAndSaved
             EXPECT_EQ (read, expected[i]);
 
             const auto saved = juce::parseXML (rig.saveState().toString());
-            const auto savedValue = isProjectProperty
-                                      ? juce::var (saved->getStringAttribute (key))
-                                      : boxIn (parseJson (saved->getStringAttribute ("data")), 1)[juce::Identifier (key)];
+            const auto savedValue =
+                isProjectProperty ? juce::var (saved->getStringAttribute (key))
+                                  : boxIn (parseJson (saved->getStringAttribute ("data")), 1)[juce::Identifier (key)];
             EXPECT_EQ (readNumber (savedValue), expected[i]) << savedValue.toString();
         }
     }
