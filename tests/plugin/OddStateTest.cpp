@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace quarvel
 {
 namespace
@@ -258,4 +260,29 @@ TEST (OddState, NumbersOutOfReachAreReadAsTheNearestEndOrNaNAsTheDefaultAndSaved
     }
 }
 
+} // namespace quarvel
+
+namespace quarvel
+{
+TEST (OddStateThreads, AStateThatAHostRestoresOnItsOwnThreadIsReportedInPartOrRefusedOnTheMessageThread)
+{
+    const GoodBoxes boxes;
+    OddStateRig rig;
+    rig.processor.hasWindow = true;
+
+    std::thread ([&] { rig.restoreState ({ "not a project", 13 }); }).join();
+    ASSERT_TRUE (waitUntil ([&] { return rig.shown.isNotEmpty(); }));
+    EXPECT_EQ (rig.shown,
+               "Error loading the project: Warning! The project that the host restored could not be read, so "
+               "the project that was open before stays.\n\nIt is not a project's text.");
+    EXPECT_EQ (rig.context.boxes.box (2).name(), "the project before");
+
+    rig.shown.clear();
+    const auto state = stateWith (modelOf ({ boxes.firstPage ("[]") }));
+    std::thread ([&] { rig.restoreState ({ state.toRawUTF8(), state.getNumBytesAsUTF8() }); }).join();
+    ASSERT_TRUE (waitUntil ([&] { return rig.shown.isNotEmpty(); }));
+    EXPECT_EQ (rig.shown, "Error loading the project: Warning! Some of the project could not be read; the rest is "
+                          "loaded.\n\nPage: 1, box: 1: held no box, and is kept as a box of unknown kind");
+    EXPECT_EQ (levelsOfPadsOneAndNine (rig), std::pair (0.5f, 0.25f));
+}
 } // namespace quarvel
