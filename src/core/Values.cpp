@@ -288,6 +288,7 @@ juce::String mendEscapes (std::string_view json)
 
     return joined.toUTF8();
 }
+
 juce::Result parseJsonCutting (const juce::String& text, juce::var& parsed, bool* cut)
 {
     const std::string_view json = text.toRawUTF8();

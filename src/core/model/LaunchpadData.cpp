@@ -36,6 +36,7 @@ std::span<juce::var> elementsOf (const juce::var& array)
     auto* elements = array.getArray();
     return elements != nullptr ? std::span (elements->begin(), elements->end()) : std::span<juce::var>();
 }
+
 juce::String placeOf (int page, int pad)
 {
     return "Page: " + juce::String (page + 1) + ", box: " + juce::String (pad + 1);

@@ -24,10 +24,10 @@ std::optional<juce::var> SettingInfo::admit (const juce::var& value) const
     if (! isNumeric())
         return value.clone();
 
-    const auto number = readNumber (value);
-
     if (isNan (value))
         return fallback;
+
+    const auto number = readNumber (value);
 
     if (! number || (rules.positive && *number <= 0.0))
         return {};
