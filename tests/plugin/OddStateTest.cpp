@@ -145,8 +145,10 @@ TEST (OddState, APadThatHoldsNoBoxOrAValueNestedTooDeeplyCostsOnlyItselfAndTheWi
 
         // What could not be read is not saved again.
         if (kind != BoxKind::note)
+        {
             EXPECT_EQ (toJson (rig.context.boxes.box (1).record(), true),
                        kind == BoxKind::empty ? R"({"type": 0})" : "{}");
+        }
     }
 }
 
