@@ -10,7 +10,8 @@ void LoadReport::keep (const juce::String& report)
         kept = report;
     }
 
-    triggerAsyncUpdate();
+    if (report.isNotEmpty())
+        triggerAsyncUpdate();
 }
 
 juce::String LoadReport::take()

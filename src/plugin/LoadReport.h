@@ -12,13 +12,13 @@ namespace quarvel
 class LoadReport : private juce::AsyncUpdater
 {
 public:
-    /** Replaces what was kept: only the last project's report is of use. */
+    /** Replaces what was kept: only the last project's report is of use, and an empty one clears it. */
     void keep (const juce::String& report);
 
     /** What was kept, once. */
     juce::String take();
 
-    /** Called on the message thread after something has been kept. */
+    /** Called on the message thread after a report has been kept. */
     std::function<void()> onAdded;
 
 private:

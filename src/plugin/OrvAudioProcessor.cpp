@@ -119,9 +119,10 @@ void OrvAudioProcessor::applyProjectState (const ProjectState& state)
     for (const auto& [index, value] : state.properties)
         settings.setVar ({ index }, value);
 
-    if (! state.notes.isEmpty())
-        loadReport.keep ("Warning! Some of the project could not be read; the rest is loaded.\n\n"
-                         + state.notes.joinIntoString ("\n"));
+    // What was said of the project before is of no use any more.
+    loadReport.keep (state.notes.isEmpty() ? juce::String()
+                                           : "Warning! Some of the project could not be read; the rest is loaded.\n\n"
+                                                 + state.notes.joinIntoString ("\n"));
 
     context.selection = {};
     context.boxClipboard = {};

@@ -286,5 +286,14 @@ TEST (OddStateThreads, AStateThatAHostRestoresOnItsOwnThreadIsReportedInPartOrRe
     EXPECT_EQ (rig.shown, "Error loading the project: Warning! Some of the project could not be read; the rest is "
                           "loaded.\n\nPage: 1, box: 1: held no box, and is kept as a box of unknown kind");
     EXPECT_EQ (levelsOfPadsOneAndNine (rig), std::pair (0.5f, 0.25f));
+
+    // A report that no window has shown goes with its project.
+    rig.shown.clear();
+    rig.processor.hasWindow = false;
+    rig.restoreState ({ "not a project", 13 });
+    rig.restoreState (rig.saveState());
+    ASSERT_TRUE (waitUntil ([&] { return ! rig.processor.startup.isProjectLoading(); }));
+    rig.processor.reportFileLoading();
+    EXPECT_EQ (rig.shown, "");
 }
 } // namespace quarvel
