@@ -21,6 +21,16 @@ bool isDigit (char c)
     return c >= '0' && c <= '9';
 }
 
+bool opens (char c)
+{
+    return c == '[' || c == '{';
+}
+
+int depthChange (char c)
+{
+    return opens (c) - (c == ']' || c == '}');
+}
+
 std::string_view takeWhile (std::string_view& text, std::string_view characters)
 {
     const auto taken = text.substr (0, text.find_first_not_of (characters));
@@ -80,7 +90,7 @@ bool isSafeToParse (std::string_view json)
         else
         {
             json.remove_prefix (1);
-            depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+            depth += depthChange (c);
 
             if (c == ':')
                 keys.insert (lastText);
@@ -128,11 +138,51 @@ std::optional<double> readLongNumber (const juce::String& text)
     return sign == "-" ? -nearest : nearest;
 }
 
-/** The same text with every number that JUCE's parser would overflow on written as the nearest one that it reads. */
-std::string withReadableNumbers (std::string_view json)
+/** Takes an array or an object off the front, with all that it holds. */
+void takeNested (std::string_view& json)
+{
+    for (int depth = 0; ! json.empty();)
+    {
+        if (const auto c = json.front(); c == '"' || c == '\'')
+        {
+            takeQuoted (json);
+        }
+        else
+        {
+            json.remove_prefix (1);
+
+            if ((depth += depthChange (c)) == 0)
+                return;
+        }
+    }
+}
+
+/** The words for infinity and NaN, in any case and with a sign, which JUCE's text reader reads differently on each
+    version; nothing for any other text. */
+std::optional<double> readNonFinite (const juce::String& text)
+{
+    auto word = text.trim().toLowerCase();
+    const auto isNegative = word.startsWithChar ('-');
+
+    if (isNegative || word.startsWithChar ('+'))
+        word = word.substring (1);
+
+    if (word == "nan")
+        return std::numeric_limits<double>::quiet_NaN();
+
+    if (word == "inf" || word == "infinity")
+        return isNegative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+
+    return {};
+}
+
+/** The same text with every number that JUCE's parser would overflow on written as the nearest one that it reads. With
+    `cut`, every value nested too deeply is written as null, and `cut` says whether there was one. */
+std::string withReadableNumbers (std::string_view json, bool* cut)
 {
     std::string mended;
     mended.reserve (json.size());
+    int depth = 0;
 
     while (! json.empty())
     {
@@ -141,11 +191,25 @@ std::string withReadableNumbers (std::string_view json)
         auto fits = true;
 
         if (c == '"' || c == '\'')
+        {
             takeQuoted (json);
+        }
         else if (isDigit (c))
+        {
             fits = takeNumber (json);
+        }
+        else if (opens (c) && cut != nullptr && depth == maxJsonDepth)
+        {
+            takeNested (json);
+            mended.append ("null");
+            *cut = true;
+            continue;
+        }
         else
+        {
             json.remove_prefix (1);
+            depth += depthChange (c);
+        }
 
         const auto token = before.substr (0, before.size() - json.size());
 
@@ -224,19 +288,44 @@ juce::String mendEscapes (std::string_view json)
 
     return joined.toUTF8();
 }
+
+juce::Result parseJsonCutting (const juce::String& text, juce::var& parsed, bool* cut)
+{
+    const std::string_view json = text.toRawUTF8();
+
+    // A single number out of reach would otherwise cost the whole document.
+    const auto mended = isSafeToParse (json) ? std::string() : withReadableNumbers (json, cut);
+    const auto safe = mended.empty() ? json : std::string_view (mended);
+
+    return isSafeToParse (safe) ? juce::JSON::parse (mendEscapes (safe), parsed)
+                                : juce::Result::fail ("Malformed, or nested too deeply");
+}
 } // namespace
 
 std::optional<double> readNumber (const juce::var& value)
 {
     if (value.isString())
+    {
         if (const auto number = readLongNumber (value.toString()))
             return number;
 
+        if (const auto word = readNonFinite (value.toString()))
+            return std::isnan (*word) ? std::nullopt : word;
+    }
+
     if (isScalar (value))
-        if (const auto number = static_cast<double> (value); std::isfinite (number))
+        if (const auto number = static_cast<double> (value); ! std::isnan (number))
             return number;
 
     return {};
+}
+
+bool isNan (const juce::var& value)
+{
+    if (value.isString())
+        return std::isnan (readNonFinite (value.toString()).value_or (0.0));
+
+    return value.isDouble() && std::isnan (static_cast<double> (value));
 }
 
 double readDouble (const juce::var& value, double fallback, double min, double max)
@@ -291,14 +380,13 @@ juce::var parseJson (const juce::String& text)
 
 juce::Result parseJson (const juce::String& text, juce::var& parsed)
 {
-    const std::string_view json = text.toRawUTF8();
+    return parseJsonCutting (text, parsed, nullptr);
+}
 
-    // A single number out of reach would otherwise cost the whole document.
-    const auto mended = isSafeToParse (json) ? std::string() : withReadableNumbers (json);
-    const auto safe = mended.empty() ? json : std::string_view (mended);
-
-    return isSafeToParse (safe) ? juce::JSON::parse (mendEscapes (safe), parsed)
-                                : juce::Result::fail ("Malformed, or nested too deeply");
+juce::Result parseJson (const juce::String& text, juce::var& parsed, bool& cutDeepValues)
+{
+    cutDeepValues = false;
+    return parseJsonCutting (text, parsed, &cutDeepValues);
 }
 
 } // namespace quarvel

@@ -7,7 +7,8 @@
 #include <optional>
 
 // Reading juce::var values that came from outside. Each reader gives its fallback for a value that is missing, null,
-// not finite or no scalar, and never converts a number that its type cannot hold.
+// NaN or no scalar, reads plus and minus infinity as the ends of its range, and never converts a number that its type
+// cannot hold.
 namespace quarvel
 {
 
@@ -16,7 +17,12 @@ namespace quarvel
     lone surrogates that others use, JSON writes and reads them on every JUCE version. */
 constexpr juce::juce_wchar firstByteStandIn = 0xef80, lastByteStandIn = 0xefff;
 
+/** A number, or a text that holds one, "inf" and "nan" included; plus or minus infinity for one beyond reach. Nothing
+    for NaN and for anything else. */
 std::optional<double> readNumber (const juce::var&);
+
+/** True for NaN, as a number or as text. */
+bool isNan (const juce::var&);
 
 double readDouble (const juce::var&, double fallback, double min = std::numeric_limits<double>::lowest(),
                    double max = std::numeric_limits<double>::max());
@@ -44,5 +50,9 @@ juce::var parseJson (const juce::String&);
 
 /** The same, for a caller that needs to know what was wrong. */
 juce::Result parseJson (const juce::String&, juce::var& parsed);
+
+/** The same, but a value nested too deeply is read as null instead of costing the whole document; `cutDeepValues`
+    says whether one was. */
+juce::Result parseJson (const juce::String&, juce::var& parsed, bool& cutDeepValues);
 
 } // namespace quarvel

@@ -68,6 +68,7 @@ OrvAudioProcessorEditor::OrvAudioProcessorEditor (OrvAudioProcessor& processorTo
     spinner.setAlwaysOnTop (true);
 
     applyWindowScale();
+    owner.hasWindow = true;
     startup.emplace (owner, *this);
 }
 

@@ -25,6 +25,9 @@ struct EditorHooks
 
     void resetEditorHooks() { *this = {}; }
 
+    /** Set by the window once it has filled the hooks; a report that finds none is kept for it. */
+    bool hasWindow = false;
+
     Hook<Text /*title*/, Text /*message*/> showAlert;
     Hook<Text /*title*/, Text /*message*/, Text /*okText*/, std::function<void (bool confirmed)>> showConfirm;
     Hook<> onThemeChanged;

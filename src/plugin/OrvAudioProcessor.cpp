@@ -43,7 +43,14 @@ OrvAudioProcessor::OrvAudioProcessor()
         loopPlayer.rejoinTimeline();
 
         // Without a window the report is kept, for the window to show when it opens.
-        if (getActiveEditor() != nullptr)
+        if (hasWindow)
+            reportFileLoading();
+    };
+
+    // A project that is loading reports when it has loaded.
+    loadReport.onAdded = [this]
+    {
+        if (hasWindow && ! startup.isProjectLoading())
             reportFileLoading();
     };
 }
@@ -59,7 +66,10 @@ void OrvAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 
 void OrvAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    loadProjectState (juce::String::createStringFromData (data, sizeInBytes));
+    if (juce::String whyNot; ! loadProjectState (juce::String::createStringFromData (data, sizeInBytes), {}, &whyNot))
+        loadReport.keep ("Warning! The project that the host restored could not be read, so the project that was open "
+                         "before stays.\n\n"
+                         + whyNot);
 }
 
 juce::String OrvAudioProcessor::createProjectState() const
@@ -67,12 +77,20 @@ juce::String OrvAudioProcessor::createProjectState() const
     return hostState->save().toText();
 }
 
-bool OrvAudioProcessor::loadProjectState (const juce::String& text, const juce::File& source)
+bool OrvAudioProcessor::loadProjectState (const juce::String& text, const juce::File& source, juce::String* whyNot)
 {
-    auto state = ProjectState::fromText (text);
+    auto state = ProjectState::fromText (text, whyNot);
 
     // A host's state may hold settings alone, but a file that does is no project.
-    if (! state || (source != juce::File() && state->launchpadData.isVoid()))
+    if (state && source != juce::File() && state->launchpadData.isVoid())
+    {
+        if (whyNot != nullptr)
+            *whyNot = "It holds no boxes.";
+
+        state.reset();
+    }
+
+    if (! state)
         return false;
 
     if (source != juce::File())
@@ -101,6 +119,11 @@ void OrvAudioProcessor::applyProjectState (const ProjectState& state)
 
     for (const auto& [index, value] : state.properties)
         settings.setVar ({ index }, value);
+
+    // What was said of the project before is of no use any more.
+    loadReport.keep (state.notes.isEmpty() ? juce::String()
+                                           : "Warning! Some of the project could not be read; the rest is loaded.\n\n"
+                                                 + state.notes.joinIntoString ("\n"));
 
     context.selection = {};
     context.boxClipboard = {};
@@ -164,9 +187,16 @@ void OrvAudioProcessor::reportFileLoading()
 {
     constexpr int width = 500, height = 400;
 
-    if (const auto errors = sampleLoader.takeLoadErrors(); errors.isNotEmpty())
-        openGenericTextDialog ("Error loading files", "Warning! Some files were not loaded properly.\n\n" + errors,
-                               width, height);
+    const auto project = loadReport.take();
+    const auto errors = sampleLoader.takeLoadErrors();
+    const auto files =
+        errors.isNotEmpty() ? "Warning! Some files were not loaded properly.\n\n" + errors : juce::String();
+
+    if (project.isNotEmpty())
+        openGenericTextDialog ("Error loading the project", files.isEmpty() ? project : project + "\n\n" + files, width,
+                               height);
+    else if (files.isNotEmpty())
+        openGenericTextDialog ("Error loading files", files, width, height);
 }
 
 void OrvAudioProcessor::closeEditors()

@@ -14,6 +14,7 @@
 #include "engine/loops/LoopPlayerProcessor.h"
 #include "engine/voices/SamplePlayerProcessor.h"
 #include "plugin/EditorHooks.h"
+#include "plugin/LoadReport.h"
 #include "plugin/ModuleStartup.h"
 #include "plugin/TempoFollower.h"
 #include "plugin/update/UpdateCheck.h"
@@ -68,8 +69,9 @@ public:
     juce::String createProjectState() const;
 
     /** Replaces the project; `source` is the file that the text came from, if any. Returns false, having changed
-        nothing, for a text that is no project. Any thread but the audio thread. */
-    bool loadProjectState (const juce::String& text, const juce::File& source = {});
+        nothing, for a text that is no project, and then `whyNot` says why. What the text held that could not be read
+        is reported when the project has loaded. Any thread but the audio thread. */
+    bool loadProjectState (const juce::String& text, const juce::File& source = {}, juce::String* whyNot = nullptr);
 
     void showSpinner (const juce::String& title, const juce::String& message = {});
     void hideSpinnerOnly();
@@ -80,7 +82,8 @@ public:
     /** Shows in the spinner what the sample loader is doing. */
     void updateProgressSpinner();
 
-    /** Lists the boxes whose files did not load, once. */
+    /** Says, once, what of the last project's text could not be read, or that a host's state was refused, and lists
+        the boxes whose files did not load. */
     void reportFileLoading();
 
     void closeEditors();
@@ -127,6 +130,7 @@ private:
     void standBy (juce::MidiBuffer&);
     void playControllerPanel (juce::AudioBuffer<float>&, const juce::MidiBuffer& midiIn);
 
+    LoadReport loadReport;
     BlockMidiOutput midiOutput;
     bool controllerPanelRan = false; // In the last block.
     const std::unique_ptr<HostState> hostState;

@@ -9,6 +9,8 @@
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
+#include <thread>
+
 namespace quarvel::test
 {
 namespace
@@ -84,6 +86,45 @@ TEST_F (Dialogs, SaysWhyAFileOfTheProjectCannotBePlayed)
                "reads: "
                    + notAudio.getFullPathName() + "\n");
     saveSnapshots ("dialog-load-errors");
+}
+
+TEST_F (Dialogs, SaysWhatOfARestoredProjectCouldNotBeReadAndThatOneThatCannotBeReadWasNotLoaded)
+{
+    const auto deepName = juce::String::repeatedString ("[", 70) + juce::String::repeatedString ("]", 70);
+    const auto state = R"(<saveData bpm="90" data='{"pages": [[5, {"type": 1, "no": 60, "name": )" + deepName
+                       + R"(}], "x"], "timeline": [7]}'/>)";
+    closeWindow();
+    restoreState ({ state.toRawUTF8(), state.getNumBytesAsUTF8() });
+    ASSERT_TRUE (waitUntil ([&] { return ! processor.startup.isProjectLoading(); }));
+    EXPECT_EQ (boxOn (1).note(), 60);
+
+    openWindow();
+    ASSERT_TRUE (isDialogShown());
+    EXPECT_EQ (find<kx::DialogOverlay>()->getDialogTitle(), "Error loading the project");
+    EXPECT_EQ (textOf (*findFirst<juce::TextEditor> (dialog())),
+               "Warning! Some of the project could not be read; the rest is loaded.\n\n"
+               "Page: 1 held 2 of 64 boxes, and the rest are empty\n"
+               "Page: 1, box: 1: held no box, and is kept as a box of unknown kind\n"
+               "Page: 2 held no boxes, and is empty\n"
+               "Page: 3 was missing, and is empty\nPage: 4 was missing, and is empty\n"
+               "Page: 5 was missing, and is empty\nPage: 6 was missing, and is empty\n"
+               "Page: 7 was missing, and is empty\nPage: 8 was missing, and is empty\n"
+               "A bar of the arrangement could not be read, and is empty\n"
+               "Values nested too deeply were left out");
+    saveSnapshots ("dialog-project-read-in-part");
+    clickText (dialog(), "Close");
+    EXPECT_FALSE (isDialogShown());
+
+    // A host may restore on a thread of its own, and the window says so once the message thread has heard.
+    const auto before = saveState();
+    std::thread ([this] { restoreState ({ "not a project", 13 }); }).join();
+    ASSERT_TRUE (waitUntil ([&] { return isDialogShown(); }));
+    EXPECT_EQ (find<kx::DialogOverlay>()->getDialogTitle(), "Error loading the project");
+    EXPECT_EQ (textOf (*findFirst<juce::TextEditor> (dialog())),
+               "Warning! The project that the host restored could not be read, so the project that was open before "
+               "stays.\n\nIt is not a project's text.");
+    EXPECT_EQ (saveState(), before);
+    saveSnapshots ("dialog-project-refused");
 }
 
 TEST_F (Dialogs, TheWindowMayCloseOverOpenDialogsAndTheNextOneTakesTheHooks)

@@ -1,4 +1,5 @@
 #include "ProjectRig.h"
+#include "assets/JuceCompat.h"
 #include "core/project/ProjectFile.h"
 #include "support/FullDisk.h"
 #include "support/SpecialFiles.h"
@@ -115,10 +116,39 @@ TEST (ProjectCommands, ARefusedFileLeavesTheProjectSounding)
         rig.command (ModalTypes::OpenProject, file);
 
     EXPECT_EQ (rig.alerts.size(), 2);
-    EXPECT_EQ (rig.alerts[1], "File Loading Error: Apologies! We encountered an error while loading the file");
+    EXPECT_EQ (rig.alerts[1],
+               "File Loading Error: Apologies! We encountered an error while loading the file\n\nIt holds no boxes.");
     EXPECT_EQ (rig.questions.joinIntoString ("|"), "Warning|Warning|Warning|File signature error|Warning");
     EXPECT_EQ (rig.saveState(), before);
     EXPECT_EQ (rig.run (512, midi ({ press (0) })).firstSound(), 0);
+}
+
+TEST (ProjectCommands, AFileReadInPartPlaysWhatItCouldReadAndSaysWhatItCouldNot)
+{
+    ProjectRig writer;
+    writer.loadBox (2, writeAudio (inHome ("kick.wav"), constant (0.5f, 0.1)), R"("type": 5)");
+    writer.setBox (3, R"({"type": 1, "no": 60, "name": "@deep"})");
+    const auto xml = juce::parseXML (writer.processor.createProjectState());
+    const auto data = parseJson (xml->getStringAttribute ("data"));
+    data[modelKey::pages][0].getArray()->set (0, "not a box");
+    const auto deep = juce::String::repeatedString ("[", 100) + juce::String::repeatedString ("]", 100);
+    const auto file = inHome ("Odd.qvx");
+    xml->setAttribute ("data", toJson (data).replace ("\"@deep\"", deep));
+    ASSERT_TRUE (writeProjectFile (file, xml->toString()).wasOk());
+
+    ProjectRig rig;
+    juce::String shown;
+    rig.processor.openGenericTextDialog = [&] (auto& title, auto& text, int, int) { shown << title << ": " << text; };
+    rig.command (ModalTypes::OpenProject, file);
+
+    EXPECT_EQ (rig.alerts.joinIntoString ("|"), "");
+    EXPECT_EQ (shown,
+               "Error loading the project: Warning! Some of the project could not be read; the rest is loaded.\n\n"
+               "Page: 1, box: 1: held no box, and is kept as a box of unknown kind\n"
+               "Values nested too deeply were left out");
+    EXPECT_EQ (rig.context.boxes.box (1).kind(), BoxKind::unknown);
+    EXPECT_EQ (rig.context.boxes.pads()->box (3).note, 60);
+    EXPECT_EQ (rig.run (512, midi ({ press (1) })).firstSound(), 0);
 }
 
 TEST (ProjectCommands, OpenAsksBeforeItDiscardsTheProject)

@@ -99,6 +99,10 @@ public:
     int lengthBars() const { return readInt (properties[boxKey::length], 0, 0, maxBars); }
     bool loops() const { return readBool (properties[boxKey::loop], true); }
 
+    /** For a record from outside: rewrites every number that its box would read as another as the one it reads, so
+        that no value outside its field is saved again. A box of unknown kind is kept as it came. */
+    static void keepNumbersInReach (juce::var& record);
+
 private:
     std::optional<int> cutoff (const juce::Identifier& key) const;
 

@@ -36,7 +36,105 @@ std::span<juce::var> elementsOf (const juce::var& array)
     auto* elements = array.getArray();
     return elements != nullptr ? std::span (elements->begin(), elements->end()) : std::span<juce::var>();
 }
+
+juce::String placeOf (int page, int pad)
+{
+    return "Page: " + juce::String (page + 1) + ", box: " + juce::String (pad + 1);
+}
+
+/** A pad as the model holds it, and what was wrong with it, if anything. */
+std::pair<juce::var, juce::String> readPad (const juce::var& stored)
+{
+    if (isRecord (stored))
+    {
+        auto record = stored;
+        Box::keepNumbersInReach (record);
+        return { std::move (record), {} };
+    }
+
+    if (stored.isVoid())
+        return { Box::makeRecord(), "held nothing, and is empty" };
+
+    // A record without a type, which keeps the pad from being filled over what it held.
+    return { makeRecord(), "held no box, and is kept as a box of unknown kind" };
+}
+
+juce::var readPage (const juce::var& stored, int page, juce::StringArray& notes)
+{
+    if (! stored.isArray())
+    {
+        notes.add ("Page: " + juce::String (page + 1) + (stored.isVoid() ? " was missing" : " held no boxes")
+                   + ", and is empty");
+        return arrayOf (padsPerPage, [] { return Box::makeRecord(); });
+    }
+
+    const auto name = "Page: " + juce::String (page + 1) + " held " + juce::String (stored.size());
+
+    if (stored.size() < padsPerPage)
+        notes.add (name + " of " + juce::String (padsPerPage) + " boxes, and the rest are empty");
+    else if (stored.size() > padsPerPage)
+        notes.add (name + " boxes, and only the first " + juce::String (padsPerPage) + " were read");
+
+    juce::Array<juce::var> pads;
+
+    for (int pad = 0; pad < padsPerPage; ++pad)
+    {
+        const auto& element = elementAt (stored, pad);
+        auto [record, fault] = readPad (element);
+
+        // A short page is said once, above.
+        if (fault.isNotEmpty() && pad < stored.size())
+            notes.add (placeOf (page, pad) + ": " + fault);
+
+        pads.add (std::move (record));
+    }
+
+    return pads;
+}
 } // namespace
+
+std::optional<juce::var> readLaunchpadData (const juce::var& parsed, juce::StringArray& notes)
+{
+    if (! isRecord (parsed) || ! parsed[modelKey::pages].isArray())
+        return {};
+
+    // What the copy holds may be changed in place.
+    auto data = parsed.clone();
+    const auto storedPages = data[modelKey::pages];
+
+    if (storedPages.size() > numPages)
+        notes.add ("Only the first " + juce::String (numPages) + " of " + juce::String (storedPages.size())
+                   + " pages were read");
+
+    juce::Array<juce::var> pages;
+
+    for (int page = 0; page < numPages; ++page)
+        pages.add (readPage (elementAt (storedPages, page), page, notes));
+
+    // Not setProperty, which keeps a value that it takes for equal: to JUCE, true equals any record.
+    *data.getDynamicObject()->getProperties().getVarPointer (modelKey::pages) = pages;
+
+    if (auto* bars = data[modelKey::timeline].getArray())
+    {
+        const auto faulty = std::ranges::count_if (*bars, [] (const juce::var& bar) { return ! isRecord (bar); });
+
+        for (auto& bar : *bars)
+            if (! isRecord (bar))
+                bar = makeRecord();
+
+        if (faulty > 0)
+            notes.add (faulty == 1
+                           ? juce::String ("A bar of the arrangement could not be read, and is empty")
+                           : juce::String (faulty) + " bars of the arrangement could not be read, and are empty");
+    }
+    else if (data.hasProperty (modelKey::timeline))
+    {
+        data.getDynamicObject()->removeProperty (modelKey::timeline);
+        notes.add ("The arrangement could not be read, and is empty");
+    }
+
+    return data;
+}
 
 juce::var makeDefaultLaunchpadData()
 {

@@ -15,6 +15,13 @@ juce::var makeDefaultLaunchpadData();
 /** True for eight pages of 64 objects. The functions below rely on it. */
 bool isLaunchpadData (const juce::var&);
 
+/** The typed reader of a box model from outside: nothing when it has no list of pages, and otherwise a model that
+    passes `isLaunchpadData`, with `notes` saying what of it could not be read. A pad of a page that is missing or is no
+    list is empty, and so is one that holds null. A pad that holds something other than a record keeps its place as a
+    box of unknown kind. A bar of the arrangement that is no record is empty. Every box's numbers are kept within
+    their fields. */
+std::optional<juce::var> readLaunchpadData (const juce::var& parsed, juce::StringArray& notes);
+
 /** An id that is no box id gives an empty box. */
 Box boxIn (const juce::var& launchpadData, int id);
 

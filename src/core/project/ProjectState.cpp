@@ -33,21 +33,40 @@ ProjectState ProjectState::capture (const Settings& settings, const BoxModel& bo
     return state;
 }
 
-std::optional<ProjectState> ProjectState::fromText (const juce::String& text)
+std::optional<ProjectState> ProjectState::fromText (const juce::String& text, juce::String* whyNot)
 {
+    const auto refuse = [whyNot] (const juce::String& reason)
+    {
+        if (whyNot != nullptr)
+            *whyNot = reason;
+
+        return std::nullopt;
+    };
+
     const auto attributes = readRootAttributes (text);
 
     if (! attributes)
-        return {};
+        return refuse ("It is not a project's text.");
 
     ProjectState state;
 
     if (const auto data = attributes->find (dataAttribute); data != attributes->end())
     {
-        state.launchpadData = parseJson (data->second);
+        juce::var parsed;
+        auto cutDeepValues = false;
 
-        if (! isLaunchpadData (state.launchpadData))
-            return {};
+        if (const auto parsing = parseJson (data->second, parsed, cutDeepValues); parsing.failed())
+            return refuse ("Its boxes cannot be read: " + parsing.getErrorMessage());
+
+        auto boxes = readLaunchpadData (parsed, state.notes);
+
+        if (! boxes)
+            return refuse ("It holds no pages of boxes.");
+
+        state.launchpadData = std::move (*boxes);
+
+        if (cutDeepValues)
+            state.notes.add ("Values nested too deeply were left out");
     }
 
     // A project without notes must not show those of the project before it.
@@ -99,7 +118,10 @@ void ProjectState::moveTo (const juce::File& projectFile)
 void ProjectState::overlay (const ProjectState& other)
 {
     if (! other.launchpadData.isVoid())
+    {
         launchpadData = other.launchpadData.clone();
+        notes = other.notes;
+    }
 
     for (const auto& [index, value] : other.properties)
         properties[index] = value;

@@ -15,9 +15,10 @@ struct ProjectState
     /** A copy of the open project. */
     static ProjectState capture (const Settings&, const BoxModel&);
 
-    /** The typed reader of project texts. Nothing for a text that is no XML or whose "data" is no box model; a
-        property with a value that its setting ignores is left out. */
-    static std::optional<ProjectState> fromText (const juce::String&);
+    /** The typed reader of project texts. Nothing for a text that is no XML or whose "data" is no box model, and then
+        `whyNot` says which; a property with a value that its setting ignores is left out. What of the boxes could not
+        be read is in `notes`. */
+    static std::optional<ProjectState> fromText (const juce::String&, juce::String* whyNot = nullptr);
 
     /** The XML text, with the boxes' paths in the form that "relativePaths" asks for. */
     juce::String toText() const;
@@ -37,6 +38,9 @@ struct ProjectState
     /** Whether the project was opened from or saved to the file that "docFolder" and "fileName" name. Nothing for a
         text that does not say, as those of earlier versions. */
     std::optional<bool> hasFile;
+
+    /** What the text held that could not be read, a line for each, for the user. Not saved. */
+    juce::StringArray notes;
 };
 
 } // namespace quarvel

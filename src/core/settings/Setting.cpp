@@ -24,6 +24,9 @@ std::optional<juce::var> SettingInfo::admit (const juce::var& value) const
     if (! isNumeric())
         return value.clone();
 
+    if (isNan (value))
+        return fallback;
+
     const auto number = readNumber (value);
 
     if (! number || (rules.positive && *number <= 0.0))

@@ -27,7 +27,7 @@ using Text = juce::String;
 // The project properties, in the order they are saved.
 inline const auto fileName            = declareSetting ("fileName", Text (defaultProjectName) + projectExtension, { .project = true });
 inline const auto docFolder           = declareSetting ("docFolder", Text(), { .project = true });
-inline const auto launchpadType       = declareSetting ("launchpadType", 1, { .project = true });
+inline const auto launchpadType       = declareSetting ("launchpadType", 1, { .min = 1, .max = 4, .project = true }); // no controller to a keyboard
 inline const auto pageNo              = declareSetting ("pageNo", 0, { .min = 0, .max = numPages - 1, .project = true });
 inline const auto bpm                 = declareSetting ("bpm", 100.0, { .min = 1, .max = 999, .positive = true, .project = true });
 inline const auto sampleOverallVol    = declareSetting ("sampleOverallVol", 100, { .min = 0, .max = 200, .project = true });

@@ -143,10 +143,10 @@ void ProjectCommands::loadData (const juce::File& file, const juce::String& text
 {
     processor.showSpinner ("Loading data...");
 
-    if (! processor.loadProjectState (text, file))
+    if (juce::String whyNot; ! processor.loadProjectState (text, file, &whyNot))
     {
         processor.hideSpinnerOnly();
-        return reportUnreadableFile();
+        return reportUnreadableFile (whyNot);
     }
 
     adoptFile (file);

@@ -1,0 +1,299 @@
+#include "assets/JuceCompat.h"
+#include "support/EngineRig.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace quarvel
+{
+namespace
+{
+using namespace test;
+
+/** A host's state whose box model is given as JSON text, with a pad controller and a tempo of its own. */
+juce::String stateWith (const juce::String& data, const std::map<juce::String, juce::String>& properties = {})
+{
+    juce::XmlElement root ("saveData");
+    root.setAttribute ("data", data);
+    root.setAttribute ("launchpadType", controllerType::launchpad);
+    root.setAttribute ("bpm", 90);
+
+    for (const auto& [name, value] : properties)
+        root.setAttribute (name, value);
+
+    return root.toString();
+}
+
+juce::String pageOf (std::map<int, juce::String> pads = {})
+{
+    juce::StringArray records;
+
+    for (int pad = 0; pad < padsPerPage; ++pad)
+        records.add (pads.contains (pad) ? pads[pad] : R"({"type": 0})");
+
+    return "[" + records.joinIntoString (",") + "]";
+}
+
+/** A box model as JSON text: these pages, and as many empty ones after them as make eight. */
+juce::String modelOf (juce::StringArray pages, const juce::String& timeline = {})
+{
+    while (pages.size() < numPages)
+        pages.add (pageOf());
+
+    return R"({"pages": [)" + pages.joinIntoString (",") + "]"
+           + (timeline.isEmpty() ? "" : R"(, "timeline": )" + timeline) + "}";
+}
+
+juce::String nested (int depth, const juce::String& inside = "\"deep\"")
+{
+    return juce::String::repeatedString ("[", depth) + inside + juce::String::repeatedString ("]", depth);
+}
+
+/** A rig with a project of its own, and the dialog text that a window would show. */
+struct OddStateRig : Rig
+{
+    OddStateRig()
+    {
+        settings.set (setting::bpm, 133.0);
+        setBox (2, R"({"type": 1, "name": "the project before", "no": 61})");
+        processor.openGenericTextDialog = [this] (auto& title, auto& text, int, int)
+        { shown << title << ": " << text; };
+    }
+
+    juce::String shown;
+};
+
+/** A kick on pad 1 to output 1, a snare on pad 9 to output 2. */
+struct GoodBoxes
+{
+    juce::String record (const juce::File& file, int out) const
+    {
+        return R"({"type": 5, "vol": 100, "out": )" + juce::String (out) + R"(, "filePath": )"
+               + juce::JSON::toString (file.getFullPathName()) + "}";
+    }
+
+    juce::String firstPage (const juce::String& padZero = R"({"type": 0})") const
+    {
+        return pageOf ({ { 0, padZero }, { 1, record (kick, 0) }, { 9, record (snare, 1) } });
+    }
+
+    const juce::File kick = writeAudio (home().getChildFile ("kick.wav"), constant (0.5f, 1.0));
+    const juce::File snare = writeAudio (home().getChildFile ("snare.wav"), constant (0.25f, 1.0));
+};
+
+/** The levels of pads 1 and 9 pressed together, each on its own output. */
+std::pair<float, float> levelsOfPadsOneAndNine (Rig& rig)
+{
+    const auto output = rig.run (samplesPerBeat, midi ({ press (1), press (9) }));
+    return { output.audio.getMagnitude (0, 0, samplesPerBeat), output.audio.getMagnitude (2, 0, samplesPerBeat) };
+}
+} // namespace
+
+TEST (OddState, APadThatHoldsNoBoxOrAValueNestedTooDeeplyCostsOnlyItselfAndTheWindowSaysSo)
+{
+    const GoodBoxes boxes;
+    const auto deepName = [] (int depth) { return R"({"type": 1, "no": 60, "name": )" + nested (depth) + "}"; };
+    const auto unreadablePad =
+        "Warning! Some of the project could not be read; the rest is loaded.\n\nPage: 1, box: 1: ";
+    const auto tooDeep =
+        "Warning! Some of the project could not be read; the rest is loaded.\n\nValues nested too deeply "
+        "were left out";
+
+    const struct
+    {
+        juce::String padZero;
+        BoxKind kind;
+        juce::String report;
+    } cases[] {
+        { R"({"type": 0})", BoxKind::empty, "" },
+        { "null", BoxKind::empty, unreadablePad + juce::String ("held nothing, and is empty") },
+        { "true", BoxKind::unknown,
+          unreadablePad + juce::String ("held no box, and is kept as a box of unknown kind") },
+        { "5", BoxKind::unknown, unreadablePad + juce::String ("held no box, and is kept as a box of unknown kind") },
+        { R"("x")", BoxKind::unknown,
+          unreadablePad + juce::String ("held no box, and is kept as a box of unknown kind") },
+        { "[]", BoxKind::unknown, unreadablePad + juce::String ("held no box, and is kept as a box of unknown kind") },
+        { "{}", BoxKind::unknown, "" },
+        { deepName (60), BoxKind::note, "" },
+        { deepName (61), BoxKind::note, tooDeep },
+        { deepName (100'000), BoxKind::note, tooDeep },
+    };
+
+    std::optional<std::pair<float, float>> clean;
+
+    for (const auto& [padZero, kind, report] : cases)
+    {
+        SCOPED_TRACE (padZero.substring (0, 40));
+        OddStateRig rig;
+
+        ASSERT_TRUE (rig.processor.loadProjectState (stateWith (modelOf ({ boxes.firstPage (padZero) }))));
+        ASSERT_TRUE (waitUntil ([&] { return ! rig.processor.startup.isProjectLoading(); }));
+        rig.processor.reportFileLoading();
+
+        EXPECT_EQ (rig.settings.get (setting::bpm), 90.0);
+        EXPECT_EQ (rig.context.boxes.box (1).kind(), kind);
+        EXPECT_EQ (rig.context.boxes.box (2).kind(), BoxKind::sample);
+        EXPECT_EQ (rig.shown, report.isEmpty() ? "" : "Error loading the project: " + report);
+
+        // Both good boxes sound, as they do beside an empty pad 0.
+        const auto levels = levelsOfPadsOneAndNine (rig);
+        EXPECT_GT (levels.first, 0.4f);
+        EXPECT_GT (levels.second, 0.2f);
+        EXPECT_EQ (levels, clean.value_or (levels));
+        clean = levels;
+
+        // What could not be read is not saved again.
+        if (kind != BoxKind::note)
+        {
+            EXPECT_EQ (toJson (rig.context.boxes.box (1).record(), true),
+                       kind == BoxKind::empty ? R"({"type": 0})" : "{}");
+        }
+    }
+}
+
+TEST (OddState, PagesAndBarsThatAreNotWhatTheyShouldBeAreEmptyAndTheRestLoads)
+{
+    const GoodBoxes boxes;
+    const auto first = boxes.firstPage();
+    const auto noteOnSecondPage = R"([{"type": 1, "no": 62}])";
+    juce::StringArray nine;
+
+    for (int page = 0; page <= numPages; ++page)
+        nine.add (page == 0 ? first : pageOf());
+
+    const std::pair<juce::String, juce::String> cases[] {
+        { R"({"pages": [)" + first + "]}", "Page: 2 was missing, and is empty\nPage: 3 was missing, and is empty\n"
+                                           "Page: 4 was missing, and is empty\nPage: 5 was missing, and is empty\n"
+                                           "Page: 6 was missing, and is empty\nPage: 7 was missing, and is empty\n"
+                                           "Page: 8 was missing, and is empty" },
+        { modelOf ({ first, R"("x")" }), "Page: 2 held no boxes, and is empty" },
+        { modelOf ({ first, noteOnSecondPage }), "Page: 2 held 1 of 64 boxes, and the rest are empty" },
+        { modelOf ({ first, pageOf ({ { 0, R"({"type": 1, "no": 62})" } }).replace ("]", R"(, {"type": 1}])") }),
+          "Page: 2 held 65 boxes, and only the first 64 were read" },
+        { R"({"pages": [)" + nine.joinIntoString (",") + "]}", "Only the first 8 of 9 pages were read" },
+        { modelOf ({ first }, R"("x")"), "The arrangement could not be read, and is empty" },
+        { modelOf ({ first }, R"([5, {}, null])"), "2 bars of the arrangement could not be read, and are empty" },
+    };
+
+    for (const auto& [data, report] : cases)
+    {
+        SCOPED_TRACE (report);
+        OddStateRig rig;
+
+        ASSERT_TRUE (rig.processor.loadProjectState (stateWith (data)));
+        ASSERT_TRUE (waitUntil ([&] { return ! rig.processor.startup.isProjectLoading(); }));
+        rig.processor.reportFileLoading();
+
+        EXPECT_EQ (rig.shown, "Error loading the project: Warning! Some of the project could not be read; the rest is "
+                              "loaded.\n\n"
+                                  + report);
+        EXPECT_EQ (rig.settings.get (setting::bpm), 90.0);
+        EXPECT_EQ (rig.context.boxes.box (boxIdAt (1, 0)).kind(),
+                   data.contains (R"("no": 62)") ? BoxKind::note : BoxKind::empty);
+
+        const auto [kick, snare] = levelsOfPadsOneAndNine (rig);
+        EXPECT_GT (kick, 0.4f);
+        EXPECT_GT (snare, 0.2f);
+
+        // What is saved again is a whole model.
+        OddStateRig second;
+        second.restoreState (rig.saveState());
+        second.processor.reportFileLoading();
+        EXPECT_EQ (second.settings.get (setting::bpm), 90.0);
+        EXPECT_EQ (second.shown, "");
+    }
+}
+
+TEST (OddState, NumbersOutOfReachAreReadAsTheNearestEndOrNaNAsTheDefaultAndSavedWithinTheirFields)
+{
+    const juce::String values[] { "1e30", "1e999", "-1e999", "-1e30", "NaN" };
+
+    // What each of those values reads as, in that order: a box's numbers, and the project's.
+    const std::pair<juce::String, std::array<double, 5>> fields[] {
+        { "vol", { 200, 200, 0, 0, 0 } },
+        { "pan", { 100, 100, -100, -100, 0 } },
+        { "out", { 15, 15, 0, 0, 0 } },
+        { "length", { 999, 999, 0, 0, 0 } },
+        { "obpm", { 999, 999, 0, 0, 0 } },
+        { "launchpadType", { 4, 4, 1, 1, 1 } },
+        { "sampleOverallVol", { 200, 200, 0, 0, 100 } },
+        { "timelineEnd", { 999, 999, 0, 0, 0 } },
+        { "bpm", { 999, 999, 100, 100, 100 } }, // a tempo of 0 or less is ignored
+    };
+
+    const auto boxField = [] (const Box& box, const juce::String& key)
+    {
+        return key == "vol"      ? box.volume()
+               : key == "pan"    ? box.pan()
+               : key == "out"    ? box.outputPair()
+               : key == "length" ? box.lengthBars()
+                                 : box.originalBpm (0.0);
+    };
+
+    for (const auto& [key, expected] : fields)
+    {
+        const auto isProjectProperty = ! juce::StringArray { "vol", "pan", "out", "length", "obpm" }.contains (key);
+
+        for (size_t i = 0; i < std::size (values); ++i)
+        {
+            SCOPED_TRACE (key + " " + values[i]);
+            Rig rig;
+
+            // JSON has no NaN, so a box holds it as text, as it may hold any number.
+            const auto inJson = values[i] == "NaN" ? values[i].quoted() : values[i];
+            const auto box = R"({"type": 6, ")" + key + R"(": )" + inJson + "}";
+            const auto data = modelOf ({ pageOf ({ { 0, isProjectProperty ? R"({"type": 6})" : box } }) });
+            ASSERT_TRUE (rig.processor.loadProjectState (
+                stateWith (data, isProjectProperty ? std::map<juce::String, juce::String> { { key, values[i] } }
+                                                   : std::map<juce::String, juce::String> {})));
+
+            const auto info = std::ranges::find (settingsTable(), juce::Identifier (key), &SettingInfo::id);
+            const auto read = isProjectProperty ? static_cast<double> (rig.settings.getVar (info->key))
+                                                : boxField (rig.context.boxes.box (1), key);
+            EXPECT_EQ (read, expected[i]);
+
+            const auto saved = juce::parseXML (rig.saveState().toString());
+            const auto savedValue =
+                isProjectProperty ? juce::var (saved->getStringAttribute (key))
+                                  : boxIn (parseJson (saved->getStringAttribute ("data")), 1)[juce::Identifier (key)];
+            EXPECT_EQ (readNumber (savedValue), expected[i]) << savedValue.toString();
+        }
+    }
+}
+
+} // namespace quarvel
+
+namespace quarvel
+{
+TEST (OddStateThreads, AStateThatAHostRestoresOnItsOwnThreadIsReportedInPartOrRefusedOnTheMessageThread)
+{
+    const GoodBoxes boxes;
+    OddStateRig rig;
+    rig.processor.hasWindow = true;
+
+    std::thread ([&] { rig.restoreState ({ "not a project", 13 }); }).join();
+    ASSERT_TRUE (waitUntil ([&] { return rig.shown.isNotEmpty(); }));
+    EXPECT_EQ (rig.shown,
+               "Error loading the project: Warning! The project that the host restored could not be read, so "
+               "the project that was open before stays.\n\nIt is not a project's text.");
+    EXPECT_EQ (rig.context.boxes.box (2).name(), "the project before");
+
+    rig.shown.clear();
+    const auto state = stateWith (modelOf ({ boxes.firstPage ("[]") }));
+    std::thread ([&] { rig.restoreState ({ state.toRawUTF8(), state.getNumBytesAsUTF8() }); }).join();
+    ASSERT_TRUE (waitUntil ([&] { return rig.shown.isNotEmpty(); }));
+    EXPECT_EQ (rig.shown, "Error loading the project: Warning! Some of the project could not be read; the rest is "
+                          "loaded.\n\nPage: 1, box: 1: held no box, and is kept as a box of unknown kind");
+    EXPECT_EQ (levelsOfPadsOneAndNine (rig), std::pair (0.5f, 0.25f));
+
+    // A report that no window has shown goes with its project.
+    rig.shown.clear();
+    rig.processor.hasWindow = false;
+    rig.restoreState ({ "not a project", 13 });
+    rig.restoreState (rig.saveState());
+    ASSERT_TRUE (waitUntil ([&] { return ! rig.processor.startup.isProjectLoading(); }));
+    rig.processor.reportFileLoading();
+    EXPECT_EQ (rig.shown, "");
+}
+} // namespace quarvel
