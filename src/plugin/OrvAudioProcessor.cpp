@@ -2,6 +2,7 @@
 
 #include "assets/JuceCompat.h"
 #include "core/files/StoredPaths.h"
+#include "plugin/DisplayLoss.h"
 #include "plugin/HostState.h"
 #include "themes/ThemeRegistry.h"
 
@@ -35,6 +36,9 @@ OrvAudioProcessor::OrvAudioProcessor()
 {
     settings.set (setting::standalone, isStandalone);
     applyTheme();
+
+    // A host that makes an instance has had JUCE open its display by now.
+    surviveLossOfDisplay();
 
     startup.onLoaded = [this]
     {
