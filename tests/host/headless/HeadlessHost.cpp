@@ -7,6 +7,13 @@
 // on an X display of its own, renders offline, ends the display, and then restores a project with a snare on the first
 // pad and renders on until the snare sounds. It exits with 0 only then; Xlib ends it with 1 when the plug-in dies with
 // the display.
+// When a connection breaks, Xlib unlocks the display once more than it locked it, if the process lives on to return.
+extern "C" const char* __tsan_default_suppressions();
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "mutex:XPending\n";
+}
+
 namespace
 {
 constexpr double sampleRate = 48000.0;
