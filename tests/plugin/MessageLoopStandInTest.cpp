@@ -1,5 +1,5 @@
-#include "plugin/JuceMessageThread.h"
 #include "plugin/MessageLoopStandIn.h"
+#include "plugin/JuceMessageThread.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>

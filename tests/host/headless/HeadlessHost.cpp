@@ -52,8 +52,9 @@ int main()
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> descriptions;
     format.findAllTypesForFile (descriptions, QUARVEL_VST3_BUNDLE);
-    const auto plugin =
-        descriptions.isEmpty() ? nullptr : format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
+    const auto plugin = descriptions.isEmpty()
+                            ? nullptr
+                            : format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
 
     if (plugin == nullptr)
     {
