@@ -6,6 +6,18 @@
 #include <type_traits>
 
 // Everything that JUCE 7 and JUCE 8, and the libraries that come with each, spell differently.
+#if JUCE_MAJOR_VERSION >= 8
+namespace juce::detail
+{
+class MessageThread;
+}
+#else
+namespace juce
+{
+class MessageThread;
+}
+#endif
+
 namespace quarvel
 {
 
@@ -83,5 +95,15 @@ juce::String toJson (const juce::var& value, bool allOnOneLine = false)
     else
         return Json::toString (value, allOnOneLine);
 }
+
+/** JUCE's VST3 wrapper runs the message loop on a thread of its own until a host's thread takes the loop. JUCE 8 moved
+    the class into `detail`; its header needs JUCE's X headers (see `plugin/JuceMessageThread.cpp`). */
+#if JUCE_MAJOR_VERSION >= 8
+#define QUARVEL_JUCE_MESSAGE_THREAD_HEADER <juce_audio_plugin_client/detail/juce_LinuxMessageThread.h>
+using JucePluginMessageThread = juce::detail::MessageThread;
+#else
+#define QUARVEL_JUCE_MESSAGE_THREAD_HEADER <juce_audio_plugin_client/utility/juce_LinuxMessageThread.h>
+using JucePluginMessageThread = juce::MessageThread;
+#endif
 
 } // namespace quarvel

@@ -1,7 +1,6 @@
 #include "plugin/HostState.h"
 
 #include "core/Context.h"
-#include "plugin/MessageLoopStandIn.h"
 
 namespace quarvel
 {
@@ -11,10 +10,10 @@ namespace
 constexpr int hostThreadPollMs = 250;
 
 /** A host may take calls on its own threads only. JUCE's message thread is one of them while the host runs the loop;
-    in a host that does not, the loop runs on a thread that the plug-in started: JUCE's own or the stand-in. */
+    in a host that does not, the loop runs on JUCE's own thread, which the stand-in may have started. */
 bool isHostsOwnThread()
 {
-    return juce::Thread::getCurrentThread() == nullptr && ! MessageLoopStandIn::isServingHere();
+    return juce::Thread::getCurrentThread() == nullptr;
 }
 
 /** Playing changes the page, and the host itself sets tempo and time signature: neither is work that could be lost. */

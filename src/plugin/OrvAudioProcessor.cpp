@@ -3,6 +3,7 @@
 #include "assets/JuceCompat.h"
 #include "core/files/SafeWrite.h"
 #include "core/files/StoredPaths.h"
+#include "plugin/DisplayLoss.h"
 #include "plugin/HostState.h"
 #include "themes/ThemeRegistry.h"
 
@@ -36,6 +37,9 @@ OrvAudioProcessor::OrvAudioProcessor()
 {
     settings.set (setting::standalone, isStandalone);
     applyTheme();
+
+    // A host that makes an instance has had JUCE open its display by now.
+    surviveLossOfDisplay();
 
     startup.onLoaded = [this]
     {

@@ -74,12 +74,13 @@ TEST_F (PluginHost, ShowsTheWholeGridOnTheControllerWhenAHostDropsTheFirstLights
     test::BareProcess host (*plugin, blockSize);
     ASSERT_TRUE (host.isReady());
 
-    restoreProject (*plugin, test::projectWith ({
-                                 R"({"type": 5, "color": 6, "filePath": )" + juce::JSON::toString (QUARVEL_SNARE) + "}",
-                                 R"({"type": 1, "color": 10})",
-                                 R"({"type": 3, "group": 1})",
-                                 R"({"type": 7, "bpm": 90})",
-                             }));
+    test::restoreProject (*plugin,
+                          test::projectWith ({
+                              R"({"type": 5, "color": 6, "filePath": )" + juce::JSON::toString (QUARVEL_SNARE) + "}",
+                              R"({"type": 1, "color": 10})",
+                              R"({"type": 3, "group": 1})",
+                              R"({"type": 7, "bpm": 90})",
+                          }));
 
     // The controller's LED index for each lit pad, by its note, and for the button of the page shown.
     const std::map<int, int> lit { { 81, 21 }, { 82, 45 }, { 83, 7 }, { 84, 1 } };

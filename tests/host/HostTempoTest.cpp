@@ -112,7 +112,7 @@ struct HostTempo : PluginHost
         plugin->setNonRealtime (offline);
         plugin->enableAllBuses();
         plugin->setPlayHead (&head);
-        restoreProject (*plugin, project);
+        test::restoreProject (*plugin, project);
         plugin->prepareToPlay (sampleRate, blockSize);
         return plugin;
     }
@@ -205,7 +205,7 @@ TEST_F (HostTempo, AnExportFromAHostThatRunsNoMessageLoopPlaysTheRestoredProject
     plugin->setPlayHead (&head);
     const auto window = openWindow (*plugin);
 
-    restoreProject (*plugin, test::projectWith ({ loopBox (1, loop) }, { { "bpm", 120.0 } }));
+    test::restoreProject (*plugin, test::projectWith ({ loopBox (1, loop) }, { { "bpm", 120.0 } }));
     plugin->prepareToPlay (sampleRate, blockSize);
 
     const auto barLength = juce::roundToInt (4 * 60.0 / 100.0 * sampleRate);

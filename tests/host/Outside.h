@@ -3,7 +3,7 @@
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
-#include <juce_graphics/juce_graphics.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
 // What these tests know of QUARVEL, which is no more than its saved state and its window give away.
 namespace quarvel::test
@@ -50,6 +50,19 @@ inline juce::String projectWithSnare (int outputPair)
 inline juce::String encodeState (const juce::String& text)
 {
     return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8() + 1).toBase64Encoding();
+}
+
+/** Restores a project as a host does: a saved state wraps its text in the host's own format. */
+inline void restoreProject (juce::AudioProcessor& plugin, const juce::String& text)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+    xml->getChildByName ("IComponent")->getFirstChildElement()->setText (encodeState (text));
+
+    juce::AudioProcessor::copyXmlToBinary (*xml, state);
+    plugin.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
 }
 
 /** Clicks through the X server, as a mouse does, in the window whose title matches. Without one it does nothing. */

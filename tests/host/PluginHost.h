@@ -25,19 +25,6 @@ protected:
         return format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
     }
 
-    /** A saved state wraps the project's text in the host's own format. */
-    static void restoreProject (juce::AudioProcessor& plugin, const juce::String& text)
-    {
-        juce::MemoryBlock state;
-        plugin.getStateInformation (state);
-
-        const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
-        xml->getChildByName ("IComponent")->getFirstChildElement()->setText (test::encodeState (text));
-
-        juce::AudioProcessor::copyXmlToBinary (*xml, state);
-        plugin.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
-    }
-
     /** The project's text out of the host's saved state. */
     static std::unique_ptr<juce::XmlElement> savedProject (juce::AudioProcessor& plugin)
     {

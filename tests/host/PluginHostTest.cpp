@@ -51,7 +51,7 @@ TEST_F (PluginHost, PlaysARestoredSampleOnItsOwnOutputFromTheMomentOfTheNote)
 
     const auto plugin = createInstance();
     plugin->enableAllBuses();
-    restoreProject (*plugin, test::projectWithSnare (1));
+    test::restoreProject (*plugin, test::projectWithSnare (1));
     plugin->prepareToPlay (sampleRate, blockSize);
 
     juce::MidiBuffer press;
@@ -76,7 +76,7 @@ TEST_F (PluginHost, HandsTheHostTheControllersSysExWhole)
     ASSERT_TRUE (host.isReady());
 
     // A project that names the controller puts it into programmer mode and switches its pads off.
-    restoreProject (*plugin, test::projectWithSnare (0));
+    test::restoreProject (*plugin, test::projectWithSnare (0));
     test::EventList output;
     ASSERT_TRUE (runUntil (
         host, output, [] {}, [] (const auto& events) { return ! events.sysEx.empty(); }));
@@ -104,7 +104,7 @@ TEST_F (PluginHost, SoundsOnTheOutputsThatAHostHandsOverWhenItSwitchesOffTheRest
     for (int bus = handedOver; bus < allBuses; ++bus)
         plugin->getBus (false, bus)->enable (false);
 
-    restoreProject (*plugin, test::projectWithSnare (0));
+    test::restoreProject (*plugin, test::projectWithSnare (0));
     plugin->prepareToPlay (sampleRate, blockSize);
 
     test::BareProcess host (*plugin, blockSize);
@@ -146,7 +146,7 @@ TEST_F (PluginHost, SoundsOnEveryPairWhenTheHostMapsOneSideOfOne)
         plugin->enableAllBuses();
 
         // The first pad sounds on Output 1, the second on the bus whose pins the host changes.
-        restoreProject (*plugin, test::projectWith ({ test::snareBox (1, 0), test::snareBox (2, bus) }));
+        test::restoreProject (*plugin, test::projectWith ({ test::snareBox (1, 0), test::snareBox (2, bus) }));
         plugin->prepareToPlay (sampleRate, blockSize);
 
         test::BareProcess host (*plugin, blockSize);
@@ -204,7 +204,7 @@ TEST_F (PluginHost, TellsTheHostOfAChangedProjectOnlyOnTheHostsOwnThread)
     plugin->addListener (&host);
 
     // The box's file has gone, so its load marks it, and the project differs from what the host restored.
-    restoreProject (*plugin, test::projectWith ({ R"({"type": 5, "id": 1, "filePath": "/gone/snare.wav"})" }));
+    test::restoreProject (*plugin, test::projectWith ({ R"({"type": 5, "id": 1, "filePath": "/gone/snare.wav"})" }));
     plugin->prepareToPlay (sampleRate, blockSize);
     ASSERT_TRUE (test::waitUntil (
         [&] { return savedProject (*plugin)->getStringAttribute ("data").contains (R"("error": true)"); }));
@@ -221,7 +221,7 @@ TEST_F (PluginHost, AClickInTheWindowPlaysAPad)
 {
     const auto plugin = createInstance();
     plugin->prepareToPlay (sampleRate, blockSize);
-    restoreProject (*plugin, test::projectWithSnare (0));
+    test::restoreProject (*plugin, test::projectWithSnare (0));
     const auto window = openWindow (*plugin);
 
     // A spinner takes the clicks while the sample is loading.
@@ -240,7 +240,7 @@ TEST_F (PluginHost, TheControllersLightsFollowAClickInTheWindowOnceItIsInProgram
     const auto plugin = createInstance();
     plugin->enableAllBuses();
     plugin->prepareToPlay (sampleRate, blockSize);
-    restoreProject (*plugin, test::projectWithSnare (0));
+    test::restoreProject (*plugin, test::projectWithSnare (0));
     const auto window = openWindow (*plugin);
 
     test::BareProcess host (*plugin, blockSize);
@@ -289,7 +289,7 @@ TEST_F (PluginHost, OpensTheWindowAtTheUsersZoomAndFollowsItsSize)
 
         ASSERT_TRUE (test::waitUntil ([&] { return hasWidth (603); }));
 
-        restoreProject (*plugin, R"(<saveData timelineActive="1"/>)");
+        test::restoreProject (*plugin, R"(<saveData timelineActive="1"/>)");
         EXPECT_TRUE (test::waitUntil ([&] { return hasWidth (1077); }));
     }
 }
