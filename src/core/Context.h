@@ -77,8 +77,9 @@ public:
     std::vector<juce::var> timelineClipboard;
     TimelineDragHooks timelineDrag;
 
-    /** Whether "docFolder" and "fileName" name a file that this project was opened from or saved to. */
-    bool projectHasFile = false;
+    /** Whether "docFolder" and "fileName" name a file that this project was opened from or saved to. Set on the message
+        thread; a host may read it with the state on a thread of its own. */
+    std::atomic<bool> projectHasFile { false };
 
     /** While set, the audio callback is silent and runs no player. */
     std::atomic<bool> engineBusy { false };

@@ -52,7 +52,7 @@ ProjectState HostState::save() const
     // Holding the lock keeps a restore from beginning half-way through the copy.
     const juce::ScopedLock guard (lock);
     auto state = ProjectState::capture (context.settings, context.boxes);
-    state.hasFile = context.projectHasFile;
+    state.hasFile = context.projectHasFile.load();
 
     if (pending != nullptr)
         state.overlay (*pending);
