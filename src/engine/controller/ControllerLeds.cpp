@@ -103,10 +103,14 @@ void ControllerLeds::followHost (const HostPlayState& host, int numSamples)
 
 bool ControllerLeds::hostStoppedOrJumped (const HostPlayState& host, int numSamples)
 {
-    const auto stopped = std::exchange (hostWasPlaying, host.isPlaying) && ! host.isPlaying;
-    const auto expected = std::exchange (expectedHostBeat, std::nullopt);
+    const auto wasPlaying = std::exchange (hostWasPlaying, host.isPlaying);
+    const auto stopped = wasPlaying && ! host.isPlaying;
 
-    // A playing host that names no tempo cannot be followed from block to block.
+    // A host may start a little off where it stood, and sends nothing of its own then. A playing host that names no
+    // tempo cannot be followed from block to block.
+    const auto expected = host.isPlaying && ! wasPlaying ? std::nullopt : expectedHostBeat;
+    expectedHostBeat.reset();
+
     if (! host.beat || (host.isPlaying && ! host.bpm))
         return stopped;
 
