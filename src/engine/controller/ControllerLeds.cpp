@@ -105,18 +105,20 @@ bool ControllerLeds::hostStoppedOrJumped (const HostPlayState& host, int numSamp
 {
     const auto wasPlaying = std::exchange (hostWasPlaying, host.isPlaying);
     const auto stopped = wasPlaying && ! host.isPlaying;
+    const auto expected = std::exchange (expectedHostBeat, std::nullopt);
 
-    // A host may start a little off where it stood, and sends nothing of its own then. A playing host that names no
-    // tempo cannot be followed from block to block.
-    const auto expected = host.isPlaying && ! wasPlaying ? std::nullopt : expectedHostBeat;
-    expectedHostBeat.reset();
-
+    // A playing host that names no tempo cannot be followed from block to block.
     if (! host.beat || (host.isPlaying && ! host.bpm))
         return stopped;
 
+    const auto beat = *host.beat;
     const auto beatsInBlock = host.isPlaying ? numSamples * *host.bpm / (60.0 * sampleRate) : 0.0;
-    expectedHostBeat = *host.beat + beatsInBlock;
-    return stopped || (expected && std::abs (*host.beat - *expected) > std::max (sameBeat, beatsInBlock / 2));
+    expectedHostBeat = beat + beatsInBlock;
+
+    // A host may start a little off where it stood, and sends nothing of its own then.
+    const auto starts = host.isPlaying && ! wasPlaying;
+    const auto jumped = ! starts && std::abs (beat - expected.value_or (beat)) > std::max (sameBeat, beatsInBlock / 2);
+    return stopped || jumped;
 }
 
 void ControllerLeds::writeOutput (juce::MidiBuffer& output)
