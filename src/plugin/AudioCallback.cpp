@@ -107,6 +107,7 @@ void OrvAudioProcessor::processPanel (juce::AudioBuffer<float>& buffer, juce::Mi
     {
         controllerPanelRan = true;
         loopPlayer.followHost (host, numSamples);
+        controllerPanel.followHost (host, numSamples);
         playControllerPanel (buffer, midi);
         controllerPanel.writeOutput (midiOutput.events, numSamples);
         midiOutput.moveTo (midi);

@@ -87,13 +87,15 @@ TEST_F (Controller, IsProgrammedClearedAndLitTwiceAndThenLeftAlone)
     EXPECT_THAT (hexOf (run (samplesPerBeat).midi), IsEmpty());
 
     const auto sent = hexOf (reinitialise().midi);
-    ASSERT_EQ (sent.size(), 3u + 192 + 3 + 16);
+    ASSERT_EQ (sent.size(), 3u + 3 * (64 + 16)) << "every mode of every light";
     const std::span all (sent);
 
     EXPECT_THAT (all.first (3), testing::Each ("f0 00 20 29 02 0c 0e 01 f7"));
-    EXPECT_THAT (all.subspan (3, 4), ElementsAre ("90 51 00", "91 51 00", "92 51 00", "90 52 00"));
-    EXPECT_THAT (all.subspan (194, 5), ElementsAre ("92 12 00", "90 51 15", "90 52 07", "90 53 01", "80 5b 00"));
-    EXPECT_THAT (all.subspan (206, 2), ElementsAre ("90 59 27", "80 4f 00"));
+    EXPECT_THAT (all.subspan (3, 7),
+                 ElementsAre ("91 51 00", "92 51 00", "90 51 15", "91 52 00", "92 52 00", "90 52 07", "91 53 00"));
+    EXPECT_THAT (all.subspan (12, 3), ElementsAre ("90 54 00", "91 54 00", "92 54 00"));
+    EXPECT_THAT (all.subspan (194, 4), ElementsAre ("92 12 00", "80 5b 00", "91 5b 00", "92 5b 00"));
+    EXPECT_THAT (all.subspan (219, 4), ElementsAre ("91 59 00", "92 59 00", "90 59 27", "80 4f 00"));
     EXPECT_EQ (hexOf (run (samplesPerBeat).midi), sent) << "once more, for a host that faded its track in";
     EXPECT_THAT (hexOf (run (samplesPerBar).midi), IsEmpty());
 }

@@ -82,8 +82,9 @@ class BareProcess
 public:
     BareProcess (juce::AudioPluginInstance& plugin, int blockSizeToUse) : blockSize (blockSizeToUse)
     {
-        // A host that is stopped, at a tempo.
-        context.state = Steinberg::Vst::ProcessContext::kTempoValid | Steinberg::Vst::ProcessContext::kTimeSigValid;
+        // A host that is stopped at its first beat, at a tempo.
+        context.state = Steinberg::Vst::ProcessContext::kTempoValid | Steinberg::Vst::ProcessContext::kTimeSigValid
+                        | Steinberg::Vst::ProcessContext::kProjectTimeMusicValid;
         context.sampleRate = plugin.getSampleRate();
         context.tempo = 120.0;
         context.timeSigNumerator = context.timeSigDenominator = 4;
@@ -142,6 +143,12 @@ public:
         context.tempo = tempo;
     }
 
+    /** From the next block on, the transport stands still where it is. */
+    void stop() { context.state &= ~Steinberg::Vst::ProcessContext::kPlaying; }
+
+    /** Moves the transport to a beat, as a click in a DAW's ruler does. */
+    void locate (double beat) { context.projectTimeMusic = beat; }
+
     /** One block that hands over only the first `numBuses` stereo outputs, whose audio it returns, two channels a
         bus. The plug-in's MIDI output is added to `output`. */
     juce::AudioBuffer<float> run (int numBuses, EventList& input, EventList& output)
@@ -174,6 +181,13 @@ public:
             fillExitHandlers();
 
         allocationsInProcess = countAllocations ([&] { processor->process (data); });
+
+        if ((context.state & Steinberg::Vst::ProcessContext::kPlaying) != 0)
+        {
+            context.projectTimeMusic += blockSize * context.tempo / (60.0 * context.sampleRate);
+            context.projectTimeSamples += blockSize;
+        }
+
         return audio;
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Palette.h"
+#include "engine/HostTransport.h"
 #include "engine/beats/BeatPlayerProcessor.h"
 #include "engine/controller/LaunchpadMidiMapper.h"
 #include "engine/controller/StopBox.h"
@@ -20,6 +21,12 @@ constexpr double refreshSeconds = 0.05;
 // sent once more when such a fade is over.
 constexpr double repeatAfterSeconds = 0.25;
 constexpr auto repeatAfterRefreshes = static_cast<int> (repeatAfterSeconds / refreshSeconds + 0.5);
+
+// The host's own messages after a stop come in the same block as the stop, or in one of the next few.
+constexpr int repaintAfterRefreshes = 2;
+
+// A stopped host that reports another position has been moved by its user.
+constexpr double sameBeat = 1.0e-6;
 
 GroupState nextGroupState (GroupState previous, Phase firstTrack, Phase secondTrack, const LoopGroup& loops)
 {
@@ -71,8 +78,9 @@ ControllerLeds::ControllerLeds (Context& owner, const BeatPlayerProcessor& beats
 {
 }
 
-void ControllerLeds::prepareToPlay (double sampleRate, int blockSize)
+void ControllerLeds::prepareToPlay (double newSampleRate, int blockSize)
 {
+    sampleRate = newSampleRate;
     ledRefreshPeriod = std::max (1, juce::roundToInt (refreshSeconds * sampleRate / std::max (1, blockSize)));
 }
 
@@ -87,16 +95,43 @@ void ControllerLeds::requestReinitialise()
     reinitialiseRequested = true;
 }
 
+void ControllerLeds::followHost (const HostPlayState& host, int numSamples)
+{
+    if (numSamples > 0 && hostStoppedOrJumped (host, numSamples))
+        repaint.start (repaintAfterRefreshes);
+}
+
+bool ControllerLeds::hostStoppedOrJumped (const HostPlayState& host, int numSamples)
+{
+    const auto wasPlaying = std::exchange (hostWasPlaying, host.isPlaying);
+    const auto stopped = wasPlaying && ! host.isPlaying;
+    const auto expected = std::exchange (expectedHostBeat, std::nullopt);
+
+    // A playing host that names no tempo cannot be followed from block to block.
+    if (! host.beat || (host.isPlaying && ! host.bpm))
+        return stopped;
+
+    const auto beat = *host.beat;
+    const auto beatsInBlock = host.isPlaying ? numSamples * *host.bpm / (60.0 * sampleRate) : 0.0;
+    expectedHostBeat = beat + beatsInBlock;
+
+    // A host may start a little off where it stood, and sends nothing of its own then.
+    const auto starts = host.isPlaying && ! wasPlaying;
+    const auto jumped = ! starts && std::abs (beat - expected.value_or (beat)) > std::max (sameBeat, beatsInBlock / 2);
+    return stopped || jumped;
+}
+
 void ControllerLeds::writeOutput (juce::MidiBuffer& output)
 {
     const auto refresh = refreshRequested.exchange (false);
     const auto isRefreshDue = ++ledBlockCounter % ledRefreshPeriod == 0;
     auto reinitialise = reinitialiseRequested.exchange (false);
+    const auto isRepaintDue = isRefreshDue && repaint.tick();
 
     if (reinitialise)
-        refreshesUntilRepeat = repeatAfterRefreshes;
-    else if (isRefreshDue && refreshesUntilRepeat > 0)
-        reinitialise = --refreshesUntilRepeat == 0;
+        repeatOfReinitialisation.start (repeatAfterRefreshes);
+    else if (isRefreshDue)
+        reinitialise = repeatOfReinitialisation.tick();
 
     if (! isRefreshDue && ! refresh && ! reinitialise)
         return;
@@ -111,6 +146,8 @@ void ControllerLeds::writeOutput (juce::MidiBuffer& output)
 
     if (reinitialise)
         launchpadOut.reinitialise (output);
+    else if (isRepaintDue)
+        launchpadOut.forget();
 
     launchpadOut.show (makePicture (page, *pads), output);
 }

@@ -35,6 +35,9 @@ public:
     /** Audio thread. The event to publish for a message from the host, if there is one and input is not blocked. */
     std::optional<LaunchpadEvent> translateInput (const juce::MidiMessageMetadata&);
 
+    /** Audio thread, once for each block, before writeOutput. */
+    void followHost (const HostPlayState& host, int numSamples) { leds.followHost (host, numSamples); }
+
     /** Audio thread, once for each block. Adds the changes of the lights, then the notes. */
     void writeOutput (juce::MidiBuffer& output, int numSamples);
 

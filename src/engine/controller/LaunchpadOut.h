@@ -40,13 +40,17 @@ struct LedPicture
 class LaunchpadOut
 {
 public:
-    /** Puts the controller into programmer mode and switches its pads off, whatever it was doing before. */
+    /** Puts the controller into programmer mode, whatever it was doing before, and forgets what it shows. */
     void reinitialise (juce::MidiBuffer& output);
+
+    /** Something else may have changed the lights: the next picture is sent whole, and each light switched off in the
+        modes that it does not show. */
+    void forget() noexcept { isKnown = false; }
 
     void show (const LedPicture& wanted, juce::MidiBuffer& output);
 
 private:
     LedPicture shown;
-    bool buttonsAreKnown = false;
+    bool isKnown = false;
 };
 } // namespace quarvel
