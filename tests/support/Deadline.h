@@ -20,22 +20,23 @@ class Deadline
 {
 public:
     Deadline (std::chrono::milliseconds limit, std::string step)
-        : watch ([this, limit, what = std::move (step)]
-                 {
-                     std::unique_lock lock (mutex);
-                     const auto met = [this] { return isMet; };
+        : watch (
+            [this, limit, what = std::move (step)]
+            {
+                std::unique_lock lock (mutex);
+                const auto met = [this] { return isMet; };
 
-                     if (changed.wait_for (lock, limit, met))
-                         return;
+                if (changed.wait_for (lock, limit, met))
+                    return;
 
-                     ADD_FAILURE() << what << " took longer than " << limit.count() << " ms";
+                ADD_FAILURE() << what << " took longer than " << limit.count() << " ms";
 
-                     if (! changed.wait_for (lock, std::chrono::minutes (1), met))
-                     {
-                         std::fflush (stdout);
-                         std::_Exit (EXIT_FAILURE);
-                     }
-                 })
+                if (! changed.wait_for (lock, std::chrono::minutes (1), met))
+                {
+                    std::fflush (stdout);
+                    std::_Exit (EXIT_FAILURE);
+                }
+            })
     {
     }
 

@@ -48,6 +48,7 @@ private:
     void run (const Work&);
     void stopAndJoin();
     void handleAsyncUpdate() override;
+    void deliver (double forMs);
     void post (std::function<void()>);
     std::function<void()> takeNextResult();
     void finish();
