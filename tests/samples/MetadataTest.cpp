@@ -120,7 +120,9 @@ TEST (AudioFiles, AStopOrACutAtAnyReadOfAnyFormatEndsTheLoad)
                                      [&]
                                      {
                                          if (++asked == at + 1 && isCut)
+                                         {
                                              EXPECT_EQ (truncate (file.getFullPathName().toRawUTF8(), 0), 0);
+                                         }
 
                                          return asked > at && ! isCut;
                                      });
