@@ -13,18 +13,20 @@ namespace quarvel::test
  */
 inline constexpr juce::Point<int> firstPadCentre { 48, 164 }, secondPageButton { 555, 226 };
 
-/** The text of a project that listens to the pad controller, with these boxes first on its first page. */
+/** The text of a project that listens to the pad controller, with these boxes first on its pages. */
 inline juce::String projectWith (const juce::StringArray& firstBoxes, const juce::NamedValueSet& attributes = {})
 {
-    const auto repeated = [] (const juce::String& text, int times)
-    { return juce::String::repeatedString (", " + text, times); };
+    constexpr int numPages = 8, boxesPerPage = 64;
+    juce::StringArray boxes (firstBoxes), pages;
 
-    const juce::String empty (R"({"type": 0})");
-    const auto firstPage = "[" + firstBoxes.joinIntoString (", ") + repeated (empty, 64 - firstBoxes.size()) + "]";
-    const auto emptyPage = "[" + empty + repeated (empty, 63) + "]";
+    while (boxes.size() < numPages * boxesPerPage)
+        boxes.add (R"({"type": 0})");
+
+    for (int page = 0; page < numPages; ++page)
+        pages.add ("[" + boxes.joinIntoString (", ", page * boxesPerPage, boxesPerPage) + "]");
 
     juce::XmlElement project ("saveData");
-    project.setAttribute ("data", R"({"pages": [)" + firstPage + repeated (emptyPage, 7) + "]}");
+    project.setAttribute ("data", R"({"pages": [)" + pages.joinIntoString (", ") + "]}");
     project.setAttribute ("launchpadType", 3);
 
     for (const auto& [name, value] : attributes)
@@ -33,11 +35,11 @@ inline juce::String projectWith (const juce::StringArray& firstBoxes, const juce
     return project.toString();
 }
 
-/** A sample box that plays a snare. */
-inline juce::String snareBox (int id, int outputPair)
+/** A sample box that plays a snare, or another file. */
+inline juce::String snareBox (int id, int outputPair, const juce::String& path = QUARVEL_SNARE)
 {
     return R"({"type": 5, "id": )" + juce::String (id) + R"(, "color": 6, "vol": 100, "out": )"
-           + juce::String (outputPair) + R"(, "filePath": )" + juce::JSON::toString (QUARVEL_SNARE) + "}";
+           + juce::String (outputPair) + R"(, "filePath": )" + juce::JSON::toString (path) + "}";
 }
 
 /** The text of a project that has a snare on its first pad. */

@@ -1,4 +1,5 @@
 #include "PluginHost.h"
+#include "support/Deadline.h"
 
 #include <gmock/gmock.h>
 #include <mutex>
@@ -92,6 +93,43 @@ TEST_F (PluginHost, HandsTheHostTheControllersSysExWhole)
                                                  || event.type == Steinberg::Vst::Event::kNoteOffEvent;
                                       });
     EXPECT_GE (notes, 3 * 64);
+}
+
+TEST_F (PluginHost, ClosesAndRestoresPromptlyWhileAProjectLoads)
+{
+    // A file on many pads is read once; copies keep every converter opening files for the whole of the load.
+    juce::StringArray boxes;
+
+    for (int id = 1; id <= 512; ++id)
+    {
+        const auto copy =
+            juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (juce::String (id) + ".ogg");
+        ASSERT_TRUE (juce::File (QUARVEL_SNARE).copyFileTo (copy));
+        boxes.add (test::snareBox (id, 0, copy.getFullPathName()));
+    }
+
+    // Each round ends the load a little later than the one before, by closing, or by restoring another project first.
+    for (int round = 0; round < 20; ++round)
+    {
+        auto plugin = createInstance();
+        plugin->prepareToPlay (sampleRate, blockSize);
+        restoreProject (*plugin, test::projectWith (boxes));
+
+        auto blocks = 0;
+        ASSERT_TRUE (test::waitUntil (
+            [&]
+            {
+                runBlock (*plugin);
+                return ++blocks > round / 2;
+            }));
+
+        // A restore on the host's thread is applied on the plug-in's, which the close then waits for.
+        if (round % 2 == 1)
+            restoreProject (*plugin, test::projectWith ({}));
+
+        const test::Deadline deadline (std::chrono::seconds (1), "closing in round " + std::to_string (round));
+        plugin.reset();
+    }
 }
 
 TEST_F (PluginHost, SoundsOnTheOutputsThatAHostHandsOverWhenItSwitchesOffTheRest)

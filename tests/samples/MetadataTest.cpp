@@ -5,6 +5,7 @@
 #include "samples/metadata/MetadataWriter.h"
 #include "samples/metadata/SampleMetadata.h"
 #include "support/AudioFiles.h"
+#include "support/Deadline.h"
 #include "support/FullDisk.h"
 #include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
@@ -88,6 +89,52 @@ TEST (AudioFiles, AreReadOnlyWithinTheirBoundsAndWhileTheirOwnerWaits)
     auto asked = 0;
     EXPECT_EQ (openAudioFile (junk, [&] { return ++asked > 2; }), nullptr);
     EXPECT_LT (asked, 10);
+}
+
+/** A new file at home, as the built-in kit has it or in the format that its name gives. */
+juce::File writeAnew (const juce::String& name)
+{
+    const auto inKit = test::builtDrumKit().getChildFile (name), copy = test::home().getChildFile (name);
+
+    if (inKit.existsAsFile())
+        return inKit.copyFileTo (copy) ? copy : juce::File();
+
+    return name.endsWith (".mp3") ? writeMp3 (name) : writeTone (name);
+}
+
+TEST (AudioFiles, AStopOrACutAtAnyReadOfAnyFormatEndsTheLoad)
+{
+    for (const auto* name : { "a.wav", "a.aiff", "a.flac", "a.ogg", "a.mp3", "Acoustic Snare.ogg" })
+        for (const auto isCut : { false, true })
+            // Asked before every read, so that the stop, or the file's losing all its bytes, comes at each read in
+            // turn, until the load no longer meets it.
+            for (int at = 0;; ++at)
+            {
+                const auto load = juce::String (name) + (isCut ? " cut" : " stopped") + " at read " + juce::String (at);
+                SCOPED_TRACE (load);
+                const auto file = writeAnew (name);
+                auto asked = 0;
+                const test::Deadline deadline (std::chrono::seconds (1), load.toStdString());
+                const auto clip =
+                    decodeAudioFile (file,
+                                     [&]
+                                     {
+                                         if (++asked == at + 1 && isCut)
+                                         {
+                                             EXPECT_EQ (truncate (file.getFullPathName().toRawUTF8(), 0), 0);
+                                         }
+
+                                         return asked > at && ! isCut;
+                                     });
+
+                if (asked <= at)
+                {
+                    EXPECT_TRUE (clip);
+                    break;
+                }
+
+                EXPECT_TRUE (isCut || ! clip);
+            }
 }
 
 TEST (Tagging, ReadsBackAndLeavesTheSamplesUnchanged)

@@ -168,7 +168,8 @@ std::optional<AudioClip> decodeAudio (juce::AudioFormatReader& reader, const Sto
         reader.read (&clip.buffer, start, std::min (decodeBlockLength, *length - start), start, true, true);
     }
 
-    return clip;
+    // A stop during the last block leaves silence where the file has sound.
+    return shouldStop() ? std::nullopt : std::optional (std::move (clip));
 }
 
 std::optional<AudioClip> decodeAudioFile (const juce::File& file, const StopCheck& shouldStop)

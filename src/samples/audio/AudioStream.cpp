@@ -2,6 +2,7 @@
 
 #include "core/files/SafeRead.h"
 
+#include <cerrno>
 #include <optional>
 
 namespace quarvel
@@ -15,8 +16,8 @@ constexpr juce::int64 maxHeaderBytes = 1 << 20;
 /** What a 32-bit size can say, with room for the header. No sample comes near it. */
 constexpr juce::int64 maxAudioBytes = std::numeric_limits<int>::max() - 2 * maxHeaderBytes;
 
-/** How long a reader may go on reading one file, from its first read. A real file needs a fraction of it, a slow disk
-    included; a large file of noise can keep a reader searching for its first frame far longer. */
+/** How long a reader may go on reading one file, from its first read or seek. A real file needs a fraction of it, a
+    slow disk included; a large file of noise can keep a reader searching for its first frame far longer. */
 constexpr double maxReadingMs = 30000.0;
 
 std::string readBytes (juce::InputStream& in, juce::int64 count)
@@ -145,12 +146,12 @@ public:
 
     juce::int64 getTotalLength() override { return std::ssize (head) + tail.getTotalLength(); }
     juce::int64 getPosition() override { return position; }
-    bool isExhausted() override { return position >= getTotalLength(); }
+    bool isExhausted() override { return position >= getTotalLength() || (isInTail() && tail.isExhausted()); }
 
     bool setPosition (juce::int64 newPosition) override
     {
         position = std::clamp<juce::int64> (newPosition, 0, getTotalLength());
-        return true;
+        return ! isInTail() || tail.setPosition (position - std::ssize (head));
     }
 
     int read (void* destination, int numBytes) override
@@ -170,13 +171,22 @@ public:
     }
 
 private:
+    bool isInTail() const { return position >= std::ssize (head); }
+
     const std::string head;
     juce::SubregionStream tail;
     juce::int64 position = 0;
 };
 
 /** Stops answering once its reader has gone on for too long, or its owner wants to stop, so that a file that only
-    looks like audio cannot hold up the loads behind it, or an instance that is closing. */
+    looks like audio cannot hold up the loads behind it, or an instance that is closing.
+
+    A refused read gives nothing and says why in errno, and a refused seek returns false. Neither may look like the end
+    of the file: a decoder that searches backwards for its last page takes the end for a page not yet found, and
+    searches again for ever. libvorbisfile takes an empty read with errno set for an error, and JUCE's FLAC reader
+    asks isExhausted(). After one refusal, or one read that comes up empty before the end, every later read fails too,
+    so that a seek whose failure a reader ignores never lets it read from the wrong place.
+*/
 class GuardedStream : public juce::InputStream
 {
 public:
@@ -187,25 +197,52 @@ public:
 
     juce::int64 getTotalLength() override { return source->getTotalLength(); }
     juce::int64 getPosition() override { return source->getPosition(); }
-    bool isExhausted() override { return givenUp || source->isExhausted(); }
-    bool setPosition (juce::int64 newPosition) override { return ! givenUp && source->setPosition (newPosition); }
+    bool isExhausted() override { return failure != 0 || source->isExhausted(); }
+
+    bool setPosition (juce::int64 newPosition) override
+    {
+        return ! refuses() && (source->setPosition (newPosition) || fail (EIO));
+    }
 
     int read (void* destination, int numBytes) override
     {
-        const auto now = juce::Time::getMillisecondCounterHiRes();
-        firstReadMs = firstReadMs.value_or (now);
-
-        if (givenUp || (givenUp = shouldStop() || now - *firstReadMs > maxReadingMs))
+        if (refuses())
             return 0;
 
-        return source->read (destination, numBytes);
+        const auto numRead = source->read (destination, numBytes);
+
+        if (numRead <= 0 && numBytes > 0 && ! source->isExhausted())
+            fail (EIO);
+
+        return std::max (0, numRead);
     }
 
 private:
+    /** Asked before every step, so that a stop is seen at the next read or seek, whatever the reader is doing. */
+    bool refuses()
+    {
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        firstStepMs = firstStepMs.value_or (now);
+
+        if (failure == 0 && shouldStop())
+            failure = ECANCELED;
+        else if (failure == 0 && now - *firstStepMs > maxReadingMs)
+            failure = ETIMEDOUT;
+
+        return failure != 0 && ! fail (failure);
+    }
+
+    bool fail (int reason)
+    {
+        failure = reason;
+        errno = reason;
+        return false;
+    }
+
     const std::unique_ptr<juce::InputStream> source;
     const StopCheck shouldStop;
-    std::optional<double> firstReadMs;
-    bool givenUp = false;
+    std::optional<double> firstStepMs;
+    int failure = 0; ///< The errno of the first failure, given again at every step after it.
 };
 
 std::unique_ptr<juce::InputStream> openFile (const juce::File& file, const StopCheck& shouldStop)

@@ -1,7 +1,17 @@
 #include "samples/jobs/JobRunner.h"
 
+#include <limits>
+
 namespace quarvel
 {
+namespace
+{
+/** How long the message thread applies results at a stretch before it turns to its other messages. A load of many
+    short samples posts them faster than they are applied, and a host that closes the plug-in, or restores another
+    project, waits for the message thread meanwhile. */
+constexpr double deliverySliceMs = 20.0;
+} // namespace
+
 JobRunner::JobRunner (juce::String threadName) : name (std::move (threadName)) {}
 
 JobRunner::~JobRunner()
@@ -24,7 +34,7 @@ bool JobRunner::start (Work work, Ending onEnded)
 void JobRunner::stop()
 {
     stopAndJoin();
-    handleAsyncUpdate();
+    deliver (std::numeric_limits<double>::infinity());
 }
 
 void JobRunner::abandon()
@@ -54,11 +64,25 @@ void JobRunner::run (const Work& work)
 
 void JobRunner::handleAsyncUpdate()
 {
+    deliver (deliverySliceMs);
+}
+
+void JobRunner::deliver (double forMs)
+{
     // One at a time, because a result may stop the job, start another or destroy the runner's owner.
     const juce::WeakReference<JobRunner> self (this);
+    const auto endMs = juce::Time::getMillisecondCounterHiRes() + forMs;
 
     while (const auto result = self != nullptr ? takeNextResult() : nullptr)
+    {
         result();
+
+        if (self != nullptr && juce::Time::getMillisecondCounterHiRes() > endMs)
+        {
+            triggerAsyncUpdate(); // the rest after whatever else has come meanwhile
+            return;
+        }
+    }
 }
 
 void JobRunner::post (std::function<void()> call)

@@ -8,7 +8,8 @@
 
 namespace quarvel
 {
-/** Runs one job at a time on a thread of its own, and hands what the job posts to the message thread, in order.
+/** Runs one job at a time on a thread of its own, and hands what the job posts to the message thread, in order and
+    20 ms' worth at a time, so that a long job does not hold up the thread's other messages.
 
     Used on the message thread; only isBusy() may be called elsewhere. Destroying it stops and joins the job, and
     nothing the job posted runs afterwards.
@@ -48,6 +49,7 @@ private:
     void run (const Work&);
     void stopAndJoin();
     void handleAsyncUpdate() override;
+    void deliver (double forMs);
     void post (std::function<void()>);
     std::function<void()> takeNextResult();
     void finish();

@@ -9,9 +9,9 @@ namespace quarvel
 {
 namespace
 {
-bool isTooLong (const juce::File& file)
+bool isTooLong (const juce::File& file, const StopCheck& shouldStop)
 {
-    const auto reader = openAudioFile (file);
+    const auto reader = openAudioFile (file, shouldStop);
     return reader != nullptr && durationOf (*reader) > Context::maxSampleSeconds;
 }
 } // namespace
@@ -40,7 +40,7 @@ void OpenFilesJob::read (const juce::Array<juce::File>& files, const JobRunner::
 
         progress.setFile (file.getFileName());
 
-        if (isTooLong (file))
+        if (isTooLong (file, worker.shouldStop))
         {
             worker.post ([self, file] { self->result.skipped.tooLong.add (file.getFileNameWithoutExtension()); });
             continue;
