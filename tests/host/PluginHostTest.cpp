@@ -113,7 +113,7 @@ TEST_F (PluginHost, ClosesAndRestoresPromptlyWhileAProjectLoads)
     {
         auto plugin = createInstance();
         plugin->prepareToPlay (sampleRate, blockSize);
-        restoreProject (*plugin, test::projectWith (boxes));
+        test::restoreProject (*plugin, test::projectWith (boxes));
 
         auto blocks = 0;
         ASSERT_TRUE (test::waitUntil (
@@ -125,7 +125,7 @@ TEST_F (PluginHost, ClosesAndRestoresPromptlyWhileAProjectLoads)
 
         // A restore on the host's thread is applied on the plug-in's, which the close then waits for.
         if (round % 2 == 1)
-            restoreProject (*plugin, test::projectWith ({}));
+            test::restoreProject (*plugin, test::projectWith ({}));
 
         const test::Deadline deadline (std::chrono::seconds (1), "closing in round " + std::to_string (round));
         plugin.reset();
