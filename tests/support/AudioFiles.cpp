@@ -32,7 +32,8 @@ juce::AudioBuffer<float> sine (double frequency, double seconds, double sampleRa
     return generate (seconds, sampleRate, [=] (double time) { return 0.5 * std::sin (radiansPerSecond * time); });
 }
 
-juce::File writeAudio (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate)
+juce::File writeAudio (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
+                       int bitsPerSample)
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
@@ -42,7 +43,7 @@ juce::File writeAudio (const juce::File& file, const juce::AudioBuffer<float>& a
     file.getParentDirectory().createDirectory();
 
     std::unique_ptr<juce::OutputStream> stream = file.createOutputStream();
-    const auto writer = quarvel::makeWriter (*format, stream, sampleRate, audio.getNumChannels(), 24, 5);
+    const auto writer = quarvel::makeWriter (*format, stream, sampleRate, audio.getNumChannels(), bitsPerSample, 5);
 
     EXPECT_TRUE (writer != nullptr && writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()));
     return file;
