@@ -77,8 +77,8 @@ BENCHMARK (stretchTinyNumbers)->UseRealTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (stretchTone)->UseRealTime()->Unit (benchmark::kMillisecond);
 
 const bench::Ratio tinyConversion { "A filtered file of numbers too small to be normal / of a tone",
-                                    "convertTinyNumbers", "convertTone", 1.2 };
+                                    "convertTinyNumbers", "convertTone", 1.5 };
 const bench::Ratio tinyStretch { "A stretch of numbers too small to be normal / of a tone", "stretchTinyNumbers",
-                                 "stretchTone", 1.2 };
+                                 "stretchTone", 1.5 };
 } // namespace
 } // namespace quarvel

@@ -110,13 +110,14 @@ TEST (ConvertedAudio, ALoadFromTheCacheGivesWhatTheFirstLoadGaveAtAnyLevelAndHos
         ++id;
     }
 }
+
 TEST (ConvertedAudio, AFileOfSubnormalNumbersConvertsAndClosesWithinASecond)
 {
     // Twelve kilohertz for minutes, resampled to the host's 48 and filtered: millions of numbers in each step.
     constexpr double lowRate = 12000.0, seconds = 120.0;
     const auto file = writeAudio (home().getChildFile ("Almost nothing.wav"),
                                   scaled (sine (50.0, seconds, lowRate), 4e-39f), lowRate, 32);
-    ASSERT_TRUE (std::fpclassify (readAudio (file).getSample (0, 10)) == FP_SUBNORMAL);
+    ASSERT_GT (countSubnormals (readAudio (file)), 0);
 
     for (const auto* keys : { "", R"(, "hpf": 2000)", R"(, "lpf": 1000, "hpf": 3000)" })
     {
@@ -130,6 +131,7 @@ TEST (ConvertedAudio, AFileOfSubnormalNumbersConvertsAndClosesWithinASecond)
         const auto slot = rig->context.samples.getBoxSlot (1);
         ASSERT_NE (slot, nullptr);
         EXPECT_EQ (slot->length, (int) (seconds * defaultRate));
+        EXPECT_EQ (countSubnormals (slot->buffer), 0);
 
         // Closed once the conversion is under way, past the reading of the file.
         ASSERT_TRUE (loader.requestLoadBoxFile (1, true));

@@ -201,7 +201,7 @@ TEST (SampleDsp, NoStepMakesOrPassesOnNumbersTooSmallToBeNormal)
     // The thread keeps its usual floating-point mode, in which such numbers slow every operation down many times.
     auto tiny = tone (50.0, 1.0);
     tiny.buffer.applyGain (4e-39f);
-    ASSERT_EQ (std::fpclassify (tiny.buffer.getSample (0, 100)), FP_SUBNORMAL);
+    ASSERT_GT (test::countSubnormals (tiny.buffer), tiny.length());
 
     // A filter's tail decays through them after a click.
     AudioClip click { test::constant (0.0f, 1.0), rate };
@@ -213,13 +213,7 @@ TEST (SampleDsp, NoStepMakesOrPassesOnNumbersTooSmallToBeNormal)
         for (auto clip : { tiny, click })
         {
             ASSERT_TRUE (step (clip, neverStop)) << name;
-            int subnormals = 0;
-
-            for (int channel = 0; channel < clip.numChannels(); ++channel)
-                for (int i = 0; i < clip.length(); ++i)
-                    subnormals += std::fpclassify (clip.buffer.getSample (channel, i)) == FP_SUBNORMAL ? 1 : 0;
-
-            EXPECT_EQ (subnormals, 0) << name;
+            EXPECT_EQ (test::countSubnormals (clip.buffer), 0) << name;
         }
     }
 }

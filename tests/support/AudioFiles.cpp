@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace quarvel::test
 {
 namespace
@@ -69,6 +71,18 @@ juce::AudioBuffer<float> readAudio (const juce::File& file)
     juce::AudioBuffer<float> audio ((int) reader->numChannels, (int) reader->lengthInSamples);
     reader->read (&audio, 0, audio.getNumSamples(), 0, true, true);
     return audio;
+}
+
+int countSubnormals (const juce::AudioBuffer<float>& audio)
+{
+    int count = 0;
+
+    for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+        for (const auto sample :
+             std::span (audio.getReadPointer (channel), static_cast<size_t> (audio.getNumSamples())))
+            count += std::fpclassify (sample) == FP_SUBNORMAL ? 1 : 0;
+
+    return count;
 }
 
 double frequencyOf (const juce::AudioBuffer<float>& audio, double sampleRate)

@@ -24,6 +24,9 @@ juce::File builtDrumKit();
 /** Decodes a whole file; empty when it cannot be read. */
 juce::AudioBuffer<float> readAudio (const juce::File&);
 
+/** How many of the samples are numbers too small to be normal, on which arithmetic can be many times slower. */
+int countSubnormals (const juce::AudioBuffer<float>&);
+
 /** The pitch of a pure tone in the first channel, from the zero crossings of its middle half. */
 double frequencyOf (const juce::AudioBuffer<float>&, double sampleRate = defaultRate);
 
