@@ -143,7 +143,8 @@ TEST (ConvertedAudio, AFileOfSubnormalNumbersConvertsAndClosesWithinASecond)
             }));
         const auto closing = std::chrono::steady_clock::now();
         rig.reset();
-        EXPECT_LT (std::chrono::steady_clock::now() - closing, std::chrono::seconds (1));
+        EXPECT_LT (std::chrono::duration<double> (std::chrono::steady_clock::now() - closing).count(), 1.0)
+            << "seconds to close";
     }
 }
 } // namespace

@@ -16,7 +16,8 @@ constexpr int digestLength = 64;
 // Floating point keeps every level within the engine's bound, and every bit, of what the first load made.
 constexpr int bitsPerSample = 32;
 
-/** Earlier versions cached 24 bits, clipped at full scale: such a file is made again, as a missing one is. */
+/** Earlier versions cached 24 bits, clipped at full scale, and a file of another shape than the source's is no
+    conversion of it: either is made again, as a missing one is. */
 bool isInCacheFormat (const juce::AudioFormatReader& cached, const juce::AudioFormatReader& source)
 {
     return cached.usesFloatingPointData && cached.bitsPerSample == bitsPerSample
