@@ -67,6 +67,7 @@ testing::AssertionResult sameAudio (const juce::AudioBuffer<float>& expected, co
 
 TEST (ConvertedAudio, ALoadFromTheCacheGivesWhatTheFirstLoadGaveAtAnyLevelAndHostRate)
 {
+    // Samples have their ends faded; loops are stretched as passes that join.
     const struct
     {
         const char* name;
@@ -74,11 +75,11 @@ TEST (ConvertedAudio, ALoadFromTheCacheGivesWhatTheFirstLoadGaveAtAnyLevelAndHos
         int bitsPerSample;
         const char* keys;
     } cases[] {
-        { "plain", sine (440.0, 1.0, fileRate), 24, R"("tempoRatio": 1.25, "lpf": 5000)" },
-        { "float square", square (110.0, 0.999f, 1.0), 32, R"("transpose": 7)" },
-        { "16-bit square down", square (110.0, 1.0f, 1.0), 16, R"("transpose": -12)" },
-        { "16-bit square slower", square (110.0, 1.0f, 1.0), 16, R"("tempoRatio": 1.3)" },
-        { "loud float sine", scaled (sine (440.0, 1.0, fileRate), 6.0f), 32, R"("transpose": 7)" },
+        { "plain", sine (440.0, 1.0, fileRate), 24, R"("type": 5, "tempoRatio": 1.25, "lpf": 5000)" },
+        { "float square", square (110.0, 0.999f, 1.0), 32, R"("type": 6, "transpose": 7)" },
+        { "16-bit square down", square (110.0, 1.0f, 1.0), 16, R"("type": 5, "transpose": -12)" },
+        { "16-bit square slower", square (110.0, 1.0f, 1.0), 16, R"("type": 6, "tempoRatio": 1.3)" },
+        { "loud float sine", scaled (sine (440.0, 1.0, fileRate), 6.0f), 32, R"("type": 5, "transpose": 7)" },
     };
 
     constexpr double otherRate = 48000.0;
@@ -88,7 +89,7 @@ TEST (ConvertedAudio, ALoadFromTheCacheGivesWhatTheFirstLoadGaveAtAnyLevelAndHos
     {
         SCOPED_TRACE (name);
         const auto file = writeAudio (home().getChildFile (juce::String (name) + ".wav"), audio, fileRate, bits);
-        rig.setBox (id, R"({"type": 6, "filePath": )" + file.getFullPathName().quoted() + ", " + keys + "}");
+        rig.setBox (id, R"({"filePath": )" + file.getFullPathName().quoted() + ", " + keys + "}");
         rig.prepare (fileRate, 512);
 
         const auto first = loadPad (rig, id);
