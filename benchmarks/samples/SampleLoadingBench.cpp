@@ -95,7 +95,7 @@ void stretchOneLoop (benchmark::State& state)
     for (auto _ : state)
     {
         auto clip = original;
-        benchmark::DoNotOptimize (stretchBuffer (tempoRatio, 0.0f, rate, clip));
+        benchmark::DoNotOptimize (stretchBuffer (tempoRatio, 0.0f, clip));
     }
 }
 

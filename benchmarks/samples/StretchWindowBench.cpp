@@ -96,7 +96,7 @@ double worstOnsetErrorMs (const AudioClip& original, double ratio, StretchWindow
     const auto attack = juce::roundToInt (0.02 * rate), reach = juce::roundToInt (0.01 * rate);
     auto clip = original;
 
-    if (! stretchBuffer (ratio, 0.0f, rate, clip, neverStop, window))
+    if (! stretchBuffer (ratio, 0.0f, clip, neverStop, window))
         return std::numeric_limits<double>::infinity();
 
     const auto before = envelopeOf (original), after = envelopeOf (clip);
@@ -136,7 +136,7 @@ void stretchDrumLoop (benchmark::State& state)
     for (auto _ : state)
     {
         auto clip = original;
-        benchmark::DoNotOptimize (stretchBuffer (timedRatio, 0.0f, rate, clip, neverStop, window));
+        benchmark::DoNotOptimize (stretchBuffer (timedRatio, 0.0f, clip, neverStop, window));
     }
 
     for (const auto& [name, ratio] : checkedRatios)

@@ -71,9 +71,24 @@ TEST_F (Conversion, ASecondLoadReadsTheCacheUnlessItIsDamagedOrDistrusted)
     EXPECT_EQ (test::readAudio (cached).getNumSamples(), 9000) << "the cache keeps the file's own rate";
 
     // Another pitch in the cache shows where the audio comes from.
-    test::writeAudio (cached, test::sine (880.0, 0.75, rate), rate);
+    auto otherPitch = test::sine (880.0, 0.75, rate);
+    ASSERT_TRUE (ConvertedFileCache::writeWavFile (cached, { otherPitch, rate }));
     EXPECT_NEAR (test::frequencyOf (loadAfresh()->buffer, 2 * rate), 880.0, 5.0);
     EXPECT_NEAR (test::frequencyOf (loadAfresh (true)->buffer, 2 * rate), 440.0, 5.0);
+
+    // Earlier versions cached 24 bits, which clip at full scale; a file of another shape belongs to another source.
+    const AudioClip mono { { otherPitch.getArrayOfWritePointers(), 1, otherPitch.getNumSamples() }, rate };
+    const std::function<void()> staleFiles[] { [&] { test::writeAudio (cached, otherPitch, rate, 24); },
+                                               [&] { ConvertedFileCache::writeWavFile (cached, mono); } };
+
+    for (const auto& writeStaleFile : staleFiles)
+    {
+        writeStaleFile();
+        const auto remade = loadAfresh();
+        EXPECT_FALSE (remade->fromCache);
+        EXPECT_NEAR (test::frequencyOf (remade->buffer, 2 * rate), 440.0, 5.0);
+        EXPECT_TRUE (loadAfresh()->fromCache);
+    }
 
     for (const auto size : { 20000u, 10u })
     {

@@ -39,7 +39,7 @@ TEST (TimeStretch, ChangesLengthAndPitchIndependently)
         SCOPED_TRACE (testing::Message() << ratio << ", " << semitones);
         auto clip = tone (440.0, 2.0);
 
-        ASSERT_TRUE (stretchBuffer (ratio, semitones, rate, clip));
+        ASSERT_TRUE (stretchBuffer (ratio, semitones, clip));
         EXPECT_EQ (clip.length(), length);
         EXPECT_NEAR (test::frequencyOf (clip.buffer), frequency, frequency * 0.01);
     }
@@ -57,7 +57,7 @@ TEST (TimeStretch, KeepsHitsOnTheBeat)
         for (int start = beat; start < clip.length(); start += beat)
             clip.buffer.copyFromWithRamp (0, start, hit.getReadPointer (0), hit.getNumSamples(), 1.0f, 0.0f);
 
-        ASSERT_TRUE (stretchBuffer (ratio, 0.0f, rate, clip));
+        ASSERT_TRUE (stretchBuffer (ratio, 0.0f, clip));
 
         for (const auto beats : { 1, 2, 3 })
         {
@@ -78,7 +78,7 @@ TEST (TimeStretch, ARepeatingClipRunsItsEndIntoItsStartAndKeepsItsDownbeat)
 
         // A tone of whole periods repeats without a seam, which the stretched pass keeps, at its full level.
         auto sustained = tone (300.0, 2.0);
-        ASSERT_TRUE (stretchBuffer (ratio, 0.0f, rate, sustained, neverStop, conversionWindow, ClipEnds::repeat));
+        ASSERT_TRUE (stretchBuffer (ratio, 0.0f, sustained, neverStop, conversionWindow, ClipEnds::repeat));
         const auto* samples = sustained.buffer.getReadPointer (0);
         const auto last = sustained.length() - 1;
         const auto step = 0.5 * juce::MathConstants<double>::twoPi * 300.0 / rate;
@@ -96,7 +96,7 @@ TEST (TimeStretch, ARepeatingClipRunsItsEndIntoItsStartAndKeepsItsDownbeat)
         for (int start = 0; start < hits.length(); start += beat)
             hits.buffer.copyFromWithRamp (0, start, hit.getReadPointer (0), hit.getNumSamples(), 1.0f, 0.0f);
 
-        ASSERT_TRUE (stretchBuffer (ratio, 0.0f, rate, hits, neverStop, conversionWindow, ClipEnds::repeat));
+        ASSERT_TRUE (stretchBuffer (ratio, 0.0f, hits, neverStop, conversionWindow, ClipEnds::repeat));
         const auto isHeard = [] (float sample) { return std::abs (sample) > 0.2f; };
         const auto* end = hits.buffer.getReadPointer (0, hits.length() - beat / 4);
         const auto early = std::distance (std::find_if (end, end + beat / 4, isHeard), end + beat / 4);
@@ -111,7 +111,7 @@ TEST (TimeStretch, FadesBothEndsUnlessTheClipIsTooShort)
 {
     AudioClip clip { test::constant (1.0f, 0.1), rate }, click { test::constant (1.0f, 0.025), rate };
 
-    ASSERT_TRUE (stretchBuffer (1.0, 0.0f, rate, clip) && stretchBuffer (1.0, 0.0f, rate, click));
+    ASSERT_TRUE (stretchBuffer (1.0, 0.0f, clip) && stretchBuffer (1.0, 0.0f, click));
     EXPECT_EQ (clip.buffer.getSample (1, 0), 0.0f);
     EXPECT_NEAR (clip.buffer.getSample (1, 240), 0.5f, 1e-4f);
     EXPECT_NEAR (clip.buffer.getSample (1, clip.length() - 1), 1.0f / 480, 1e-4f);
@@ -126,7 +126,7 @@ TEST (TimeStretch, CopesWithTheEdgesOfItsRange)
             {
                 auto clip = tone (440.0, seconds);
                 const auto expected = (int) (clip.length() * ratio);
-                ASSERT_TRUE (stretchBuffer (ratio, semitones, rate, clip));
+                ASSERT_TRUE (stretchBuffer (ratio, semitones, clip));
                 EXPECT_EQ (clip.length(), expected);
             }
 }
@@ -137,13 +137,13 @@ TEST (TimeStretch, LeavesTheClipAloneWhenRefusedOrStopped)
 
     for (const auto factor : { 0.0, -1.0, 1e-9, 1e9, (double) NAN, (double) INFINITY })
     {
-        EXPECT_FALSE (stretchBuffer (factor, 0.0f, rate, clip)) << factor;
+        EXPECT_FALSE (stretchBuffer (factor, 0.0f, clip)) << factor;
         EXPECT_FALSE (changeSpeed (factor, clip)) << factor;
     }
 
     int checks = 0;
-    EXPECT_FALSE (stretchBuffer (1.0, NAN, rate, clip));
-    EXPECT_FALSE (stretchBuffer (2.0, 0.0f, rate, clip, [&] { return ++checks == 3; }));
+    EXPECT_FALSE (stretchBuffer (1.0, NAN, clip));
+    EXPECT_FALSE (stretchBuffer (2.0, 0.0f, clip, [&] { return ++checks == 3; }));
     EXPECT_EQ (clip.length(), 48000);
 }
 
@@ -168,9 +168,68 @@ TEST (SampleDsp, IgnoresCutoffsOutsideTheSpectrum)
     for (const auto cutoff : { 0.0f, -5.0f, 24000.0f })
     {
         auto clip = tone (1000.0, 0.1);
-        applyLowPass (cutoff, clip);
-        applyHighPass (cutoff, clip);
+        EXPECT_TRUE (applyLowPass (cutoff, clip));
+        EXPECT_TRUE (applyHighPass (cutoff, clip));
         EXPECT_NEAR (levelOf (clip), 0.5f, 1e-3f) << cutoff;
+    }
+}
+using Step = std::function<bool (AudioClip&, const StopCheck&)>;
+
+/** Every step of a conversion that takes longer the longer the clip is. */
+const std::pair<const char*, Step> longSteps[] {
+    { "resampling", [] (auto& clip, auto& stop) { return resampleBuffer (44100.0, clip, stop); } },
+    { "speed", [] (auto& clip, auto& stop) { return changeSpeed (0.7, clip, stop); } },
+    { "low-pass", [] (auto& clip, auto& stop) { return applyLowPass (1000.0f, clip, stop); } },
+    { "high-pass", [] (auto& clip, auto& stop) { return applyHighPass (2000.0f, clip, stop); } },
+    { "band-stop", [] (auto& clip, auto& stop) { return applyBandStop (1000.0f, 3000.0f, clip, stop); } },
+    { "stretch", [] (auto& clip, auto& stop) { return stretchBuffer (1.3, 7.0f, clip, stop); } },
+};
+
+TEST (SampleDsp, EveryLongStepGivesUpSoonAfterAStop)
+{
+    for (const auto& [name, step] : longSteps)
+    {
+        auto clip = tone (440.0, 10.0);
+        int checks = 0;
+        EXPECT_FALSE (step (clip, [&] { return ++checks == 2; })) << name;
+        EXPECT_EQ (checks, 2) << name;
+    }
+}
+
+TEST (SampleDsp, NoStepMakesOrPassesOnNumbersTooSmallToBeNormal)
+{
+    // The thread keeps its usual floating-point mode, in which such numbers slow every operation down many times.
+    auto tiny = tone (50.0, 1.0);
+    tiny.buffer.applyGain (4e-39f);
+    ASSERT_GT (test::countSubnormals (tiny.buffer), tiny.length());
+
+    // A filter's tail decays through them after a click.
+    AudioClip click { test::constant (0.0f, 1.0), rate };
+    click.buffer.setSample (0, 10, 1.0f);
+    click.buffer.setSample (1, 10, 1.0f);
+
+    for (const auto& [name, step] : longSteps)
+    {
+        for (auto clip : { tiny, click })
+        {
+            ASSERT_TRUE (step (clip, neverStop)) << name;
+            EXPECT_EQ (test::countSubnormals (clip.buffer), 0) << name;
+        }
+    }
+}
+
+TEST (SampleDsp, ResamplingInBlocksGivesWhatOnePassGives)
+{
+    for (const auto targetRate : { 44100.0, 96000.0 })
+    {
+        auto clip = tone (440.0, 3.0);
+        const auto input = clip.buffer;
+        ASSERT_TRUE (resampleBuffer (targetRate, clip));
+
+        std::vector<float> onePass (static_cast<size_t> (clip.length()));
+        juce::LagrangeInterpolator().process (rate / targetRate, input.getReadPointer (1), onePass.data(),
+                                              clip.length(), input.getNumSamples(), 0);
+        EXPECT_TRUE (std::equal (onePass.begin(), onePass.end(), clip.buffer.getReadPointer (1))) << targetRate;
     }
 }
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace quarvel::test
 {
 namespace
@@ -32,7 +34,8 @@ juce::AudioBuffer<float> sine (double frequency, double seconds, double sampleRa
     return generate (seconds, sampleRate, [=] (double time) { return 0.5 * std::sin (radiansPerSecond * time); });
 }
 
-juce::File writeAudio (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate)
+juce::File writeAudio (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,
+                       int bitsPerSample)
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
@@ -42,7 +45,7 @@ juce::File writeAudio (const juce::File& file, const juce::AudioBuffer<float>& a
     file.getParentDirectory().createDirectory();
 
     std::unique_ptr<juce::OutputStream> stream = file.createOutputStream();
-    const auto writer = quarvel::makeWriter (*format, stream, sampleRate, audio.getNumChannels(), 24, 5);
+    const auto writer = quarvel::makeWriter (*format, stream, sampleRate, audio.getNumChannels(), bitsPerSample, 5);
 
     EXPECT_TRUE (writer != nullptr && writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples()));
     return file;
@@ -68,6 +71,18 @@ juce::AudioBuffer<float> readAudio (const juce::File& file)
     juce::AudioBuffer<float> audio ((int) reader->numChannels, (int) reader->lengthInSamples);
     reader->read (&audio, 0, audio.getNumSamples(), 0, true, true);
     return audio;
+}
+
+int countSubnormals (const juce::AudioBuffer<float>& audio)
+{
+    int count = 0;
+
+    for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+        for (const auto sample :
+             std::span (audio.getReadPointer (channel), static_cast<size_t> (audio.getNumSamples())))
+            count += std::fpclassify (sample) == FP_SUBNORMAL ? 1 : 0;
+
+    return count;
 }
 
 double frequencyOf (const juce::AudioBuffer<float>& audio, double sampleRate)

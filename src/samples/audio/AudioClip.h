@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -18,15 +19,35 @@ inline bool neverStop()
     return false;
 }
 
+/** Calls `process (start, count)` for consecutive blocks of `length` samples, asking the stop check before each one;
+    false when stopped before the end. */
+template <typename Process>
+bool forEachBlock (int length, int blockLength, const StopCheck& shouldStop, Process&& process)
+{
+    for (int start = 0; start < length; start += blockLength)
+    {
+        if (shouldStop())
+            return false;
+
+        process (start, std::min (blockLength, length - start));
+    }
+
+    return true;
+}
+
 /** 12 dB over full scale: more headroom than any mastered or recorded file uses, and little enough that a few pads of
     a hostile file stay far from deafening anyone. */
 inline constexpr float maxLevel = 4.0f;
 
-/** Replaces what is no number with silence, and holds the rest within maxLevel. */
+/** Replaces what is no number with silence, and holds the rest within maxLevel. A number too small to be normal, far
+    below anything audible, becomes zero: every filter and interpolator would otherwise slow down on it many times
+    over. */
 inline void boundLevel (std::span<float> samples)
 {
     for (auto& sample : samples)
-        sample = std::isfinite (sample) ? std::clamp (sample, -maxLevel, maxLevel) : 0.0f;
+        sample = std::isfinite (sample) && std::abs (sample) >= std::numeric_limits<float>::min()
+                     ? std::clamp (sample, -maxLevel, maxLevel)
+                     : 0.0f;
 }
 
 /** Decoded audio on its way through a conversion. It belongs to the thread that works on it. */

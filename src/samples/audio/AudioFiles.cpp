@@ -151,6 +151,8 @@ double durationOf (const juce::AudioFormatReader& reader)
 
 std::optional<AudioClip> decodeAudio (juce::AudioFormatReader& reader, const StopCheck& shouldStop)
 {
+    // A decoder's filter banks slow down on nearly silent input as much as our own filters do.
+    const juce::ScopedNoDenormals noDenormals;
     const auto numChannels = (int) reader.numChannels;
     const auto length = toClipLength ((double) reader.lengthInSamples, numChannels);
 

@@ -34,7 +34,8 @@ std::unique_ptr<juce::AudioFormatReader> openAudioFile (const juce::File&, const
 
 double durationOf (const juce::AudioFormatReader&);
 
-/** Decodes everything the reader holds; nothing when stopped or when the audio is too long to hold. */
+/** Decodes everything the reader holds, with numbers too small to be normal read as zero; nothing when stopped or when
+    the audio is too long to hold. */
 std::optional<AudioClip> decodeAudio (juce::AudioFormatReader&, const StopCheck& = neverStop);
 
 /** Opens and decodes in one step. */

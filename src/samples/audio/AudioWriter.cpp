@@ -9,15 +9,16 @@ namespace quarvel
 {
 namespace
 {
-constexpr int bitsPerSample = 24;
+constexpr int writeBlockLength = 1 << 16; // samples of each channel between two looks at the stop check
 constexpr int mp3Quality = 2;
 constexpr int mp3FrameSamples = 1152;
 constexpr int mp3BufferBytes = 25024;
 
 const auto emptyBuffer = "Buffer is empty";
+const auto stopped = "Stopped";
 
 juce::Result encode (juce::AudioFormat& format, const juce::AudioBuffer<float>& audio, double sampleRate,
-                     juce::OutputStream& destination)
+                     int bitsPerSample, const StopCheck& shouldStop, juce::OutputStream& destination)
 {
     auto stream = borrowStream (destination);
     const auto writer = makeWriter (format, stream, sampleRate, audio.getNumChannels(), bitsPerSample, 0);
@@ -26,9 +27,17 @@ juce::Result encode (juce::AudioFormat& format, const juce::AudioBuffer<float>& 
         return juce::Result::fail ("Failed to create "
                                    + format.getFormatName().upToLastOccurrenceOf (" file", false, false) + " writer");
 
-    return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples())
-               ? juce::Result::ok()
-               : juce::Result::fail ("Failed writing audio data");
+    for (int start = 0; start < audio.getNumSamples(); start += writeBlockLength)
+    {
+        if (shouldStop())
+            return juce::Result::fail (stopped);
+
+        if (! writer->writeFromAudioSampleBuffer (audio, start,
+                                                  std::min (writeBlockLength, audio.getNumSamples() - start)))
+            return juce::Result::fail ("Failed writing audio data");
+    }
+
+    return juce::Result::ok();
 }
 
 bool configure (lame_t lame, bool stereo, double sampleRate, int bitrate)
@@ -74,12 +83,13 @@ juce::Result encode (lame_t lame, const juce::AudioBuffer<float>& audio, juce::O
 } // namespace
 
 juce::Result writeAudioFile (const juce::File& file, juce::AudioFormat& format, const juce::AudioBuffer<float>& audio,
-                             double sampleRate)
+                             double sampleRate, int bitsPerSample, const StopCheck& shouldStop)
 {
     if (audio.getNumSamples() == 0)
         return juce::Result::fail (emptyBuffer);
 
-    return writeFile (file, [&] (juce::OutputStream& stream) { return encode (format, audio, sampleRate, stream); });
+    return writeFile (file, [&] (juce::OutputStream& stream)
+                      { return encode (format, audio, sampleRate, bitsPerSample, shouldStop, stream); });
 }
 
 juce::Result writeMp3File (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,

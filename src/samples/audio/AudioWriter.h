@@ -1,13 +1,19 @@
 #pragma once
 
+#include "samples/audio/AudioClip.h"
+
 #include <juce_audio_formats/juce_audio_formats.h>
 
 // Writing audio files. A failure leaves the target as it was. Any thread but the audio thread.
 namespace quarvel
 {
 
-/** Writes 24-bit audio in one of JUCE's formats. */
-juce::Result writeAudioFile (const juce::File&, juce::AudioFormat&, const juce::AudioBuffer<float>&, double sampleRate);
+inline constexpr int defaultBitsPerSample = 24;
+
+/** Writes audio in one of JUCE's formats; 32 bits in a WAV file are floating-point numbers. A stop abandons the file as
+    a failure does. */
+juce::Result writeAudioFile (const juce::File&, juce::AudioFormat&, const juce::AudioBuffer<float>&, double sampleRate,
+                             int bitsPerSample = defaultBitsPerSample, const StopCheck& = neverStop);
 
 /** Writes MP3 at a constant bitrate in kbit/s, from the first one or two channels. */
 juce::Result writeMp3File (const juce::File&, const juce::AudioBuffer<float>&, double sampleRate, int bitrate);

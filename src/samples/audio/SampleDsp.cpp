@@ -13,8 +13,34 @@ constexpr double fadeSeconds = 0.01;
 /** A project file can ask for any speed, and each box that it slows down takes that much more memory. */
 constexpr double minSpeed = 1.0 / 16.0;
 
-bool interpolate (AudioClip& clip, double speedRatio, double wantedLength)
+/** Samples of one channel between two looks at the stop check: about a millisecond of work. */
+constexpr int blockLength = 1 << 16;
+
+/** One channel, read at speedRatio input samples per output sample; false when stopped. */
+bool interpolate (double speedRatio, const float* input, int inputLength, float* output, int outputLength,
+                  const StopCheck& shouldStop)
 {
+    juce::LagrangeInterpolator interpolator;
+    int used = 0;
+
+    return forEachBlock (outputLength, blockLength, shouldStop,
+                         [&] (int start, int count)
+                         {
+                             // Once the input is used up, the interpolator reads silence; it only has to be shown one
+                             // sample of it.
+                             static constexpr float silence = 0.0f;
+
+                             if (used < inputLength)
+                                 used += interpolator.process (speedRatio, input + used, output + start, count,
+                                                               inputLength - used, 0);
+                             else
+                                 interpolator.process (speedRatio, &silence, output + start, count, 1, 0);
+                         });
+}
+
+bool interpolate (AudioClip& clip, double speedRatio, double wantedLength, const StopCheck& shouldStop)
+{
+    const juce::ScopedNoDenormals noDenormals;
     const auto length = toClipLength (wantedLength, clip.numChannels());
 
     if (! length)
@@ -23,27 +49,40 @@ bool interpolate (AudioClip& clip, double speedRatio, double wantedLength)
     juce::AudioBuffer<float> result (clip.numChannels(), *length);
 
     for (int channel = 0; channel < clip.numChannels(); ++channel)
-        juce::LagrangeInterpolator().process (speedRatio, clip.buffer.getReadPointer (channel),
-                                              result.getWritePointer (channel), *length, clip.length(), 0);
+        if (! interpolate (speedRatio, clip.buffer.getReadPointer (channel), clip.length(),
+                           result.getWritePointer (channel), *length, shouldStop))
+            return false;
 
     clip.buffer = std::move (result);
     return true;
 }
 
-void applyFilter (const Coefficients::Ptr& coefficients, AudioClip& clip)
+bool applyFilter (const Coefficients::Ptr& coefficients, AudioClip& clip, const StopCheck& shouldStop)
 {
-    const juce::dsp::AudioBlock<float> block (clip.buffer);
+    const juce::ScopedNoDenormals noDenormals;
 
-    for (size_t channel = 0; channel < block.getNumChannels(); ++channel)
+    for (int channel = 0; channel < clip.numChannels(); ++channel)
     {
-        auto samples = block.getSingleChannelBlock (channel);
-        juce::dsp::IIR::Filter<float> (coefficients).process (juce::dsp::ProcessContextReplacing<float> (samples));
+        juce::dsp::IIR::Filter<float> filter (coefficients);
+        auto* samples = clip.buffer.getWritePointer (channel);
+
+        const auto completed =
+            forEachBlock (clip.length(), blockLength, shouldStop,
+                          [&] (int start, int count)
+                          {
+                              juce::dsp::AudioBlock<float> block (&samples, 1, (size_t) start, (size_t) count);
+                              filter.process (juce::dsp::ProcessContextReplacing<float> (block));
+                          });
+        if (! completed)
+            return false;
     }
+
+    return true;
 }
 
-int fadeLengthFor (double engineRate, const AudioClip& clip)
+int fadeLengthFor (const AudioClip& clip)
 {
-    const auto length = (int) (engineRate * fadeSeconds);
+    const auto length = (int) (clip.sampleRate * fadeSeconds);
     return clip.length() >= 3 * length ? length : 0;
 }
 } // namespace
@@ -53,54 +92,58 @@ bool isCutoffInSpectrum (double cutoff, double sampleRate)
     return cutoff > 0.0 && cutoff < sampleRate * 0.5;
 }
 
-bool changeSpeed (double factor, AudioClip& clip)
+bool changeSpeed (double factor, AudioClip& clip, const StopCheck& shouldStop)
 {
-    return factor >= minSpeed && interpolate (clip, factor, clip.length() / factor);
+    return factor >= minSpeed && interpolate (clip, factor, clip.length() / factor, shouldStop);
 }
 
-bool resampleBuffer (double targetRate, AudioClip& clip)
+bool resampleBuffer (double targetRate, AudioClip& clip, const StopCheck& shouldStop)
 {
     if (clip.sampleRate == targetRate)
         return true;
 
-    if (! interpolate (clip, clip.sampleRate / targetRate, clip.length() * targetRate / clip.sampleRate))
+    if (! interpolate (clip, clip.sampleRate / targetRate, clip.length() * targetRate / clip.sampleRate, shouldStop))
         return false;
 
     clip.sampleRate = targetRate;
     return true;
 }
 
-void applyLowPass (float cutoff, AudioClip& clip)
+bool applyLowPass (float cutoff, AudioClip& clip, const StopCheck& shouldStop)
 {
-    if (isCutoffInSpectrum (cutoff, clip.sampleRate))
-        applyFilter (Coefficients::makeLowPass (clip.sampleRate, cutoff), clip);
+    return ! isCutoffInSpectrum (cutoff, clip.sampleRate)
+           || applyFilter (Coefficients::makeLowPass (clip.sampleRate, cutoff), clip, shouldStop);
 }
 
-void applyHighPass (float cutoff, AudioClip& clip)
+bool applyHighPass (float cutoff, AudioClip& clip, const StopCheck& shouldStop)
 {
-    if (isCutoffInSpectrum (cutoff, clip.sampleRate))
-        applyFilter (Coefficients::makeHighPass (clip.sampleRate, cutoff), clip);
+    return ! isCutoffInSpectrum (cutoff, clip.sampleRate)
+           || applyFilter (Coefficients::makeHighPass (clip.sampleRate, cutoff), clip, shouldStop);
 }
 
-void applyBandStop (float lowPassCutoff, float highPassCutoff, AudioClip& clip)
+bool applyBandStop (float lowPassCutoff, float highPassCutoff, AudioClip& clip, const StopCheck& shouldStop)
 {
+    const juce::ScopedNoDenormals noDenormals;
     auto highs = clip;
-    applyLowPass (lowPassCutoff, clip);
-    applyHighPass (highPassCutoff, highs);
+
+    if (! applyLowPass (lowPassCutoff, clip, shouldStop) || ! applyHighPass (highPassCutoff, highs, shouldStop))
+        return false;
 
     for (int channel = 0; channel < clip.numChannels(); ++channel)
         clip.buffer.addFrom (channel, 0, highs.buffer, channel, 0, clip.length());
+
+    return true;
 }
 
-void applyFadeIn (double engineRate, AudioClip& clip)
+void applyFadeIn (AudioClip& clip)
 {
-    if (const auto length = fadeLengthFor (engineRate, clip); length > 0)
+    if (const auto length = fadeLengthFor (clip); length > 0)
         clip.buffer.applyGainRamp (0, length, 0.0f, 1.0f);
 }
 
-void applyFadeOut (double engineRate, AudioClip& clip)
+void applyFadeOut (AudioClip& clip)
 {
-    if (const auto length = fadeLengthFor (engineRate, clip); length > 0)
+    if (const auto length = fadeLengthFor (clip); length > 0)
         clip.buffer.applyGainRamp (clip.length() - length, length, 1.0f, 0.0f);
 }
 } // namespace quarvel

@@ -57,6 +57,19 @@ int drain (Stretcher& stretcher, juce::AudioBuffer<float>& scratch, juce::AudioB
     return filled;
 }
 
+/** Hands the clip to `give (isLast, block)` in blocks of blockLength; false when stopped before the end. */
+template <typename Give>
+bool inBlocks (AudioClip& clip, const StopCheck& shouldStop, Give&& give)
+{
+    return forEachBlock (
+        clip.length(), blockLength, shouldStop,
+        [&] (int start, int count)
+        {
+            give (start + count == clip.length(),
+                  juce::AudioBuffer<float> (clip.buffer.getArrayOfWritePointers(), clip.numChannels(), start, count));
+        });
+}
+
 /** False when stopped. */
 bool runStretcher (double tempoRatio, float semitones, AudioClip& clip, juce::AudioBuffer<float>& output,
                    const StopCheck& shouldStop, StretchWindow window)
@@ -64,21 +77,25 @@ bool runStretcher (double tempoRatio, float semitones, AudioClip& clip, juce::Au
     Stretcher stretcher ((size_t) clip.sampleRate, (size_t) clip.numChannels(), optionsFor (window), tempoRatio,
                          std::exp2 (semitones / 12.0));
     stretcher.setMaxProcessSize (blockLength);
-    stretcher.study (clip.buffer.getArrayOfReadPointers(), (size_t) clip.length(), true);
+
+    const auto studied =
+        inBlocks (clip, shouldStop,
+                  [&] (bool isLast, const juce::AudioBuffer<float>& block)
+                  { stretcher.study (block.getArrayOfReadPointers(), (size_t) block.getNumSamples(), isLast); });
 
     juce::AudioBuffer<float> scratch (clip.numChannels(), blockLength);
     int filled = 0;
 
-    for (int start = 0; start < clip.length(); start += blockLength)
-    {
-        if (shouldStop())
-            return false;
-
-        const auto count = std::min (blockLength, clip.length() - start);
-        const juce::AudioBuffer<float> block (clip.buffer.getArrayOfWritePointers(), clip.numChannels(), start, count);
-        stretcher.process (block.getArrayOfReadPointers(), (size_t) count, start + count == clip.length());
-        filled = drain (stretcher, scratch, output, filled);
-    }
+    const auto stretched =
+        studied
+        && inBlocks (clip, shouldStop,
+                     [&] (bool isLast, const juce::AudioBuffer<float>& block)
+                     {
+                         stretcher.process (block.getArrayOfReadPointers(), (size_t) block.getNumSamples(), isLast);
+                         filled = drain (stretcher, scratch, output, filled);
+                     });
+    if (! stretched)
+        return false;
 
     output.clear (filled, output.getNumSamples() - filled);
     return true;
@@ -129,9 +146,11 @@ bool stretchInto (double tempoRatio, float semitones, int outputLength, AudioCli
 }
 } // namespace
 
-bool stretchBuffer (double tempoRatio, float semitones, double engineRate, AudioClip& clip, const StopCheck& shouldStop,
+bool stretchBuffer (double tempoRatio, float semitones, AudioClip& clip, const StopCheck& shouldStop,
                     StretchWindow window, ClipEnds ends)
 {
+    // The stretcher makes no threads of its own (OptionThreadingNever), so this covers all of its work.
+    const juce::ScopedNoDenormals noDenormals;
     const auto length = toClipLength (clip.length() * tempoRatio, clip.numChannels());
 
     if (! length || ! isWithinReach (tempoRatio, semitones, clip.sampleRate))
@@ -142,10 +161,13 @@ bool stretchBuffer (double tempoRatio, float semitones, double engineRate, Audio
     if (! changesNothing && ! stretchInto (tempoRatio, semitones, *length, clip, shouldStop, window, ends))
         return false;
 
+    // What is cached is bounded as what is read back from the cache is.
+    boundLevel (clip);
+
     if (ends == ClipEnds::silence)
     {
-        applyFadeIn (engineRate, clip);
-        applyFadeOut (engineRate, clip);
+        applyFadeIn (clip);
+        applyFadeOut (clip);
     }
 
     return true;

@@ -22,14 +22,16 @@ enum class ClipEnds
     repeat
 };
 
-/** Makes the clip exactly tempoRatio times as long (truncated) and moves its pitch by semitones.
+/** Makes the clip exactly tempoRatio times as long (truncated) and moves its pitch by semitones, and holds it within
+    the level bound.
 
     A clip between silences has both ends faded, so that they do not click. One that repeats is stretched as a pass out
     of an endless repetition, and keeps no fade: its end runs into its start as it did before, and its hits stay where
-    the tempo puts them from its first sample on. Returns false, leaving the clip as it was, when stopped or when the
-    settings or the result are out of reach.
+    the tempo puts them from its first sample on. What it makes depends on the clip and the settings alone, so that it
+    can be cached for any engine rate. Numbers too small to be normal count as zero, whatever the thread's
+    floating-point mode. Returns false, leaving the clip as it was, when stopped or when the settings or the result are
+    out of reach.
 */
-[[nodiscard]] bool stretchBuffer (double tempoRatio, float semitones, double engineRate, AudioClip&,
-                                  const StopCheck& = neverStop, StretchWindow = conversionWindow,
-                                  ClipEnds = ClipEnds::silence);
+[[nodiscard]] bool stretchBuffer (double tempoRatio, float semitones, AudioClip&, const StopCheck& = neverStop,
+                                  StretchWindow = conversionWindow, ClipEnds = ClipEnds::silence);
 } // namespace quarvel

@@ -13,6 +13,17 @@ namespace
 constexpr auto extension = ".wav";
 constexpr int digestLength = 64;
 
+// Floating point keeps every level within the engine's bound, and every bit, of what the first load made.
+constexpr int bitsPerSample = 32;
+
+/** Earlier versions cached 24 bits, clipped at full scale, and a file of another shape than the source's is no
+    conversion of it: either is made again, as a missing one is. */
+bool isInCacheFormat (const juce::AudioFormatReader& cached, const juce::AudioFormatReader& source)
+{
+    return cached.usesFloatingPointData && cached.bitsPerSample == bitsPerSample
+           && cached.numChannels == source.numChannels && cached.sampleRate == std::floor (source.sampleRate);
+}
+
 bool isConvertedFile (const juce::File& file)
 {
     const auto digest = file.getFileNameWithoutExtension();
@@ -29,21 +40,28 @@ juce::File ConvertedFileCache::makeConvertedFileName (const SampleSource& source
     return folder.getChildFile (sha256Hex (makeConversionDescriptor (source)) + extension);
 }
 
-std::optional<AudioClip> ConvertedFileCache::read (const juce::File& convertedFile, const StopCheck& shouldStop)
+std::optional<AudioClip> ConvertedFileCache::read (const juce::File& convertedFile,
+                                                   const juce::AudioFormatReader& source, const StopCheck& shouldStop)
 {
     const auto reader = openAudioFile (convertedFile, shouldStop);
 
-    if (reader == nullptr || isCutShort (convertedFile))
+    if (reader == nullptr || ! isInCacheFormat (*reader, source) || isCutShort (convertedFile))
         return std::nullopt;
 
-    return decodeAudio (*reader, shouldStop);
+    auto clip = decodeAudio (*reader, shouldStop);
+
+    if (clip)
+        clip->sampleRate = source.sampleRate; // a WAV file holds the rate in whole hertz
+
+    return clip;
 }
 
-bool ConvertedFileCache::writeWavFile (const juce::File& convertedFile, const AudioClip& clip)
+bool ConvertedFileCache::writeWavFile (const juce::File& convertedFile, const AudioClip& clip,
+                                       const StopCheck& shouldStop)
 {
     juce::WavAudioFormat wav;
     return convertedFile != juce::File() && createFolder (convertedFile.getParentDirectory()).wasOk()
-           && writeAudioFile (convertedFile, wav, clip.buffer, clip.sampleRate).wasOk();
+           && writeAudioFile (convertedFile, wav, clip.buffer, clip.sampleRate, bitsPerSample, shouldStop).wasOk();
 }
 
 void ConvertedFileCache::clear (const StopCheck& shouldStop) const

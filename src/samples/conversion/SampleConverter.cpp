@@ -15,7 +15,7 @@ constexpr auto loadingTitle = "Loading file";
 constexpr auto convertingTitle = "Converting sample";
 constexpr auto resamplingTitle = "Resample file";
 
-void applyFilters (ConversionSettings settings, AudioClip& clip)
+bool applyFilters (ConversionSettings settings, AudioClip& clip, const StopCheck& shouldStop)
 {
     // A cutoff that cannot filter at this rate is no filter, also as one side of a band: a band-stop would otherwise
     // add the whole sound to what the other side lets through.
@@ -26,14 +26,11 @@ void applyFilters (ConversionSettings settings, AudioClip& clip)
     // A missing cutoff reads as 0, which the filters ignore.
     const auto lpf = (float) settings.lpf.value_or (0), hpf = (float) settings.hpf.value_or (0);
 
-    if (settings.getFilterMode() == FilterMode::bandStop)
+    switch (settings.getFilterMode())
     {
-        applyBandStop (lpf, hpf, clip);
-    }
-    else if (settings.getFilterMode() != FilterMode::none)
-    {
-        applyLowPass (lpf, clip);
-        applyHighPass (hpf, clip);
+        case FilterMode::none: return true;
+        case FilterMode::bandStop: return applyBandStop (lpf, hpf, clip, shouldStop);
+        default: return applyLowPass (lpf, clip, shouldStop) && applyHighPass (hpf, clip, shouldStop);
     }
 }
 } // namespace
@@ -104,7 +101,7 @@ std::optional<SampleSlot> SampleConverter::convertFile (const SampleSource& sour
     if (reloadFromSource)
         convertedFile.deleteFile();
 
-    auto clip = ConvertedFileCache::read (convertedFile, shouldStop);
+    auto clip = ConvertedFileCache::read (convertedFile, *reader, shouldStop);
     auto slot = makeSlot (source.file, readFileMetadata (source.file, *reader));
     slot.convertedFile = convertedFile.getFullPathName();
     slot.fromCache = clip.has_value();
@@ -119,7 +116,7 @@ std::optional<SampleSlot> SampleConverter::convertFile (const SampleSource& sour
 
     slot.filterRate = clip->sampleRate;
 
-    if (shouldStop() || ! applyCheapSteps (settings, *clip))
+    if (! applyCheapSteps (settings, *clip, shouldStop))
         return std::nullopt;
 
     setSlotAudio (slot, std::move (*clip));
@@ -131,31 +128,30 @@ bool SampleConverter::stretchAndCache (const ConversionSettings& settings, const
 {
     announce (convertingTitle);
 
-    if (! stretchBuffer (settings.tempoRatio.value_or (1.0), settings.transpose.value_or (0.0f), engineRate, clip,
-                         shouldStop, conversionWindow, settings.repeats ? ClipEnds::repeat : ClipEnds::silence))
+    if (! stretchBuffer (settings.tempoRatio.value_or (1.0), settings.transpose.value_or (0.0f), clip, shouldStop,
+                         conversionWindow, settings.repeats ? ClipEnds::repeat : ClipEnds::silence))
         return false;
 
     // A cache that cannot be written only costs time: the next load stretches again.
-    if (ConvertedFileCache::writeWavFile (convertedFile, clip) && progress != nullptr)
+    if (ConvertedFileCache::writeWavFile (convertedFile, clip, shouldStop) && progress != nullptr)
         progress->addWrittenFile (convertedFile);
 
     return true;
 }
 
-bool SampleConverter::applyCheapSteps (const ConversionSettings& settings, AudioClip& clip)
+bool SampleConverter::applyCheapSteps (const ConversionSettings& settings, AudioClip& clip, const StopCheck& shouldStop)
 {
     if (settings.stretch || settings.getFilterMode() != FilterMode::none)
         announce (convertingTitle);
 
-    if (settings.stretch && ! changeSpeed (*settings.stretch, clip))
+    if ((settings.stretch && ! changeSpeed (*settings.stretch, clip, shouldStop))
+        || ! applyFilters (settings, clip, shouldStop))
         return false;
-
-    applyFilters (settings, clip);
 
     if (clip.sampleRate != engineRate)
         announce (resamplingTitle);
 
-    return resampleBuffer (engineRate, clip);
+    return resampleBuffer (engineRate, clip, shouldStop) && ! shouldStop();
 }
 
 void SampleConverter::announce (const char* title)

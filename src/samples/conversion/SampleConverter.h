@@ -33,7 +33,7 @@ private:
     SampleSlotPtr findLoaded (const juce::String& slotKey) const;
     std::optional<SampleSlot> convertFile (const SampleSource&, bool reloadFromSource, const StopCheck&);
     bool stretchAndCache (const ConversionSettings&, const juce::File& convertedFile, AudioClip&, const StopCheck&);
-    bool applyCheapSteps (const ConversionSettings&, AudioClip&);
+    bool applyCheapSteps (const ConversionSettings&, AudioClip&, const StopCheck&);
     void announce (const char* title);
 
     const SampleBank& bank;
