@@ -157,7 +157,7 @@ TEST_F (PluginHost, ShowsTheWholeGridAgainAfterWhatAHostSendsWhenItsTransportSto
         boxes.add (R"({"type": 0})");
 
     boxes.add (R"({"type": 1, "color": 10})");
-    restoreProject (*plugin, test::projectWith (boxes));
+    test::restoreProject (*plugin, test::projectWith (boxes));
     const std::map<int, int> lit { { 81, 21 }, { 64, 45 } };
 
     // The start sends the lights twice, and the host's messages come after both.
