@@ -527,10 +527,11 @@ TEST_F (HostTempo, ATempoChangeWhilePlayingSilencesOnlyTheLoopsUntilTheyRejoinOn
 TEST_F (HostTempo, ALoopWhoseSampleIsLoadedAfterItsBarLineComesInAtOnce)
 {
     // The loop's transposition takes seconds, while a host that runs faster than real time passes its bar line at
-    // once. The one-shot's transposition is a third longer, and converted beside the loop's, so it sounds only after
-    // the loop has its sample; the hit on its own shows when the project is there.
+    // once. The one-shot's transposition is twice as long, and converted beside the loop's, so it sounds only after
+    // the loop has its sample, even on a machine busy with other work; the hit on its own shows when the project is
+    // there.
     const auto longFile = writeTone ("loops/long.wav", 15.0, sampleRate);
-    const auto longerFile = writeTone ("hits/longer.wav", 20.0, sampleRate);
+    const auto longerFile = writeTone ("hits/longer.wav", 30.0, sampleRate);
     const auto hit = writeWav ("hits/hit.wav", 0.5f, 0.2, sampleRate);
     const auto loop = loopBox (1, longFile).replace ("{", R"({"transpose": 2, )");
     const auto twin = oneShotBox (2, longerFile).replace ("{", R"({"transpose": 2, )");
