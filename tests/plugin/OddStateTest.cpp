@@ -262,6 +262,31 @@ TEST (OddState, NumbersOutOfReachAreReadAsTheNearestEndOrNaNAsTheDefaultAndSaved
     }
 }
 
+TEST (OddState, ArrangementClipNumbersOutOfReachAreSavedAsTheyRead)
+{
+    const juce::String values[] { "1e30", "1e999", "-1e999", "-1e30", "\"NaN\"" };
+    const std::pair<juce::Identifier, std::array<double, 5>> fields[] {
+        { "v", { maxClipVelocity, maxClipVelocity, 0, 0, defaultClipVelocity } },
+        { "s", { maxTimelineBars, maxTimelineBars, -maxTimelineBars, -maxTimelineBars, 0 } },
+    };
+
+    for (const auto& [key, expected] : fields)
+    {
+        for (size_t i = 0; i < std::size (values); ++i)
+        {
+            SCOPED_TRACE (key.toString() + " " + values[i]);
+            Rig rig;
+            const auto timeline = R"([{"s": [{"i": 1, ")" + key.toString() + R"(": )" + values[i] + "}]}]";
+            ASSERT_TRUE (rig.processor.loadProjectState (stateWith (modelOf ({ pageOf() }, timeline))));
+
+            const auto saved = juce::parseXML (rig.saveState().toString());
+            const auto clip = parseJson (saved->getStringAttribute ("data"))["timeline"][0]["s"][0];
+            EXPECT_EQ (readNumber (clip[key]), expected[i]) << clip[key].toString();
+            EXPECT_EQ (readNumber (clip["i"]), 1);
+        }
+    }
+}
+
 } // namespace quarvel
 
 namespace quarvel

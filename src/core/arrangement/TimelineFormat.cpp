@@ -103,6 +103,28 @@ TimelineModel TimelineModel::readFrom (const juce::var& launchpadData, int barsW
     return model;
 }
 
+void TimelineModel::keepNumbersInReach (juce::var& storedBar)
+{
+    const auto bar = readBar (storedBar);
+
+    for (int track = 0; const auto& clip : bar.sampleTracks)
+    {
+        auto* stored = elementAt (storedBar[key::sampleTracks], track++).getDynamicObject();
+
+        if (! clip || stored == nullptr)
+            continue;
+
+        // A whole number's fraction is left as it came: what plays is the same.
+        const auto velocity = readNumber (stored->getProperty (key::velocity));
+        if (stored->hasProperty (key::velocity) && (! velocity || std::trunc (*velocity) != clip->velocity))
+            stored->setProperty (key::velocity, clip->velocity);
+
+        const auto shift = readNumber (stored->getProperty (key::shift));
+        if (stored->hasProperty (key::shift) && (! shift || *shift != clip->shift))
+            stored->setProperty (key::shift, clip->shift);
+    }
+}
+
 void TimelineModel::writeTo (juce::var& launchpadData) const
 {
     juce::Array<juce::var> stored;

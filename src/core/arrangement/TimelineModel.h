@@ -39,6 +39,10 @@ public:
     /** Bars that did not change stay as they are stored. */
     void writeTo (juce::var& launchpadData) const;
 
+    /** Rewrites a stored bar's clip velocities and shifts that lie outside their fields as the bar reads them, so that
+        they are saved within reach; every other value stays as it came. */
+    static void keepNumbersInReach (juce::var& storedBar);
+
     int getBarCount() const { return static_cast<int> (bars.size()); }
     bool hasBar (int bar) const { return bar >= 0 && bar < getBarCount(); }
 

@@ -1,5 +1,7 @@
 #include "core/model/LaunchpadData.h"
 
+#include "core/arrangement/TimelineModel.h"
+
 namespace quarvel
 {
 namespace
@@ -119,8 +121,12 @@ std::optional<juce::var> readLaunchpadData (const juce::var& parsed, juce::Strin
         const auto faulty = std::ranges::count_if (*bars, [] (const juce::var& bar) { return ! isRecord (bar); });
 
         for (auto& bar : *bars)
+        {
             if (! isRecord (bar))
                 bar = makeRecord();
+
+            TimelineModel::keepNumbersInReach (bar);
+        }
 
         if (faulty > 0)
             notes.add (faulty == 1
