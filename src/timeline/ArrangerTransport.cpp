@@ -1,5 +1,6 @@
 #include "timeline/ArrangerTransport.h"
 
+#include "core/arrangement/ProjectTimeline.h"
 #include "core/events/ProcessEvents.h"
 #include "core/settings/Settings.h"
 #include "engine/loops/LoopPlayerProcessor.h"
@@ -29,7 +30,7 @@ double ArrangerTransport::cursorBar() const
     if (settings.get (setting::timelineTempStartActive))
         return settings.get (setting::timelineTempStart);
 
-    return settings.get (setting::timelineStartActive) ? settings.get (setting::timelineStart) : 0;
+    return arrangementStartBar (settings);
 }
 
 int ArrangerTransport::beatsPerBar() const

@@ -98,6 +98,25 @@ TEST_F (ArrangementPlayback, AClipOfAnotherTempoBringsItOnItsFirstBar)
     EXPECT_THAT (onsets (run (4 * bar)), ElementsAre (bar, 3 * bar));
 }
 
+TEST_F (ArrangementPlayback, BarsAheadOfTheFirstLoopHaveItsTempoWhetherOrNotAMarkerSaysWhereToStart)
+{
+    constexpr int barAt90 = bar * 120 / 90;
+    addLoop (2, constant (0.25f, 4 * 60.0 / 90.0), R"("bpm": 90, "out": 1)");
+    setTimeline (
+        R"([{"s": [{"i": 5}]}, {"s": [{"i": 5}]}, {"l": [2], "s": [{"i": 5}]}, {"l": [-1], "s": [{"i": 5}]}])");
+
+    for (const auto marked : { false, true })
+    {
+        settings.set (setting::timelineStartActive, marked);
+        EXPECT_EQ (player.getCurrentBpm(), 90) << "marked " << marked;
+
+        player.start();
+        const auto output = run (4 * barAt90);
+        EXPECT_THAT (onsets (output), ElementsAre (0, barAt90, 2 * barAt90, 3 * barAt90)) << "marked " << marked;
+        EXPECT_THAT (onsets (output, 2), ElementsAre (2 * barAt90)) << "marked " << marked;
+    }
+}
+
 TEST_F (ArrangementPlayback, StartingInTheMiddleJoinsOnlyWhatIsUnderWay)
 {
     addSample (6, rising (0.4f, 2), R"("out": 2)");

@@ -78,12 +78,22 @@ TEST_F (Render, Mp3HasTheChosenBitrateForAnOutsideDecoder)
     EXPECT_NEAR (readAudio (file).getNumSamples(), fourBars, 3 * 1152);
 }
 
-TEST_F (Render, FollowsTheTempoOfTheLoops)
+TEST_F (Render, FollowsTheTempoOfTheLoopsAlsoAheadOfTheFirstWhetherOrNotAMarkerSaysWhereToStart)
 {
+    constexpr double barAt140 = 240.0 / 140.0 * rate;
     context.boxes.setProperty (1, boxKey::bpm, 140);
-    render (inHome ("mix.wav"));
 
-    EXPECT_NEAR (readAudio (inHome ("mix.wav")).getNumSamples(), (2.0 + 3 * 240.0 / 140.0) * rate, 2.0);
+    for (const auto marked : { false, true })
+    {
+        const auto file = inHome (marked ? "marked.wav" : "unmarked.wav");
+        settings.set (setting::timelineStartActive, marked);
+        render (file);
+
+        const Output mix { readAudio (file), {} };
+        EXPECT_NEAR (mix.audio.getNumSamples(), 4 * barAt140, 2.0) << file.getFileName();
+        EXPECT_NEAR (mix.firstSound(), barAt140 / 2, 1.0)
+            << file.getFileName() << ": the hit halfway through the first bar";
+    }
 }
 
 TEST_F (Render, RightAfterAHostTempoChangeHasEveryLoopAtFullLevelFromTheFirstBar)
@@ -120,6 +130,8 @@ TEST_F (Render, SaysWhyThereIsNothingToSave)
     settings.set (setting::timelineEnd, 0);
     render (inHome ("mix.wav"));
 
+    // With no loop to bring a tempo of its own, the arrangement plays at the project's.
+    setTimeline (R"([{ "s": [{ "i": 2 }] }])");
     settings.set (setting::timelineEnd, 999);
     settings.set (setting::bpm, 1.0);
     render (inHome ("mix.wav"));

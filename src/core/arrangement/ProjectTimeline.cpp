@@ -51,6 +51,11 @@ ResolvedTimeline resolveProjectTimeline (const Context& context)
     return resolveTimeline (readTimeline (context), describe, resolveOptionsFrom (context.settings));
 }
 
+int arrangementStartBar (const Settings& settings)
+{
+    return settings.get (setting::timelineStartActive) ? settings.get (setting::timelineStart) : 0;
+}
+
 std::vector<SettingKey> timelineSettings()
 {
     std::vector<SettingKey> keys { setting::timeSigNumerator, setting::strictMode, setting::minTimelineLen };

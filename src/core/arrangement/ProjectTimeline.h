@@ -7,6 +7,7 @@
 namespace quarvel
 {
 class Context;
+class Settings;
 
 TimelineModel readTimeline (const Context&);
 
@@ -14,6 +15,9 @@ TimelineModel readTimeline (const Context&);
 void editTimeline (Context&, const std::function<void (TimelineModel&)>& change);
 
 ResolvedTimeline resolveProjectTimeline (const Context&);
+
+/** Any thread: the bar that the arrangement plays and renders from, at its start marker or else the first. */
+int arrangementStartBar (const Settings&);
 
 /** Every setting that the resolved timeline depends on. */
 std::vector<SettingKey> timelineSettings();

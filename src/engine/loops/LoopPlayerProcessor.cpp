@@ -1,6 +1,7 @@
 #include "engine/loops/LoopPlayerProcessor.h"
 
 #include "core/Context.h"
+#include "core/arrangement/ProjectTimeline.h"
 #include "engine/voices/SamplePlayerProcessor.h"
 
 // Starting and stopping. The work on each block is in LoopPlayerScheduling.cpp.
@@ -143,8 +144,7 @@ double LoopPlayerProcessor::takeStartBeat()
         return 0.0;
 
     if (! settings.get (setting::timelineTempStartActive))
-        return clock.beatOfBar (settings.get (setting::timelineStartActive) ? settings.get (setting::timelineStart)
-                                                                            : 0);
+        return clock.beatOfBar (arrangementStartBar (settings));
 
     // Where a pause left off counts only once.
     settings.setFromAudioThread (setting::timelineTempStartActive, false);
@@ -191,7 +191,8 @@ int LoopPlayerProcessor::getBpm() const
     const auto projectBpm = static_cast<int> (settings.get (setting::bpm));
     const juce::ScopedLock scopedLock (lock);
 
-    if (! ((isOffline || settings.get (setting::timelineActive)) && settings.get (setting::timelineStartActive)))
+    // Bars ahead of the first loop already keep its time, whether or not a marker says where the arrangement starts.
+    if (! (isOffline || settings.get (setting::timelineActive)))
         return projectBpm;
 
     // Should the arrangement be changing hands just now, its first loop still brings its tempo when it starts.
@@ -200,6 +201,6 @@ int LoopPlayerProcessor::getBpm() const
     if (! timelineLock.isLocked())
         return projectBpm;
 
-    return context.arrangement.resolved().firstLoopTempo (settings.get (setting::timelineStart)).value_or (projectBpm);
+    return context.arrangement.resolved().firstLoopTempo (arrangementStartBar (settings)).value_or (projectBpm);
 }
 } // namespace quarvel

@@ -66,7 +66,8 @@ public:
     double getPosition() const;
     int getCurrentBpm() const;
 
-    /** The tempo that playback would start with. */
+    /** The tempo that playback would start with: the project's, or while the arranger is shown, that of the first loop
+        from where the arrangement starts, if it has one. */
     int getBpm() const;
 
     //== Groups ========================================================================================================

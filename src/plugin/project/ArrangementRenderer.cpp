@@ -1,5 +1,6 @@
 #include "plugin/project/ArrangementRenderer.h"
 
+#include "core/arrangement/ProjectTimeline.h"
 #include "plugin/OrvAudioProcessor.h"
 
 namespace quarvel
@@ -41,7 +42,7 @@ private:
 
 juce::Range<int> barsToRender (const Settings& settings, const ResolvedTimeline& timeline)
 {
-    return { settings.get (setting::timelineStartActive) ? settings.get (setting::timelineStart) : 0,
+    return { arrangementStartBar (settings),
              settings.get (setting::timelineEndActive) ? settings.get (setting::timelineEnd) : timeline.getBarCount() };
 }
 
