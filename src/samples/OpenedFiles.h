@@ -21,5 +21,12 @@ struct OpenedFiles
     SkippedFiles skipped;
 };
 
+/** The files that a job is to open, and those that were found and cannot be. */
+struct FilesToOpen
+{
+    juce::Array<juce::File> files;
+    SkippedFiles skipped;
+};
+
 using OpenCallback = std::function<void (const OpenedFiles&)>;
 } // namespace quarvel

@@ -18,6 +18,17 @@ std::vector<int> allBoxIds()
     std::iota (ids.begin(), ids.end(), 1);
     return ids;
 }
+
+FilesToOpen findFilesToOpen (const juce::File& folder, const StopCheck& shouldStop)
+{
+    FilesToOpen found { .files = findAudioFiles (folder, shouldStop),
+                        .skipped = { .leftOut = findLeftOutFiles (folder, shouldStop) } };
+
+    if (found.files.isEmpty() && found.skipped.isEmpty())
+        found.skipped.emptyFolders.add (folder.getFileName());
+
+    return found;
+}
 } // namespace
 
 SampleLoader::SampleLoader (Context& context) : boxLoader (context) {}
@@ -65,7 +76,7 @@ bool SampleLoader::requestOpenFiles (int startBoxId, BoxKind kind, const juce::A
     return ! files.isEmpty()
            && startOpening (
                startBoxId, kind, kind == BoxKind::loop ? "Opening loop" : "Opening sample", files[0].getFileName(),
-               [files] (const StopCheck&) { return files; }, std::move (onOpened));
+               [files] (const StopCheck&) { return FilesToOpen { .files = files }; }, std::move (onOpened));
 }
 
 bool SampleLoader::requestOpenDirectory (int startBoxId, BoxKind kind, const juce::File& folder, OpenCallback onOpened)
@@ -73,7 +84,7 @@ bool SampleLoader::requestOpenDirectory (int startBoxId, BoxKind kind, const juc
     return startOpening (
         startBoxId, kind, kind == BoxKind::loop ? "Opening loop directory" : "Opening sample directory",
         folder.getFullPathName(),
-        [folder] (const StopCheck& shouldStop) { return findAudioFiles (folder, shouldStop); }, std::move (onOpened));
+        [folder] (const StopCheck& shouldStop) { return findFilesToOpen (folder, shouldStop); }, std::move (onOpened));
 }
 
 bool SampleLoader::requestClearCache (Completion onEnded)
@@ -171,8 +182,7 @@ bool SampleLoader::start (const juce::String& title, const juce::String& file, J
 }
 
 bool SampleLoader::startOpening (int startBoxId, BoxKind kind, const juce::String& title, const juce::String& subject,
-                                 std::function<juce::Array<juce::File> (const StopCheck&)> listFiles,
-                                 OpenCallback onOpened)
+                                 std::function<FilesToOpen (const StopCheck&)> listFiles, OpenCallback onOpened)
 {
     // A box that a newer version wrote is kept whole.
     if (getContext().boxes.box (startBoxId).kind() == BoxKind::unknown)

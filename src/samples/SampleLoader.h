@@ -103,7 +103,7 @@ private:
 
     bool start (const juce::String& title, const juce::String& file, JobRunner::Work, Completion);
     bool startOpening (int startBoxId, BoxKind, const juce::String& title, const juce::String& subject,
-                       std::function<juce::Array<juce::File> (const StopCheck&)> listFiles, OpenCallback);
+                       std::function<FilesToOpen (const StopCheck&)> listFiles, OpenCallback);
     void jobEnded (const Completion&, bool completed);
 
     BoxLoader boxLoader;

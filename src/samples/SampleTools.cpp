@@ -94,8 +94,16 @@ void SampleTools::openFiles (int boxId, BoxKind kind, const juce::Array<juce::Fi
     if (! files.isEmpty())
         rememberFolder (files[0]);
 
-    if (! loader.requestOpenFiles (boxId, kind, files, callback))
-        callback ({});
+    if (loader.requestOpenFiles (boxId, kind, files, callback))
+        return;
+
+    OpenedFiles refused;
+
+    if (loader.isBusy())
+        for (const auto& file : files)
+            refused.skipped.busy.add (file.getFileName());
+
+    callback (refused);
 }
 
 void SampleTools::openDirectory (int boxId, BoxKind kind, const juce::File& folder, OpenCallback onOpened)

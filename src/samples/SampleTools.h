@@ -33,7 +33,7 @@ public:
     void openLoopDirectory (int boxId, OpenCallback);
 
     /** Remembers the folder and opens the files from this box on. With no files, or a busy loader, it calls back at
-        once with nothing opened. */
+        once with nothing opened; files refused for a busy loader are named as skipped. */
     void openFiles (int boxId, BoxKind, const juce::Array<juce::File>&, OpenCallback);
     void openDirectory (int boxId, BoxKind, const juce::File& folder, OpenCallback);
 

@@ -6,13 +6,37 @@ namespace
 {
 constexpr int maxListedFiles = 2;
 
+enum class Noun
+{
+    plural, // what the caller calls them, as they were taken for audio
+    files,
+    folders,
+};
+
+/** The reasons in the order in which the user reads them. */
+constexpr struct
+{
+    juce::StringArray SkippedFiles::*names;
+    Noun noun;
+    const char* reason;
+} reasons[] {
+    { &SkippedFiles::tooLong, Noun::plural, "exceeded the 32-second limit and were skipped" },
+    { &SkippedFiles::unreadable, Noun::files, "cannot be read as audio" },
+    { &SkippedFiles::leftOut, Noun::files, "were left out, as only WAV, AIFF, MP3 and Ogg Vorbis files are taken" },
+    { &SkippedFiles::notAudio, Noun::files, "were left out, as they are not audio files" },
+    { &SkippedFiles::emptyFolders, Noun::folders, "were left out, as they hold no audio files" },
+    { &SkippedFiles::missing, Noun::files, "were left out, as they no longer exist" },
+    { &SkippedFiles::noRoom, Noun::plural, "were left out, as no empty box was left for them" },
+    { &SkippedFiles::busy, Noun::plural, "were left out, as other files were still being loaded" },
+};
+
 /** A few names are listed; more are counted, so that the alert stays short. */
-juce::String describeGroup (const juce::StringArray& names, const juce::String& plural, const juce::String& reason)
+juce::String describeGroup (const juce::StringArray& names, const juce::String& noun, const juce::String& reason)
 {
     if (names.size() > maxListedFiles)
-        return juce::String (names.size()) + " " + plural + " " + reason + ".";
+        return juce::String (names.size()) + " " + noun + " " + reason + ".";
 
-    auto text = "The following " + plural + " " + reason + ":\n\n";
+    auto text = "The following " + noun + " " + reason + ":\n\n";
 
     for (const auto& name : names)
         text << "- " << name << "\n";
@@ -21,26 +45,28 @@ juce::String describeGroup (const juce::StringArray& names, const juce::String& 
 }
 } // namespace
 
+bool SkippedFiles::isEmpty() const
+{
+    return std::ranges::all_of (reasons, [this] (const auto& reason) { return (this->*reason.names).isEmpty(); });
+}
+
+void SkippedFiles::add (const SkippedFiles& other)
+{
+    for (const auto& reason : reasons)
+        (this->*reason.names).addArray (other.*reason.names);
+}
+
 juce::String SkippedFiles::describe (const juce::String& plural) const
 {
-    const struct
-    {
-        const juce::StringArray& names;
-        juce::String nameOfFiles, reason;
-    } groups[] {
-        { tooLong, plural, "exceeded the 32-second limit and were skipped" },
-        { unreadable, "files", "cannot be read as audio" },
-        { leftOut, "files", "were left out, as only WAV, AIFF, MP3 and Ogg Vorbis files are taken" },
-    };
-
     juce::StringArray paragraphs;
     bool endsWithList = false;
 
-    for (const auto& [names, nameOfFiles, reason] : groups)
+    for (const auto& [member, noun, reason] : reasons)
     {
-        if (! names.isEmpty())
+        if (const auto& names = this->*member; ! names.isEmpty())
         {
-            paragraphs.add (describeGroup (names, nameOfFiles, reason).trimEnd());
+            const auto nounText = noun == Noun::plural ? plural : noun == Noun::files ? "files" : "folders";
+            paragraphs.add (describeGroup (names, nounText, reason).trimEnd());
             endsWithList = names.size() <= maxListedFiles;
         }
     }

@@ -1,5 +1,6 @@
 #include "media-explorer/analysis/MediaFileAnalyser.h"
 #include "media-explorer/MediaFixtures.h"
+#include "samples/analysis/SampleEnvelope.h"
 #include "samples/metadata/MetadataWriter.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,22 @@ namespace
 MediaExplorerFileData analyse (const juce::File& file)
 {
     return MediaFileAnalyser (100).analyse (file).value();
+}
+
+/** Short decaying clicks at a steady pace, mono at a low rate so that long files stay small. One click alone is a hit.
+ */
+juce::File writeClicks (const juce::String& name, double seconds, double every)
+{
+    constexpr double rate = 8000.0;
+    constexpr int clickLength = 80;
+    juce::AudioBuffer<float> audio (1, (int) (seconds * rate));
+    audio.clear();
+
+    for (auto start = 0; start < audio.getNumSamples(); start += (int) (every * rate))
+        for (int i = 0; i < clickLength && start + i < audio.getNumSamples(); ++i)
+            audio.setSample (0, start + i, 0.8f * std::exp ((float) -i / 20.0f));
+
+    return writeAudio (inHome (name), audio, rate);
 }
 
 TEST (MediaFileAnalyser, ReadsTempoKeyAndTypeFromNameAndLength)
@@ -62,6 +79,36 @@ TEST (MediaFileAnalyser, UnusableFilesSayWhy)
         EXPECT_EQ (data.key, "Am");
         EXPECT_EQ (data.overview, AudioOverview {});
     }
+}
+
+TEST (MediaFileAnalyser, AFileTooLongToLoadIsStillToldApartByItsSound)
+{
+    const struct
+    {
+        juce::File file;
+        bool loop;
+    } cases[] {
+        // Its length is no whole number of bars at the tempo that it suggests, so only its clicks make it a loop.
+        { writeClicks ("clicks.wav", 35.0, 0.5), true },
+        // Sixteen bars long at that tempo, and yet a single hit.
+        { writeClicks ("hit.wav", 40.0, 1000.0), false },
+    };
+
+    for (const auto& [file, loop] : cases)
+    {
+        SCOPED_TRACE (file.getFileName());
+        const auto data = analyse (file);
+        EXPECT_EQ (data.errorMessage, "File exceeds the 32-second limit and cannot be loaded.");
+        EXPECT_EQ (data.overview, AudioOverview {});
+        EXPECT_EQ (data.loop, loop);
+        EXPECT_GE (data.bpm, 40);
+    }
+
+    // A far longer file is not read through: the envelope alone would look in on every one of its segments.
+    int checks = 0;
+    const auto huge = writeClicks ("huge.wav", MediaFileAnalyser::maxMeasuredSeconds + 1.0, 0.5);
+    ASSERT_TRUE (MediaFileAnalyser (100).analyse (huge, [&] { return ++checks < 0; }).has_value());
+    EXPECT_LT (checks, SampleEnvelope::size);
 }
 
 TEST (MediaFileAnalyser, EmbeddedDescriptionOutranksTheNameUnlessAbsurd)

@@ -53,7 +53,11 @@ TEST_F (Opening, AnUnreadableSampleLeavesAGapAndALoopDoesNot)
     EXPECT_EQ (slot (64), before);
 
     EXPECT_THAT (open (1, BoxKind::loop, files).boxIds, ElementsAre (1, 2));
-    EXPECT_THAT (open (512, BoxKind::loop, files).boxIds, ElementsAre (512));
+
+    const auto atTheEnd = open (numBoxes, BoxKind::loop, files);
+    EXPECT_THAT (atTheEnd.boxIds, ElementsAre (numBoxes));
+    EXPECT_EQ (atTheEnd.skipped.unreadable, juce::StringArray ("missing.wav"));
+    EXPECT_EQ (atTheEnd.skipped.noRoom, juce::StringArray ("b.wav"));
 }
 
 TEST_F (Opening, AFolderIsReadInNaturalOrderAndItsParentRemembered)
@@ -77,15 +81,37 @@ TEST_F (Opening, AFolderIsReadInNaturalOrderAndItsParentRemembered)
 
 TEST_F (Opening, CallsBackWithNothingWhenCancelledOrRefused)
 {
-    int emptyResults = 0;
-    const auto count = [&] (const OpenedFiles& opened) { emptyResults += opened.first.processed ? 0 : 1; };
+    std::vector<OpenedFiles> results;
+    const auto keep = [&] (const OpenedFiles& opened) { results.push_back (opened); };
 
-    tools.openFiles (1, BoxKind::loop, {}, count);
-    tools.openDirectory (1, BoxKind::loop, {}, count);
+    tools.openFiles (1, BoxKind::loop, {}, keep);
+    tools.openDirectory (1, BoxKind::loop, {}, keep);
     loader.requestClearCache();
-    tools.openFiles (1, BoxKind::loop, { writeTone ("a.wav") }, count);
+    tools.openFiles (1, BoxKind::loop, { writeTone ("a.wav") }, keep);
 
-    EXPECT_EQ (emptyResults, 3);
+    ASSERT_EQ (results.size(), size_t { 3 });
+    EXPECT_TRUE (std::ranges::none_of (results, [] (const auto& opened) { return opened.first.processed; }));
+    EXPECT_TRUE (results[0].skipped.isEmpty() && results[1].skipped.isEmpty());
+    EXPECT_EQ (results[2].skipped.busy, juce::StringArray ("a.wav"));
+}
+
+TEST_F (Opening, AFolderNamesTheAudioThatItLeavesOutOrThatItHasNone)
+{
+    writeTone ("Kit/Kick.wav");
+    writeTone ("Kit/Snare.flac");
+    test::home().getChildFile ("Notes/notes.txt").create();
+
+    for (const auto& [folder, leftOut, empty] :
+         { std::tuple ("Kit", "Snare.flac", ""), std::tuple ("Notes", "", "Notes") })
+    {
+        OpenedFiles result;
+        tools.openDirectory (1, BoxKind::sample, test::home().getChildFile (folder),
+                             [&] (const OpenedFiles& opened) { result = opened; });
+        finishJobs();
+
+        EXPECT_EQ (result.skipped.leftOut.joinIntoString (""), leftOut);
+        EXPECT_EQ (result.skipped.emptyFolders.joinIntoString (""), empty);
+    }
 }
 
 TEST_F (Opening, ADroppedLoopFollowsTheProjectAndAKickStaysASample)

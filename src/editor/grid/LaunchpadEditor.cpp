@@ -227,7 +227,8 @@ void LaunchpadEditor::mouseWheelMove (const juce::MouseEvent& event, const juce:
 //== Drops =============================================================================================================
 bool LaunchpadEditor::isInterestedInFileDrag (const juce::StringArray& paths)
 {
-    return DropImport::hasAudio (paths);
+    // Whatever it brings, a drop is answered: what cannot be taken is named.
+    return ! paths.isEmpty();
 }
 
 void LaunchpadEditor::filesDropped (const juce::StringArray& paths, int x, int y)

@@ -66,17 +66,17 @@ std::optional<MediaExplorerFileData> MediaFileAnalyser::analyse (const juce::Fil
         data.duration = durationOf (*reader);
         metadata = readFileMetadata (file, *reader, DescriptionOrder::infoSoftwareFirst);
 
+        // A file too long to load shows no waveform, but is still told apart as a loop or a one-shot.
         if (data.duration > Context::maxSampleSeconds)
             data.errorMessage = "File exceeds the 32-second limit and cannot be loaded.";
+        else
+            data.overview = overviewAnalyser.measure (*reader, shouldStop);
+
+        if (data.duration <= MediaFileAnalyser::maxMeasuredSeconds)
+            envelope = measureEnvelope (*reader, shouldStop);
     }
 
     data.hasError = data.errorMessage.isNotEmpty();
-
-    if (! data.hasError)
-    {
-        data.overview = overviewAnalyser.measure (*reader, shouldStop);
-        envelope = measureEnvelope (*reader, shouldStop);
-    }
 
     if (shouldStop())
         return std::nullopt;

@@ -103,6 +103,23 @@ juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopChec
     return files;
 }
 
+juce::StringArray findLeftOutFiles (const juce::File& folder, const StopCheck& shouldStop)
+{
+    juce::StringArray names;
+
+    walkFolder (folder, true,
+                [&] (const juce::File& file)
+                {
+                    if (isLeftOutAudioFile (file))
+                        names.add (file.getFileName());
+
+                    return ! shouldStop();
+                });
+
+    names.sortNatural();
+    return names;
+}
+
 std::unique_ptr<juce::AudioFormatReader> inspectAudioFile (const juce::File& file, const StopCheck& shouldStop)
 {
     auto reader = createReader (file, shouldStop);

@@ -19,6 +19,9 @@ bool isLeftOutAudioFile (const juce::File&);
 /** The matching files in a folder and all folders below it, in natural name order. */
 juce::Array<juce::File> findAudioFiles (const juce::File& folder, const StopCheck& = neverStop);
 
+/** The names of the files in a folder and all folders below it that isLeftOutAudioFile picks, in natural order. */
+juce::StringArray findLeftOutFiles (const juce::File& folder, const StopCheck& = neverStop);
+
 /** A reader that is safe to use whatever the file holds, and gives only finite samples within 12 dB of full scale.
     It may have no samples, or a rate that is not usable. Null for a file that no format can read, that is no regular
     file, or that is too large; its reads stop once `shouldStop` says so. */

@@ -28,15 +28,30 @@ OpenFilesJob::OpenFilesJob (BoxLoader& boxLoader, LoadProgress& loadProgress, in
         ++boxesLeft;
 }
 
-void OpenFilesJob::read (const juce::Array<juce::File>& files, const JobRunner::Worker& worker)
+void OpenFilesJob::read (const FilesToOpen& toOpen, const JobRunner::Worker& worker)
 {
     progress.setTitle (kind == BoxKind::loop ? "Loading loops" : "Loading samples");
     const auto self = shared_from_this();
+    const auto& files = toOpen.files;
+    worker.post ([self, skipped = toOpen.skipped] { self->result.skipped.add (skipped); });
 
-    for (const auto& file : files)
+    for (int i = 0; i < files.size(); ++i)
     {
-        if (boxesLeft == 0 || worker.shouldStop())
+        const auto& file = files.getReference (i);
+
+        if (worker.shouldStop())
             return;
+
+        if (boxesLeft == 0)
+        {
+            juce::StringArray noRoom;
+
+            for (int left = i; left < files.size(); ++left)
+                noRoom.add (files.getReference (left).getFileName());
+
+            worker.post ([self, noRoom] { self->result.skipped.noRoom.addArray (noRoom); });
+            return;
+        }
 
         progress.setFile (file.getFileName());
 

@@ -15,7 +15,7 @@ public:
     OpenFilesJob (BoxLoader&, LoadProgress&, int startBoxId, BoxKind);
 
     /** The worker's half: reads the files and posts each one to be placed. */
-    void read (const juce::Array<juce::File>&, const JobRunner::Worker&);
+    void read (const FilesToOpen&, const JobRunner::Worker&);
 
     /** Complete once the job has ended. */
     const OpenedFiles& getResult() const { return result; }

@@ -200,6 +200,8 @@ TEST_F (SampleBoxEditorTest, AFolderFillsThisBoxAndTheFreeOnesAfterIt)
     for (const auto* name : { "a Song.wav", "c Song.wav", "e Song.wav" })
         writeAudio (folder.getChildFile (name), sine (100.0, 33.0, 8000.0), 8000.0);
 
+    writeAudio (folder.getChildFile ("f Hat.flac"), sine (400.0, 0.5));
+
     openFolder ("Load all samples from folder", folder);
 
     EXPECT_EQ (secondsOf (1), 0.25);
@@ -207,7 +209,8 @@ TEST_F (SampleBoxEditorTest, AFolderFillsThisBoxAndTheFreeOnesAfterIt)
     EXPECT_EQ (secondsOf (3), 0.5);
     EXPECT_EQ (field (0).getText(), box (1).name());
     EXPECT_EQ (box (1).transpose(), 5.0);
-    EXPECT_EQ (alertMessage(), "3 samples exceeded the 32-second limit and were skipped.");
+    EXPECT_EQ (alertMessage(), "3 samples exceeded the 32-second limit and were skipped.\n\nThe following files were "
+                               "left out, as only WAV, AIFF, MP3 and Ogg Vorbis files are taken:\n\n- f Hat.flac\n");
 }
 
 TEST_F (SampleBoxEditorTest, SavedMetadataComesBackWithTheFile)

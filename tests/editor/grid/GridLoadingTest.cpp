@@ -116,44 +116,86 @@ TEST_F (GridLoading, FilesOverTheLimitAreReported)
     EXPECT_TRUE (boxOn (0).isEmpty());
 }
 
-TEST_F (GridLoading, FilesThatCannotBeTakenAreNamedWithTheirReason)
+TEST_F (GridLoading, EveryFileThatIsNotTakenIsNamedWithItsReason)
 {
-    const auto flac = write ("Kit/Kick.flac"), hit = write ("Kit/Hit.wav");
-    ASSERT_TRUE (folder.getChildFile ("Kit/Odd.wav").replaceWithText ("no audio in here"));
+    const auto flac = write ("Kit/Kick.flac"), hit = write ("Kit/Hit.wav"),
+               tooLong = write ("Kit/Long.wav", 33.0, 8000.0);
+    const auto odd = folder.getChildFile ("Kit/Odd.wav"), text = folder.getChildFile ("notes.txt");
+    const auto empty = folder.getChildFile ("Empty"), gone = folder.getChildFile ("Gone.wav");
+    ASSERT_TRUE (odd.replaceWithText ("no audio in here") && text.replaceWithText ("a note"));
+    ASSERT_TRUE (empty.createDirectory() && empty.getChildFile ("readme.txt").create());
 
-    drop (flac, 0);
-    EXPECT_EQ (alertMessage(), "The following files were left out, as only WAV, AIFF, MP3 and Ogg Vorbis files are "
-                               "taken:\n\n- Kick.flac\n");
-    EXPECT_TRUE (boxOn (0).isEmpty());
-    clickText (window(), "Close");
+    const juce::String tooLongAndOdd =
+        "The following samples exceeded the 32-second limit and were skipped:\n\n- Long\n\n"
+        "The following files cannot be read as audio:\n\n- Odd.wav\n\n"
+        "The following files were left out, as only WAV, AIFF, MP3 and Ogg Vorbis files "
+        "are taken:\n\n- Kick.flac\n";
+    const auto notAudio = "The following files were left out, as they are not audio files:\n\n- notes.txt\n";
+    const struct
+    {
+        juce::StringArray paths;
+        bool fromExplorer;
+        juce::String alert;
+    } drops[] {
+        { { text.getFullPathName() }, false, notAudio },
+        { { empty.getFullPathName() },
+          false,
+          "The following folders were left out, as they hold no audio files:\n\n- Empty\n" },
+        { { gone.getFullPathName() },
+          true,
+          "The following files were left out, as they no longer exist:\n\n- Gone.wav\n" },
+        // Of what a folder holds, only audio is named.
+        { { folder.getChildFile ("Kit").getFullPathName() }, false, tooLongAndOdd },
+        { { flac, odd.getFullPathName(), tooLong, text.getFullPathName() }, false, tooLongAndOdd + "\n" + notAudio },
+    };
 
-    write ("Kit/Long.wav", 33.0, 8000.0);
-    drop (folder.getChildFile ("Kit").getFullPathName(), 0);
-    ASSERT_TRUE (waitForSpinnerToEnd());
-    EXPECT_EQ (alertTitle(), "Samples Skipped");
-    EXPECT_EQ (alertMessage(), "The following samples exceeded the 32-second limit and were skipped:\n\n- Long\n\n"
-                               "The following files cannot be read as audio:\n\n- Odd.wav\n\n"
-                               "The following files were left out, as only WAV, AIFF, MP3 and Ogg Vorbis files are "
-                               "taken:\n\n- Kick.flac\n");
-    EXPECT_EQ (context.fileOf (boxOn (0)).getFullPathName(), hit);
+    int pad = 0;
+
+    for (const auto& [paths, fromExplorer, alert] : drops)
+    {
+        SCOPED_TRACE (paths.joinIntoString (" "));
+        pad += gridSize;
+
+        if (alertTitle().isNotEmpty())
+            clickText (window(), "Close");
+
+        if (fromExplorer)
+            launchpad.itemDropped ({ juce::Array<juce::var> (paths.begin(), paths.size()), nullptr, centre (pad) });
+        else
+            drop (paths, pad);
+
+        ASSERT_TRUE (waitForSpinnerToEnd());
+        EXPECT_EQ (alertTitle(), "Samples Skipped");
+        EXPECT_EQ (alertMessage(), alert);
+    }
+
+    EXPECT_EQ (context.fileOf (boxOn (4 * gridSize)).getFullPathName(), hit);
     saveSnapshots ("alert-drop-skipped");
 }
 
-TEST_F (GridLoading, ARefusedDropShowsNoSpinner)
+TEST_F (GridLoading, FilesThatFindNoEmptyBoxAreNamed)
 {
-    const auto text = folder.getChildFile ("notes.txt");
-    text.create();
-    EXPECT_FALSE (launchpad.isInterestedInFileDrag ({ text.getFullPathName(), folder.getFullPathName() }));
+    settings.set (setting::pageNo, numPages - 1);
+    drop ({ write ("a.wav"), write ("b.wav") }, padsPerPage - 1);
+    ASSERT_TRUE (waitForSpinnerToEnd());
+    EXPECT_EQ (alertMessage(), "The following samples were left out, as no empty box was left for them:\n\n- b.wav\n");
+    EXPECT_EQ (context.fileOf (context.boxes.box (numBoxes)).getFileName(), "a.wav");
+}
 
+TEST_F (GridLoading, ARefusedDropShowsNoSpinnerAndNamesItsFiles)
+{
     const auto path = write ("hit.wav");
     addNote (0);
     drop (path, 0);
     launchpad.filesDropped (path, 2, 2);
+    EXPECT_EQ (alertTitle(), "");
 
     ASSERT_TRUE (processor.sampleLoader.requestClearCache());
     drop (path, 1);
 
     EXPECT_FALSE (isSpinnerShown());
+    EXPECT_EQ (alertMessage(),
+               "The following samples were left out, as other files were still being loaded:\n\n- hit.wav\n");
     ASSERT_TRUE (waitForSpinnerToEnd());
     EXPECT_TRUE (boxOn (1).isEmpty());
 }

@@ -1,59 +1,49 @@
 #include "editor/grid/edits/DropImport.h"
 
-#include "core/files/Folders.h"
 #include "plugin/OrvAudioProcessor.h"
-#include "samples/SkippedFiles.h"
 #include "samples/audio/AudioFiles.h"
 
 namespace quarvel
 {
 namespace
 {
-
 juce::File fileAt (const juce::String& path)
 {
     return juce::File::isAbsolutePath (path) ? juce::File (path) : juce::File();
 }
 
-bool isAudio (const juce::File& file)
+/** Sorts one dropped item that is not a folder. */
+void collectFile (const juce::String& path, DropImport::Files& collected)
 {
-    return matchesAudioFileWildcard (file) || isLeftOutAudioFile (file);
+    const auto file = fileAt (path);
+    const auto name = file == juce::File() ? path : file.getFileName();
+
+    if (! file.exists())
+        collected.skipped.missing.add (name);
+    else if (! file.existsAsFile())
+        collected.skipped.notAudio.add (name);
+    else if (matchesAudioFileWildcard (file))
+        collected.audio.add (file);
+    else if (isLeftOutAudioFile (file))
+        collected.skipped.leftOut.add (name);
+    else
+        collected.skipped.notAudio.add (name);
 }
 
-/** A drop of audio in a format that is left out is taken too, so that the user learns why nothing came of it. */
-bool isOrHoldsAudio (const juce::File& item)
+void collectFolder (const juce::File& folder, DropImport::Files& collected)
 {
-    if (! item.isDirectory())
-        return isAudio (item);
+    const auto audio = findAudioFiles (folder);
+    const auto leftOut = findLeftOutFiles (folder);
 
-    const auto foundNone = walkFolder (item, true, [] (const juce::File& file) { return ! isAudio (file); });
-    return ! foundNone;
-}
+    if (audio.isEmpty() && leftOut.isEmpty())
+        collected.skipped.emptyFolders.add (folder.getFileName());
 
-juce::StringArray findLeftOutFiles (const juce::File& folder)
-{
-    juce::StringArray names;
-
-    walkFolder (folder, true,
-                [&] (const juce::File& file)
-                {
-                    if (isLeftOutAudioFile (file))
-                        names.add (file.getFileName());
-
-                    return true;
-                });
-
-    names.sortNatural();
-    return names;
+    collected.audio.addArray (audio);
+    collected.skipped.leftOut.addArray (leftOut);
 }
 } // namespace
 
 DropImport::DropImport (OrvAudioProcessor& owner) : processor (owner), sampleTools (owner.sampleLoader) {}
-
-bool DropImport::hasAudio (const juce::StringArray& paths)
-{
-    return std::ranges::any_of (paths, isOrHoldsAudio, fileAt);
-}
 
 DropImport::Files DropImport::collectFiles (const juce::StringArray& paths)
 {
@@ -62,18 +52,9 @@ DropImport::Files DropImport::collectFiles (const juce::StringArray& paths)
     for (const auto& path : paths)
     {
         if (const auto item = fileAt (path); item.isDirectory())
-        {
-            collected.audio.addArray (findAudioFiles (item));
-            collected.leftOut.addArray (findLeftOutFiles (item));
-        }
-        else if (matchesAudioFileWildcard (item))
-        {
-            collected.audio.add (item);
-        }
-        else if (isLeftOutAudioFile (item))
-        {
-            collected.leftOut.add (item.getFileName());
-        }
+            collectFolder (item, collected);
+        else
+            collectFile (path, collected);
     }
 
     return collected;
@@ -85,8 +66,7 @@ DropImport::Files DropImport::collectExplorerFiles (const juce::var& description
 
     if (const auto* paths = description.getArray())
         for (const auto& path : *paths)
-            if (const auto file = fileAt (path.toString()); file.existsAsFile() && matchesAudioFileWildcard (file))
-                collected.audio.add (file);
+            collectFile (path.toString(), collected);
 
     return collected;
 }
@@ -97,23 +77,26 @@ void DropImport::start (int boxId, const Files& files)
         return;
 
     if (files.audio.isEmpty())
-    {
-        if (! files.leftOut.isEmpty())
-            finish ({ .leftOut = files.leftOut });
+        return report (files.skipped);
 
-        return;
-    }
-
-    const auto onLoaded = [self = juce::WeakReference (this), leftOut = files.leftOut] (OpenedFiles opened)
+    const auto onLoaded = [self = juce::WeakReference (this), skipped = files.skipped] (OpenedFiles opened)
     {
-        opened.skipped.leftOut = leftOut;
+        opened.skipped.add (skipped);
 
         if (self != nullptr)
             self->analyse (opened);
     };
 
     if (processor.sampleLoader.requestOpenFiles (boxId, BoxKind::sample, files.audio, onLoaded))
-        processor.showSpinner ("Loading samples");
+        return processor.showSpinner ("Loading samples");
+
+    // The spinner, if any, is the running job's.
+    auto refused = files.skipped;
+
+    for (const auto& file : files.audio)
+        refused.busy.add (file.getFileName());
+
+    report (refused);
 }
 
 void DropImport::analyse (const OpenedFiles& opened)
@@ -129,7 +112,11 @@ void DropImport::finish (const SkippedFiles& skipped)
 {
     processor.context.launchpadEvents.publish ({ LaunchpadEvent::refreshLeds });
     processor.hideSpinnerOnly();
+    report (skipped);
+}
 
+void DropImport::report (const SkippedFiles& skipped)
+{
     if (! skipped.isEmpty())
         processor.showAlert ("Samples Skipped", skipped.describe ("samples"));
 }
