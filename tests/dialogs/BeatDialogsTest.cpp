@@ -1,6 +1,7 @@
 #include "dialogs/beats/ModalsOld.h"
 
 #include "support/BeatViews.h"
+#include "support/Deadline.h"
 #include "support/TestWindow.h"
 
 #include <gmock/gmock.h>
@@ -191,7 +192,7 @@ TEST_F (BeatDialogs, ASavedBeatIsOfferedInANewProcess)
                                 "--gtest_also_run_disabled_tests",
                                 "--gtest_filter=BeatDialogsInAnotherProcess.DISABLED_OfferTheSavedBeat" }));
     unsetenv (parentHome);
-    const auto output = other.readAllProcessOutput();
+    const auto output = outputOf (other, "the other process");
     EXPECT_EQ (other.getExitCode(), 0u) << output;
     EXPECT_TRUE (output.contains ("[  PASSED  ] 1 test")) << output;
 }
