@@ -2,6 +2,11 @@
 
 find_package(JUCE CONFIG REQUIRED)
 
+# JUCE 7 draws its splash screen unless told not to. JUCE 8 has none, and warns of the flag in every build.
+if(JUCE_VERSION VERSION_LESS 8)
+    set(QUARVEL_NO_SPLASH_SCREEN JUCE_DISPLAY_SPLASH_SCREEN=0)
+endif()
+
 juce_add_plugin(QUARVEL
     PRODUCT_NAME "QUARVEL"
     COMPANY_NAME "Draxelo"
@@ -24,7 +29,7 @@ target_compile_definitions(QUARVEL PUBLIC
     JUCE_USE_MP3AUDIOFORMAT=1
     JUCE_USE_CURL=1
     JUCE_WEB_BROWSER=0
-    JUCE_DISPLAY_SPLASH_SCREEN=0
+    ${QUARVEL_NO_SPLASH_SCREEN}
     JUCE_VST3_CAN_REPLACE_VST2=0
     JUCE_MODAL_LOOPS_PERMITTED=1) # only the tests run the message loop themselves
 

@@ -43,11 +43,11 @@ struct BoxEditorRig : WindowRig
         select (id);
     }
 
-    /** The editor that is shown, or null. */
+    /** The editor that is shown, or null; see `findFirst`. */
     template <typename Editor = KindEditor>
-    Editor* shown()
+    Found<Editor*> shown (std::source_location where = std::source_location::current())
     {
-        return find<Editor>();
+        return find<Editor> (where);
     }
 
     Box box (int id) const { return context.boxes.box (id); }

@@ -1,6 +1,7 @@
 #include "box-editors/BoxEditorRig.h"
 #include "editor/grid/GridGeometry.h"
 #include "editor/grid/LaunchpadEditor.h"
+#include "support/Deadline.h"
 
 namespace quarvel::test
 {
@@ -40,7 +41,7 @@ TEST_F (BoxEditorTest, AnEmptyBoxBecomesEachKindAndIsClearedAgain)
 TEST_F (BoxEditorTest, FollowsThePadsFromAnyThreadButOnlyWhileItIsOpen)
 {
     const auto pressOnAnotherThread = [this] (int pad) {
-        std::thread ([&] { context.launchpadEvents.publish ({ LaunchpadEvent::padDown, pad, 100 }); }).join();
+        test::runOnAnotherThread ([&] { context.launchpadEvents.publish ({ LaunchpadEvent::padDown, pad, 100 }); });
     };
 
     setBox (10, R"({"type": 7})");
@@ -83,7 +84,7 @@ TEST_F (BoxEditorTest, ConvertsASampleIntoALoopAndBackEvenWhileTheLoaderIsBusy)
     EXPECT_TRUE (isSpinnerShown());
     ASSERT_TRUE (waitUntil ([this] { return shownKind() == BoxKind::loop; }));
     EXPECT_FALSE (isSpinnerShown());
-    EXPECT_NEAR (context.samples.getBoxSlot (1)->length, 1.875 * defaultRate, 2.0);
+    EXPECT_NEAR (boxSlot (context, 1)->length, 1.875 * defaultRate, 2.0);
 
     shown()->onConvertKind();
     EXPECT_EQ (shownKind(), BoxKind::sample);
@@ -123,7 +124,7 @@ TEST_F (BoxEditorTest, ARestoreClosesEachEditorWithoutWritingAndMalformedBoxesOp
         select (id);
         render (window());
 
-        if (auto* field = findFirst<juce::TextEditor> (frame()))
+        if (auto field = findFirst<juce::TextEditor> (frame()))
             field->setText ("77"); // The editor hears of this only after the restore.
 
         restoreState (malformed);

@@ -133,12 +133,12 @@ TEST_F (EditorLayoutTest, EachListOpensAsWideAsItsEntriesNeedUpToItsOwnWidth)
     {
         auto& select = *findByTooltip (editor(), list.tooltip);
         click (select);
-        auto* popup = findFirst<juce::Component> (window(),
-                                                  [] (auto& component)
-                                                  {
-                                                      return dynamic_cast<kx::ListScrollable*> (&component) != nullptr
-                                                             || dynamic_cast<kx::ListFilter*> (&component) != nullptr;
-                                                  });
+        auto popup = findFirst<juce::Component> (window(),
+                                                 [] (auto& component)
+                                                 {
+                                                     return dynamic_cast<kx::ListScrollable*> (&component) != nullptr
+                                                            || dynamic_cast<kx::ListFilter*> (&component) != nullptr;
+                                                 });
         ASSERT_NE (popup, nullptr) << list.tooltip;
 
         EXPECT_EQ (popup->getHeight(), list.height) << list.tooltip;

@@ -198,7 +198,7 @@ TEST_F (PageEditorTest, EveryPastePreviewIsEnded)
 
 TEST_F (PageEditorTest, ConvertsTheSelectionAndUndoBringsBackTheOldAudio)
 {
-    const auto seconds = [this] (int id) { return context.samples.getBoxSlot (id)->length / defaultRate; };
+    const auto seconds = [this] (int id) { return boxSlot (context, id)->length / defaultRate; };
 
     settings.set (setting::bpm, 128.0);
     load (1, sampleBoxOf ("Drums 120 BPM.wav", 220.0, 2.0));

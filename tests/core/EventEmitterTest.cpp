@@ -1,5 +1,6 @@
 #include "core/events/EventEmitter.h"
 #include "core/Published.h"
+#include "support/Deadline.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST (EventEmitter, ANestedPublishFinishesBeforeTheOuterOneGoesOn)
 TEST (EventEmitterThreads, AListenerIsNeverCalledAfterItsOwnerHasGone)
 {
     EventEmitter<> emitter;
-    const std::jthread publisher (
+    const test::JoinedThread publisher (
         [&] (std::stop_token stop)
         {
             while (! stop.stop_requested())
@@ -62,8 +63,7 @@ TEST (EventEmitterThreads, AListenerIsNeverCalledAfterItsOwnerHasGone)
         const auto calls = std::make_unique<std::atomic<int>> (0);
         auto subscription = emitter.subscribe ([counter = calls.get()] { ++*counter; });
 
-        while (*calls == 0)
-            std::this_thread::yield();
+        ASSERT_TRUE (test::waitOffTheLoop ([&] { return *calls > 0; }));
 
         subscription.unsubscribe();
         const int callsAtRemoval = *calls;
@@ -75,7 +75,7 @@ TEST (EventEmitterThreads, AListenerIsNeverCalledAfterItsOwnerHasGone)
 TEST (PublishedThreads, AReaderKeepsItsVersionWhileNewOnesArrive)
 {
     Published<std::vector<int>> published;
-    const std::jthread reader (
+    const test::JoinedThread reader (
         [&] (std::stop_token stop)
         {
             while (! stop.stop_requested())

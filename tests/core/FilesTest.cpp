@@ -4,6 +4,8 @@
 #include "core/files/SafeWrite.h"
 #include "core/files/StoredPaths.h"
 #include "core/project/ProjectFile.h"
+#include "support/Deadline.h"
+#include "support/Found.h"
 #include "support/FullDisk.h"
 #include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
@@ -41,7 +43,7 @@ TEST (SafeWrite, AFullDiskLeavesTheOldFileAndNoTemporary)
     }();
 
     EXPECT_TRUE (result.getErrorMessage().contains (file.getFullPathName()));
-    EXPECT_EQ (readProjectFile (file)->text, "old");
+    EXPECT_EQ (test::found (readProjectFile (file), "the project was not read")->text, "old");
     EXPECT_EQ (home().getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
@@ -139,7 +141,7 @@ TEST (SafeWriteThreads, WritersOfOneTargetLeaveOneWholeVersionAndNoTemporaries)
             });
 
     for (auto& writer : writers)
-        writer.join();
+        test::joinInTime (writer, "a writer");
 
     const auto text = target.loadFileAsString();
     EXPECT_EQ (text, juce::String::repeatedString (text.substring (0, 1), 100'000));
@@ -205,7 +207,7 @@ TEST (ProjectFile, IsAnArchiveThatOtherToolsAccept)
 
     juce::ChildProcess unzip;
     ASSERT_TRUE (unzip.start (juce::StringArray { "unzip", "-t", file.getFullPathName() }));
-    EXPECT_TRUE (unzip.readAllProcessOutput().contains ("No errors detected"));
+    EXPECT_TRUE (test::outputOf (unzip, "unzip").contains ("No errors detected"));
 
     const auto content = readProjectFile (file);
     ASSERT_TRUE (content.has_value());

@@ -1,6 +1,7 @@
 #include "dialogs/beats/ModalsOld.h"
 
 #include "support/BeatViews.h"
+#include "support/Deadline.h"
 #include "support/TestWindow.h"
 
 #include <gmock/gmock.h>
@@ -188,10 +189,9 @@ TEST_F (BeatDialogs, ASavedBeatIsOfferedInANewProcess)
     juce::ChildProcess other;
     setenv (parentHome, home().getFullPathName().toRawUTF8(), 1);
     ASSERT_TRUE (other.start ({ juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName(),
-                                "--gtest_also_run_disabled_tests",
-                                "--gtest_filter=BeatDialogsInAnotherProcess.DISABLED_OfferTheSavedBeat" }));
+                                "--gtest_filter=BeatDialogsInAnotherProcess.OfferTheSavedBeat" }));
     unsetenv (parentHome);
-    const auto output = other.readAllProcessOutput();
+    const auto output = outputOf (other, "the other process");
     EXPECT_EQ (other.getExitCode(), 0u) << output;
     EXPECT_TRUE (output.contains ("[  PASSED  ] 1 test")) << output;
 }
@@ -206,17 +206,23 @@ struct ParentHome
     }
 };
 
+/** The other process's half of ASavedBeatIsOfferedInANewProcess. It exists only in that process, so that no other run
+    lists it among the tests that did not run. */
 struct BeatDialogsInAnotherProcess : ParentHome, BeatDialogs
 {
+    void TestBody() override
+    {
+        openLoadDialog (1, "Kept");
+        clickRow (list (1), "Take");
+        clickText (modals, "Import");
+        EXPECT_THAT (trackNotes (imported), ElementsAre (56));
+    }
 };
 
-// Run by ASavedBeatIsOfferedInANewProcess only.
-TEST_F (BeatDialogsInAnotherProcess, DISABLED_OfferTheSavedBeat)
-{
-    openLoadDialog (1, "Kept");
-    clickRow (list (1), "Take");
-    clickText (modals, "Import");
-    EXPECT_THAT (trackNotes (imported), ElementsAre (56));
-}
+[[maybe_unused]] const auto* const otherHalf =
+    std::getenv (parentHome) == nullptr
+        ? nullptr
+        : testing::RegisterTest ("BeatDialogsInAnotherProcess", "OfferTheSavedBeat", nullptr, nullptr, __FILE__,
+                                 __LINE__, []() -> BeatDialogs* { return new BeatDialogsInAnotherProcess; });
 } // namespace
 } // namespace quarvel::test

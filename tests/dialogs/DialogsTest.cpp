@@ -4,6 +4,7 @@
 #include "editor/grid/GridFixture.h"
 #include "music-tools/Keys.h"
 #include "plugin/project/ProjectFileHandler.h"
+#include "support/Deadline.h"
 #include "widgets/kx/layers/Alert.h"
 #include "widgets/kx/layers/Dialog.h"
 
@@ -117,7 +118,7 @@ TEST_F (Dialogs, SaysWhatOfARestoredProjectCouldNotBeReadAndThatOneThatCannotBeR
 
     // A host may restore on a thread of its own, and the window says so once the message thread has heard.
     const auto before = saveState();
-    std::thread ([this] { restoreState ({ "not a project", 13 }); }).join();
+    runOnAnotherThread ([this] { restoreState ({ "not a project", 13 }); });
     ASSERT_TRUE (waitUntil ([&] { return isDialogShown(); }));
     EXPECT_EQ (find<kx::DialogOverlay>()->getDialogTitle(), "Error loading the project");
     EXPECT_EQ (textOf (*findFirst<juce::TextEditor> (dialog())),

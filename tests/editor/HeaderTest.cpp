@@ -12,7 +12,11 @@ namespace quarvel::test
 
 struct Header : testing::Test, WindowRig
 {
-    kx::Button* button (const juce::String& tooltip) { return findByTooltip<kx::Button> (window(), tooltip); }
+    Found<kx::Button*> button (const juce::String& tooltip,
+                               std::source_location where = std::source_location::current())
+    {
+        return findByTooltip<kx::Button> (window(), tooltip, where);
+    }
 
     /** Starts a sample of constant level that outlasts the test. */
     void playLevel (float level)

@@ -70,7 +70,8 @@ struct Musician : AudioEditorRig
     void dropOnPad (const juce::File& file, int pad)
     {
         const auto position = window().getLocalPoint (&pads(), grid::padBounds (pad).getCentre());
-        ASSERT_TRUE (window().getPeer()->handleDragDrop ({ { file.getFullPathName() }, {}, position }));
+        ASSERT_TRUE (found (window().getPeer(), "the window is not on the desktop")
+                         ->handleDragDrop ({ { file.getFullPathName() }, {}, position }));
         deliverMessages();
         waitForLoader();
     }

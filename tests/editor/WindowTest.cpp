@@ -1,5 +1,6 @@
 #include "box-editors/page/PageEditor.h"
 #include "editor/grid/LaunchpadEditor.h"
+#include "support/Deadline.h"
 #include "support/EngineRig.h"
 #include "support/SpecialFiles.h"
 #include "support/WindowRig.h"
@@ -269,7 +270,8 @@ TEST_F (Window, ZoomKeepsTheWindowOnTheDisplay)
     const auto isOnDisplay = [this]
     {
         const auto bounds = window().getScreenBounds();
-        return juce::Desktop::getInstance().getDisplays().getDisplayForRect (bounds)->userArea.contains (bounds);
+        return found (juce::Desktop::getInstance().getDisplays().getDisplayForRect (bounds), "no display")
+            ->userArea.contains (bounds);
     };
 
     // The display is 1920 x 1200, and the window 687 high with the arranger or without it.
@@ -300,7 +302,7 @@ TEST_F (Window, OpensAndClosesAHundredTimesDuringPlayback)
     settings.set (setting::launchpadType, controllerType::launchpad);
 
     std::atomic<int> numBlocksHeard = 0;
-    std::jthread audioThread (
+    const JoinedThread audioThread (
         [&] (std::stop_token stop)
         {
             while (! stop.stop_requested())

@@ -1,3 +1,4 @@
+#include "support/Deadline.h"
 #include "support/EngineRig.h"
 
 #include <gmock/gmock.h>
@@ -197,7 +198,7 @@ TEST_F (ArrangementPlayback, CatchesUpAfterTheTimelineLockWasBusy)
 
     {
         const juce::ScopedLock busy (context.arrangement.timelineLock);
-        std::thread ([this] { run (1060); }).join();
+        runOnAnotherThread ([this] { run (1060); });
     }
 
     EXPECT_NEAR (run (100).audio.getSample (2, 0), 0.201f, 1.0e-5f);

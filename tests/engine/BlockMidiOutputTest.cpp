@@ -85,7 +85,9 @@ TEST (BlockMidiOutput, FramesOnceWhereTheWrapperKeepsTheFramingAndNeverAllocates
             });
 
         EXPECT_THAT (allocations.value_or (0), 0);
-        EXPECT_EQ (entriesOf (host).back().bytes.size(),
+        const auto entries = entriesOf (host);
+        ASSERT_FALSE (entries.empty());
+        EXPECT_EQ (entries.back().bytes.size(),
                    static_cast<size_t> (request.getRawDataSize() + (doublesFraming ? 2 : 0)));
     }
 }

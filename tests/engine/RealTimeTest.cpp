@@ -1,4 +1,5 @@
 #include "support/AllocationCounter.h"
+#include "support/Deadline.h"
 #include "support/EngineRig.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ TEST (EngineThreads, TwoInstancesPlayWhileTheyAreEditedRestoredAndClicked)
     std::array<BusyInstance, 2> instances;
     const auto state = instances[0].saveState();
     std::array<std::atomic<int>, 2> numBlocks {};
-    std::vector<std::jthread> audioThreads;
+    std::vector<JoinedThread> audioThreads;
 
     for (size_t i = 0; i < instances.size(); ++i)
         audioThreads.emplace_back (

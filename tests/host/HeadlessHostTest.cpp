@@ -1,3 +1,5 @@
+#include "support/Deadline.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
@@ -12,7 +14,7 @@ TEST (HeadlessHost, RendersOnWhenTheDisplayGoesAway)
     ASSERT_TRUE (host.start (QUARVEL_HEADLESS_HOST));
 
     // A process that a signal ends has exit code 0 here: only its last words tell.
-    const auto output = host.readAllProcessOutput();
+    const auto output = test::outputOf (host, "the headless host");
     EXPECT_THAT (output.toStdString(), testing::HasSubstr ("the snare sounded after the display went"));
     EXPECT_EQ (host.getExitCode(), 0u) << output;
 }

@@ -1,4 +1,5 @@
 #include "PluginHost.h"
+#include "support/Deadline.h"
 #include "support/FakePlayHead.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -42,8 +43,8 @@ juce::File writeWav (const juce::String& name, float value, double seconds, doub
     }
 
     juce::WavAudioFormat wav;
-    const std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (new juce::FileOutputStream (file), sampleRate, 2, 24, {}, 0));
+    const std::unique_ptr<juce::AudioFormatWriter> writer (test::found (
+        wav.createWriterFor (new juce::FileOutputStream (file), sampleRate, 2, 24, {}, 0), "no WAV writer"));
     writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
     return file;
 }
@@ -62,8 +63,8 @@ juce::File writeTone (const juce::String& name, double seconds, double sampleRat
                              0.5f * std::sin (juce::MathConstants<float>::twoPi * 440.0f * (float) (i / sampleRate)));
 
     juce::WavAudioFormat wav;
-    const std::unique_ptr<juce::AudioFormatWriter> writer (
-        wav.createWriterFor (new juce::FileOutputStream (file), sampleRate, 2, 24, {}, 0));
+    const std::unique_ptr<juce::AudioFormatWriter> writer (test::found (
+        wav.createWriterFor (new juce::FileOutputStream (file), sampleRate, 2, 24, {}, 0), "no WAV writer"));
     writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
     return file;
 }
@@ -149,7 +150,7 @@ struct HostTempo : PluginHost
         if (hostRunsItsLoop)
             EXPECT_TRUE (test::waitUntil ([&] { return finished.load(); }));
 
-        renderer.join();
+        test::joinInTime (renderer, "the render");
         return rendered;
     }
 

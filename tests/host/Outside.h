@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Found.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +55,26 @@ inline juce::String encodeState (const juce::String& text)
     return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8() + 1).toBase64Encoding();
 }
 
+/** The element of a host's saved state, in JUCE's format, whose text is the project's. It lives as long as `xml`. */
+inline juce::XmlElement& projectIn (const juce::XmlElement& xml,
+                                    std::source_location where = std::source_location::current())
+{
+    return *found (found (xml.getChildByName ("IComponent"), "the saved state has no component's part", where)
+                       ->getFirstChildElement(),
+                   "the component's part of the saved state is empty", where);
+}
+
 /** Restores a project as a host does: a saved state wraps its text in the host's own format. */
-inline void restoreProject (juce::AudioProcessor& plugin, const juce::String& text)
+inline void restoreProject (juce::AudioProcessor& plugin, const juce::String& text,
+                            std::source_location where = std::source_location::current())
 {
     juce::MemoryBlock state;
     plugin.getStateInformation (state);
 
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
-    xml->getChildByName ("IComponent")->getFirstChildElement()->setText (encodeState (text));
+    const auto xml =
+        found (juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize())),
+               "the saved state is no XML", where);
+    projectIn (*xml, where).setText (encodeState (text));
 
     juce::AudioProcessor::copyXmlToBinary (*xml, state);
     plugin.setStateInformation (state.getData(), static_cast<int> (state.getSize()));

@@ -2,6 +2,7 @@
 
 #include "BareProcess.h"
 #include "Outside.h"
+#include "support/Found.h"
 #include "support/MessageLoop.h"
 
 #include <functional>
@@ -20,26 +21,41 @@ protected:
         ASSERT_EQ (descriptions.size(), 1);
     }
 
-    std::unique_ptr<juce::AudioPluginInstance> createInstance()
+    std::unique_ptr<juce::AudioPluginInstance>
+    createInstance (std::source_location where = std::source_location::current())
     {
-        return format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
+        auto instance = format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
+
+        if (instance == nullptr)
+            test::failAsMissing ("the plug-in made no instance", where);
+
+        return instance;
     }
 
     /** The project's text out of the host's saved state. */
-    static std::unique_ptr<juce::XmlElement> savedProject (juce::AudioProcessor& plugin)
+    static std::unique_ptr<juce::XmlElement> savedProject (juce::AudioProcessor& plugin,
+                                                           std::source_location where = std::source_location::current())
     {
         juce::MemoryBlock state, text;
         plugin.getStateInformation (state);
 
-        const auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
-        text.fromBase64Encoding (xml->getChildByName ("IComponent")->getFirstChildElement()->getAllSubText());
-        return juce::parseXML (text.toString());
+        const auto xml =
+            test::found (juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize())),
+                         "the saved state is no XML", where);
+        text.fromBase64Encoding (test::projectIn (*xml, where).getAllSubText());
+        auto project = juce::parseXML (text.toString());
+
+        if (project == nullptr)
+            test::failAsMissing ("the saved project is no XML", where);
+
+        return project;
     }
 
     /** The plug-in's window on the desktop, under the name that the clicks look for. */
     static std::unique_ptr<juce::AudioProcessorEditor> openWindow (juce::AudioProcessor& plugin)
     {
-        std::unique_ptr<juce::AudioProcessorEditor> window (plugin.createEditorIfNeeded());
+        std::unique_ptr<juce::AudioProcessorEditor> window (
+            test::found (plugin.createEditorIfNeeded(), "the plug-in has no window"));
         window->setName ("Host");
         window->addToDesktop (0);
         window->setVisible (true);

@@ -2,6 +2,7 @@
 #include "hostile/SoundProject.h"
 #include "hostile/Tour.h"
 #include "media-explorer/MediaExplorer.h"
+#include "support/Deadline.h"
 #include "support/EngineRig.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ public:
 
 private:
     std::atomic<int> numBlocks { 0 };
-    std::jthread thread;
+    JoinedThread thread;
 };
 
 /** Runs `host` on a thread of its own, and the message loop with `meanwhile` until it has finished. */
@@ -49,7 +50,7 @@ void runBeside (const std::function<void()>& host, const std::function<void()>& 
 {
     std::atomic<bool> finished { false };
 
-    const std::jthread thread (
+    const JoinedThread thread (
         [&]
         {
             host();

@@ -4,6 +4,7 @@
 #include "samples/audio/AudioWriter.h"
 #include "samples/metadata/MetadataWriter.h"
 #include "support/AudioFiles.h"
+#include "support/Deadline.h"
 #include "support/FullDisk.h"
 #include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
@@ -56,6 +57,7 @@ bool runStepByStep (const std::function<void()>& work, const std::function<bool(
     }
 
     auto traced = false;
+    const Deadline deadline (hangLimit, "the traced write", [child] { kill (child, SIGKILL); });
 
     for (int status = 0; waitpid (child, &status, 0) == child && WIFSTOPPED (status); traced = true)
     {

@@ -99,7 +99,8 @@ TEST_P (DamagedAudio, GivesTheAudioThatIsThereOrIsRefused)
 
     EXPECT_EQ (clip.length(), GetParam().frames);
     expectFinite (clip.buffer);
-    EXPECT_EQ (MediaFileAnalyser (100).analyse (file)->hasError, GetParam().frames == 0);
+    EXPECT_EQ (test::found (MediaFileAnalyser (100).analyse (file), "the file was not analysed")->hasError,
+               GetParam().frames == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P (Regression, DamagedAudio, testing::ValuesIn (audioCases()),
@@ -134,7 +135,7 @@ float peakOnThreePads (Rig& rig, const juce::File& file, const juce::String& key
         rig.context.launchpadEvents.publish ({ LaunchpadEvent::padDown, padOfBox (id), maxVelocity });
     }
 
-    const auto output = rig.run (rig.context.samples.getBoxSlot (1)->length + 512).audio;
+    const auto output = rig.run (boxSlot (rig.context, 1)->length + 512).audio;
     expectFinite (output);
     return output.getMagnitude (0, output.getNumSamples());
 }

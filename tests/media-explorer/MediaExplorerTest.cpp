@@ -260,7 +260,8 @@ TEST_F (MediaExplorerTest, AnAddedFolderIsScrolledIntoView)
         show (juce::String (i));
     }
 
-    EXPECT_LE (tree.getSelectedItem (0)->getItemPosition (true).getBottom(), tree.getHeight());
+    EXPECT_LE (test::found (tree.getSelectedItem (0), "no folder is selected")->getItemPosition (true).getBottom(),
+               tree.getHeight());
 }
 
 TEST_F (MediaExplorerTest, RescanFindsNewFilesAndGivesTheSearchFieldBack)

@@ -1,5 +1,6 @@
 #include "core/Context.h"
 #include "media-explorer/MediaFixtures.h"
+#include "support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,9 @@ TEST (MediaLibrary, ASwitchDuringAParseMixesNothingUp)
     for (const auto& [file, data] : instance.library.getFiles())
     {
         EXPECT_EQ (data.duration, 0.25);
-        EXPECT_EQ (instance.context.mediaInfoCache.lookup (file)->data.duration, 0.25);
+        EXPECT_EQ (
+            test::found (instance.context.mediaInfoCache.lookup (file), "nothing is cached of the file")->data.duration,
+            0.25);
     }
 
     EXPECT_EQ (instance.context.mediaInfoCache.lookup (inHome ("Long/0.wav")).value().data.duration, 0.5);

@@ -39,7 +39,7 @@ TEST (Export, AMovedExportSoundsLikeTheProject)
                      live->buffer.getRMSLevel (0, 0, live->length) / 2, 0.001);
     }
 
-    EXPECT_NEAR (other.context.samples.getBoxSlot (4)->buffer.getRMSLevel (0, 0, 4800), 0.25f, 0.001f);
+    EXPECT_NEAR (boxSlot (other.context, 4)->buffer.getRMSLevel (0, 0, 4800), 0.25f, 0.001f);
     EXPECT_EQ (other.settings.get (setting::sampleOverallVol), 100);
     EXPECT_EQ (other.context.boxes.box (1).originalBpm (0.0), 120.0);
 }

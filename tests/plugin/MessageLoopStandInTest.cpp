@@ -20,22 +20,6 @@ void takeTheLoopAsAHostDoes (JuceMessageThread& juceThread)
 
     juce::MessageManager::getInstance()->setCurrentThreadAsMessageThread();
 }
-
-/** Waits for another thread without running the loop, which is not this thread's. False when it never happened. */
-bool waitOffTheLoop (const std::function<bool()>& condition)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes (2);
-
-    while (! condition())
-    {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-
-        std::this_thread::yield();
-    }
-
-    return true;
-}
 } // namespace
 
 TEST (MessageLoopThreads, AHostThreadThatTakesTheLoopBackRunsNoMessageUntilTheStandInsHasEnded)
@@ -62,7 +46,7 @@ TEST (MessageLoopThreads, AHostThreadThatTakesTheLoopBackRunsNoMessageUntilTheSt
             standInRunning = false;
         });
 
-    ASSERT_TRUE (waitOffTheLoop ([&] { return standInRunning.load(); }));
+    ASSERT_TRUE (test::waitOffTheLoop ([&] { return standInRunning.load(); }));
 
     takeTheLoopAsAHostDoes (juceThread);
     juce::MessageManager::callAsync (

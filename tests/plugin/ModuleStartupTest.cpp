@@ -57,7 +57,7 @@ TEST_F (Startup, LoadsAtTheDevicesRateOnceItRunsAndReportsFailuresOnce)
 
     processor.prepareToPlay (96000.0, 512);
     ASSERT_TRUE (waitForSamples());
-    EXPECT_EQ (processor.context.samples.getBoxSlot (1)->length, 48000);
+    EXPECT_EQ (test::boxSlot (processor.context, 1)->length, 48000);
     EXPECT_TRUE (processor.startup.isStartupDone() && spinner.isEmpty());
 
     processor.reportFileLoading();
@@ -67,7 +67,7 @@ TEST_F (Startup, LoadsAtTheDevicesRateOnceItRunsAndReportsFailuresOnce)
                            "Page: 1, box: 2: Cannot open /nowhere/snare.wav (No such file or directory)\n");
 
     processor.prepareToPlay (44100.0, 512);
-    EXPECT_EQ (processor.context.samples.getBoxSlot (1)->length, 22050);
+    EXPECT_EQ (test::boxSlot (processor.context, 1)->length, 22050);
 }
 
 TEST_F (Startup, AsksAfterThirtySecondsAndStillLoadsForALateDevice)

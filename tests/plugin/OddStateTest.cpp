@@ -1,4 +1,5 @@
 #include "assets/JuceCompat.h"
+#include "support/Deadline.h"
 #include "support/EngineRig.h"
 
 #include <gtest/gtest.h>
@@ -253,7 +254,7 @@ TEST (OddState, NumbersOutOfReachAreReadAsTheNearestEndOrNaNAsTheDefaultAndSaved
                                                 : boxField (rig.context.boxes.box (1), key);
             EXPECT_EQ (read, expected[i]);
 
-            const auto saved = juce::parseXML (rig.saveState().toString());
+            const auto saved = test::found (juce::parseXML (rig.saveState().toString()), "the state is no XML");
             const auto savedValue =
                 isProjectProperty ? juce::var (saved->getStringAttribute (key))
                                   : boxIn (parseJson (saved->getStringAttribute ("data")), 1)[juce::Identifier (key)];
@@ -297,7 +298,7 @@ TEST (OddStateThreads, AStateThatAHostRestoresOnItsOwnThreadIsReportedInPartOrRe
     OddStateRig rig;
     rig.processor.hasWindow = true;
 
-    std::thread ([&] { rig.restoreState ({ "not a project", 13 }); }).join();
+    test::runOnAnotherThread ([&] { rig.restoreState ({ "not a project", 13 }); });
     ASSERT_TRUE (waitUntil ([&] { return rig.shown.isNotEmpty(); }));
     EXPECT_EQ (rig.shown,
                "Error loading the project: Warning! The project that the host restored could not be read, so "
@@ -306,7 +307,7 @@ TEST (OddStateThreads, AStateThatAHostRestoresOnItsOwnThreadIsReportedInPartOrRe
 
     rig.shown.clear();
     const auto state = stateWith (modelOf ({ boxes.firstPage ("[]") }));
-    std::thread ([&] { rig.restoreState ({ state.toRawUTF8(), state.getNumBytesAsUTF8() }); }).join();
+    test::runOnAnotherThread ([&] { rig.restoreState ({ state.toRawUTF8(), state.getNumBytesAsUTF8() }); });
     ASSERT_TRUE (waitUntil ([&] { return rig.shown.isNotEmpty(); }));
     EXPECT_EQ (rig.shown, "Error loading the project: Warning! Some of the project could not be read; the rest is "
                           "loaded.\n\nPage: 1, box: 1: held no box, and is kept as a box of unknown kind");

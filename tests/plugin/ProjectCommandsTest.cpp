@@ -128,7 +128,7 @@ TEST (ProjectCommands, AFileReadInPartPlaysWhatItCouldReadAndSaysWhatItCouldNot)
     ProjectRig writer;
     writer.loadBox (2, writeAudio (inHome ("kick.wav"), constant (0.5f, 0.1)), R"("type": 5)");
     writer.setBox (3, R"({"type": 1, "no": 60, "name": "@deep"})");
-    const auto xml = juce::parseXML (writer.processor.createProjectState());
+    const auto xml = found (juce::parseXML (writer.processor.createProjectState()), "the project is no XML");
     const auto data = parseJson (xml->getStringAttribute ("data"));
     data[modelKey::pages][0].getArray()->set (0, "not a box");
     const auto deep = juce::String::repeatedString ("[", 100) + juce::String::repeatedString ("]", 100);
@@ -307,7 +307,7 @@ TEST (ProjectCommands, ReloadReadsTheAudioFilesAgainWhateverTheirNames)
     EXPECT_EQ (rig.context.boxes.box (1).name(), name);
     EXPECT_EQ (rig.context.fileOf (rig.context.boxes.box (1)), kick);
     ASSERT_TRUE (rig.context.samples.hasBoxVoice (1));
-    EXPECT_NEAR (rig.context.samples.getBoxSlot (1)->buffer.getSample (0, 100), 0.25f, 0.001f);
+    EXPECT_NEAR (boxSlot (rig.context, 1)->buffer.getSample (0, 100), 0.25f, 0.001f);
 }
 
 TEST (ProjectCommands, ANameThatIsNotUtf8IsFoundAgainAfterASave)
@@ -326,7 +326,7 @@ TEST (ProjectCommands, ANameThatIsNotUtf8IsFoundAgainAfterASave)
 
     EXPECT_EQ (std::string (rig.context.fileOf (rig.context.boxes.box (1)).getFullPathName().toRawUTF8()), raw);
     ASSERT_TRUE (rig.context.samples.hasBoxVoice (1));
-    EXPECT_NEAR (rig.context.samples.getBoxSlot (1)->buffer.getSample (0, 100), 0.25f, 0.001f);
+    EXPECT_NEAR (boxSlot (rig.context, 1)->buffer.getSample (0, 100), 0.25f, 0.001f);
 }
 
 TEST (ProjectCommands, ABoxThatWasCutKeepsItsFileThroughSaveAs)

@@ -1,4 +1,5 @@
 #include "ProjectRig.h"
+#include "support/Deadline.h"
 #include "support/FullDisk.h"
 
 namespace quarvel::test
@@ -22,17 +23,19 @@ struct Render : testing::Test, ProjectRig
     }
 };
 
-std::unique_ptr<juce::AudioFormatReader> readerOf (const juce::File& file)
+Found<std::unique_ptr<juce::AudioFormatReader>> readerOf (const juce::File& file,
+                                                          std::source_location where = std::source_location::current())
 {
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
-    return std::unique_ptr<juce::AudioFormatReader> (formats.createReaderFor (file));
+    return { std::unique_ptr<juce::AudioFormatReader> (formats.createReaderFor (file)), "the file did not open",
+             where };
 }
 
 juce::String outputOf (const juce::StringArray& command)
 {
     juce::ChildProcess process;
-    return process.start (command) ? process.readAllProcessOutput().trim() : juce::String();
+    return process.start (command) ? test::outputOf (process, command[0].toStdString()).trim() : juce::String();
 }
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "support/Deadline.h"
 #include "support/EngineRig.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F (HostTempo, ConvertsOnceANewTempoHasHeldForTheDelayWhetherOrNotTheHostPla
         EXPECT_TRUE (isConverting() && ! isPending());
         ASSERT_TRUE (test::waitUntil ([&] { return isIdle(); }));
         EXPECT_EQ (context.boxes.box (1).bpm (0), (int) bpm);
-        EXPECT_EQ (context.samples.getBoxSlot (1)->length, length);
+        EXPECT_EQ (test::boxSlot (context, 1)->length, length);
         EXPECT_EQ (processor.loopPlayer.isHostPlaying(), playing);
     }
 
@@ -137,7 +138,7 @@ TEST_F (HostTempo, AStoppedConversionComesBackUntilTheLoopsAreAtTheProjectsTempo
         }));
 
     EXPECT_EQ (context.boxes.box (1).bpm (0), 110);
-    EXPECT_EQ (context.samples.getBoxSlot (1)->length, 26181);
+    EXPECT_EQ (test::boxSlot (context, 1)->length, 26181);
 }
 
 TEST_F (HostTempo, OnlyTheLoopsToConvertAreSilentAndTheyRejoinOnABarLineAtTheNewTempo)
@@ -194,7 +195,7 @@ TEST_F (HostTempo, AnOfflineBlockWaitsOnItsThreadsForTheConversionAndARealtimeOn
         });
 
     EXPECT_TRUE (test::waitUntil ([&] { return rendered.load(); }));
-    renderer.join();
+    test::joinInTime (renderer, "the render");
     EXPECT_EQ (context.boxes.box (1).bpm (0), 100);
     EXPECT_TRUE (isIdle());
 

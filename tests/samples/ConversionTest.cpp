@@ -1,5 +1,6 @@
 #include "LoaderFixture.h"
 #include "core/Digest.h"
+#include "support/Deadline.h"
 #include "support/FullDisk.h"
 
 #include <filesystem>
@@ -130,7 +131,7 @@ TEST_F (Conversion, ThreadsThatFillANewCacheFolderTogetherEachKeepTheirFile)
                 });
 
         for (auto& writer : writers)
-            writer.join();
+            test::joinInTime (writer, "a writer");
 
         ASSERT_EQ (written, numWriters) << "round " << round;
         EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), numWriters);

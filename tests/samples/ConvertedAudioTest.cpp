@@ -101,7 +101,7 @@ TEST (ConvertedAudio, ALoadFromTheCacheGivesWhatTheFirstLoadGaveAtAnyLevelAndHos
         // the first.
         rig.prepare (otherRate, 512);
         const auto cachedAtOtherRate = loadPad (rig, id);
-        juce::File (rig.context.samples.getBoxSlot (id)->convertedFile).deleteFile();
+        juce::File (boxSlot (rig.context, id)->convertedFile).deleteFile();
         const auto firstAtOtherRate = loadPad (rig, id);
         EXPECT_TRUE (cachedAtOtherRate.fromCache && ! firstAtOtherRate.fromCache);
         EXPECT_TRUE (sameAudio (firstAtOtherRate.audio, cachedAtOtherRate.audio)) << "at " << otherRate << " Hz";

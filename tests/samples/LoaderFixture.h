@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "samples/SampleTools.h"
 #include "support/AudioFiles.h"
+#include "support/Found.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryHome.h"
 
@@ -58,7 +59,10 @@ struct LoaderFixture : testing::Test
 
     Box box (int id) const { return context.boxes.box (id); }
     juce::String jsonOf (int id) const { return juce::JSON::toString (box (id).record(), true); }
-    SampleSlotPtr slot (int id) const { return context.samples.getBoxSlot (id); }
+    Found<SampleSlotPtr> slot (int id, std::source_location where = std::source_location::current()) const
+    {
+        return { context.samples.getBoxSlot (id), "box " + std::to_string (id) + " has no sample", where };
+    }
     juce::File cacheFolder() const { return context.config.values().cacheFolder; }
     int filesInCache() const { return cacheFolder().getNumberOfChildFiles (juce::File::findFiles); }
 

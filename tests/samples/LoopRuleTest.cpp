@@ -2,6 +2,7 @@
 #include "samples/analysis/LoopMeasures.h"
 #include "samples/audio/AudioFiles.h"
 #include "support/AudioFiles.h"
+#include "support/Found.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,8 @@ TEST (SampleEnvelope, IsTheSameFromMemoryAndFromAFile)
     {
         auto audio = test::constant (0.5f, seconds);
         audio.applyGainRamp (0, audio.getNumSamples(), 1.0f, 0.0f);
-        const auto reader = openAudioFile (test::writeAudio (test::home().getChildFile ("fade.wav"), audio));
+        const auto reader = test::found (
+            openAudioFile (test::writeAudio (test::home().getChildFile ("fade.wav"), audio)), "the file did not open");
         const auto fromMemory = measureEnvelope (audio), fromFile = measureEnvelope (*reader);
 
         ASSERT_TRUE (fromMemory.valid && fromFile.valid);

@@ -6,6 +6,7 @@
 #include "samples/metadata/SampleMetadata.h"
 #include "support/AudioFiles.h"
 #include "support/Deadline.h"
+#include "support/Found.h"
 #include "support/FullDisk.h"
 #include "support/SpecialFiles.h"
 #include "support/TemporaryHome.h"
@@ -178,7 +179,7 @@ TEST (Tagging, WritesTheAcidChunkAndKeepsWhatOthersWrote)
     const auto slot = readSampleInfo (file);
     EXPECT_EQ (std::tuple (slot.acidTempo, slot.acidBeats, slot.acidNumerator, slot.acidRootNote),
                std::tuple (128, 8, 4, 61));
-    EXPECT_EQ (openAudioFile (file)->metadataValues["acid one shot"], "1");
+    EXPECT_EQ (test::found (openAudioFile (file), "the file did not open")->metadataValues["acid one shot"], "1");
     EXPECT_NE (bytesOf (file).find (artist), std::string::npos);
     EXPECT_NE (bytesOf (file).find (strange), std::string::npos);
     EXPECT_EQ (bytesOf (file).find ("old\0"s), std::string::npos);

@@ -105,7 +105,7 @@ TEST_F (ParallelConversion, HandsEachSampleOverOnceItAndTheTwinsBeforeItAreMade)
     EXPECT_GT (place (1), place (0));
     EXPECT_GT (place (2), place (0));
     EXPECT_EQ (slots[1], slots[0]) << "shared";
-    EXPECT_TRUE (slots[2]->fromCache);
+    EXPECT_TRUE (test::found (slots[2], "the third source has no sample")->fromCache);
     EXPECT_EQ (std::ranges::count (slots, nullptr), 1);
     EXPECT_EQ (slots.back(), nullptr);
 }

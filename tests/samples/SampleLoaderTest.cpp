@@ -62,7 +62,7 @@ TEST_F (Loading, BoxesShareAudioUntilTheLastLetsGo)
     loadAll();
     EXPECT_EQ (context.samples.getSlots().size(), 2u);
 
-    const std::weak_ptr<const SampleSlot> filtered = slot (8);
+    const std::weak_ptr<const SampleSlot> filtered = SampleSlotPtr (slot (8));
     context.boxes.setProperty (8, boxKey::lpf, {});
     tools.reloadBoxes ({ 8 });
     finishJobs();
@@ -178,10 +178,7 @@ TEST_F (Loading, NothingIsDeliveredOnceAbandonedOrDestroyed)
 {
     const juce::Array files { writeTone ("a.wav") };
     const auto waitForWorker = [] (SampleLoader& target)
-    {
-        while (target.getProgressTitle() == "Opening sample")
-            std::this_thread::yield();
-    };
+    { ASSERT_TRUE (test::waitOffTheLoop ([&] { return target.getProgressTitle() != "Opening sample"; })); };
 
     loader.requestOpenFiles (1, BoxKind::sample, files, {});
     auto waiterWasTold = false;

@@ -232,7 +232,7 @@ void showOnDesktop (juce::Component& component)
     component.setTopLeftPosition (10, 10);
     component.addToDesktop (0);
     component.setVisible (true);
-    component.getPeer()->grabFocus();
+    found (component.getPeer(), "the component is not on the desktop")->grabFocus();
 
     // JUCE replays the last pointer position when components move, and that is still the previous test's.
     moveMouse (component, juce::Point (-5, -5));

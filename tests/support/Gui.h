@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Found.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -53,14 +55,16 @@ std::vector<Type*> findAll (juce::Component& root)
     return found;
 }
 
-/** The first visible descendant of a type, or null. */
+/** The first visible descendant of a type, or null. A test that reaches through a null one fails there. */
 template <typename Type>
-Type* findFirst (juce::Component& root, const std::function<bool (juce::Component&)>& matches = {})
+Found<Type*> findFirst (juce::Component& root, const std::function<bool (juce::Component&)>& matches = {},
+                        std::string what = "nothing of that type is shown",
+                        std::source_location where = std::source_location::current())
 {
     for (auto* candidate : findAll<Type> (root))
         if (matches == nullptr || matches (*candidate))
-            return candidate;
-    return nullptr;
+            return { candidate, std::move (what), where };
+    return { nullptr, std::move (what), where };
 }
 
 /** What a label, text editor or stock button shows; for anything else its accessible title, which the toolkit's
@@ -69,15 +73,21 @@ juce::String textOf (juce::Component&);
 juce::String tooltipOf (juce::Component&);
 
 template <typename Type = juce::Component>
-Type* findByText (juce::Component& root, const juce::String& text)
+Found<Type*> findByText (juce::Component& root, const juce::String& text,
+                         std::source_location where = std::source_location::current())
 {
-    return findFirst<Type> (root, [&] (auto& component) { return textOf (component) == text; });
+    return findFirst<Type> (
+        root, [&] (auto& component) { return textOf (component) == text; },
+        "nothing shows \"" + text.toStdString() + "\"", where);
 }
 
 template <typename Type = juce::Component>
-Type* findByTooltip (juce::Component& root, const juce::String& tooltip)
+Found<Type*> findByTooltip (juce::Component& root, const juce::String& tooltip,
+                            std::source_location where = std::source_location::current())
 {
-    return findFirst<Type> (root, [&] (auto& component) { return tooltipOf (component) == tooltip; });
+    return findFirst<Type> (
+        root, [&] (auto& component) { return tooltipOf (component) == tooltip; },
+        "nothing has the tooltip \"" + tooltip.toStdString() + "\"", where);
 }
 
 /** Click the front-most visible descendant with that caption or tooltip; the test fails when there is none. */

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "support/Deadline.h"
+
 #include <juce_core/juce_core.h>
 
-#include <thread>
+#include <optional>
 
 namespace quarvel::test
 {
@@ -22,7 +24,7 @@ public:
     {
         setenv ("no_proxy", host, 1);
         listener.createListener (0, host);
-        thread = std::jthread ([this, replyText] (std::stop_token stop) { serve (replyText, stop); });
+        thread.emplace ([this, replyText] (std::stop_token stop) { serve (replyText, stop); });
     }
 
     juce::String address() const
@@ -79,7 +81,7 @@ private:
     std::unique_ptr<juce::StreamingSocket> connection;
     juce::String received;
     std::atomic<bool> complete { false };
-    std::jthread thread;
+    std::optional<JoinedThread> thread; // last, so that it goes first
 };
 
 } // namespace quarvel::test

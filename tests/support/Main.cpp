@@ -1,3 +1,4 @@
+#include "support/MessageLoop.h"
 #include "support/TemporaryHome.h"
 
 #include <gmock/gmock.h>
@@ -5,6 +6,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <dlfcn.h>
+#include <exception>
+#include <thread>
 
 namespace
 {
@@ -15,6 +18,22 @@ class FreshHomeForEachTest : public testing::EmptyTestEventListener
     void OnTestEnd (const testing::TestInfo&) override { home.reset(); }
 
     std::optional<quarvel::test::TemporaryHome> home;
+};
+
+/** Makes a fatal failure end the test wherever it happens on the test's thread, in a helper or a lambda too, and not
+    only the function that it is written in: a test that goes on past one would reach through what the helper did not
+    make. On other threads, and in a message that the loop delivers, the failure is only recorded, as an exception
+    there would end the program or leave the loop halfway. */
+class FatalFailuresEndTheTest : public testing::EmptyTestEventListener
+{
+    void OnTestPartResult (const testing::TestPartResult& result) override
+    {
+        if (result.fatally_failed() && std::this_thread::get_id() == testThread && std::uncaught_exceptions() == 0
+            && ! quarvel::test::isDeliveringMessages())
+            throw testing::AssertionException (result);
+    }
+
+    const std::thread::id testThread = std::this_thread::get_id();
 };
 
 /** A bare X server lacks the properties that a window manager defines, and Xlib ends the process when JUCE sets one.
@@ -33,6 +52,7 @@ int main (int argc, char** argv)
 {
     testing::InitGoogleMock (&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append (new FreshHomeForEachTest);
+    testing::UnitTest::GetInstance()->listeners().Append (new FatalFailuresEndTheTest);
 
     tolerateXErrors();
     const juce::ScopedJuceInitialiser_GUI juce;

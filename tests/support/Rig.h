@@ -3,6 +3,7 @@
 #include "plugin/OrvAudioProcessor.h"
 #include "support/AudioFiles.h"
 #include "support/FakePlayHead.h"
+#include "support/Found.h"
 #include "support/MessageLoop.h"
 #include "support/TemporaryHome.h"
 
@@ -18,6 +19,13 @@ struct Output
     juce::AudioBuffer<float> audio;
     juce::MidiBuffer midi;
 };
+
+/** The sample that a box plays, or null; a test that reaches through a null one fails there. */
+inline Found<SampleSlotPtr> boxSlot (const Context& context, int id,
+                                     std::source_location where = std::source_location::current())
+{
+    return { context.samples.getBoxSlot (id), "box " + std::to_string (id) + " has no sample", where };
+}
 
 /** A real, prepared processor with the least that a host does around it. */
 class Rig

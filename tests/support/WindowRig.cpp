@@ -43,27 +43,29 @@ void WindowRig::chooseMenuItem (const juce::String& menu, const juce::String& it
     deliverMessages();
 }
 
-std::optional<juce::PopupMenu::Item> WindowRig::findMenuItem (const juce::String& menu, const juce::String& item)
+Found<std::optional<juce::PopupMenu::Item>> WindowRig::findMenuItem (const juce::String& menu, const juce::String& item,
+                                                                     std::source_location where)
 {
-    auto& model = *find<juce::MenuBarComponent>()->getModel();
+    auto& model = *found (find<juce::MenuBarComponent>()->getModel(), "the menu bar has no model", where);
     const auto popup = model.getMenuForIndex (model.getMenuBarNames().indexOf (menu), menu);
+    std::optional<juce::PopupMenu::Item> match;
 
-    for (juce::PopupMenu::MenuItemIterator items (popup); items.next();)
+    for (juce::PopupMenu::MenuItemIterator items (popup); items.next() && ! match;)
         if (items.getItem().text == item)
-            return items.getItem();
+            match = items.getItem();
 
-    return {};
+    return { std::move (match), (menu + " > " + item + " is not in the menu bar").toStdString(), where };
 }
 
 juce::String WindowRig::alertTitle()
 {
-    const auto* alert = find<kx::Alert>();
+    const auto alert = find<kx::Alert>();
     return alert != nullptr ? alert->getTitle() : juce::String();
 }
 
 juce::String WindowRig::alertMessage()
 {
-    const auto* alert = find<kx::Alert>();
+    const auto alert = find<kx::Alert>();
     return alert != nullptr ? alert->getMessage() : juce::String();
 }
 

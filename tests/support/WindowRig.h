@@ -18,11 +18,11 @@ public:
     void closeWindow() { editor.reset(); }
     juce::AudioProcessorEditor& window() { return *editor; }
 
-    /** The first visible view of a type, or null. */
+    /** The first visible view of a type, or null; see `findFirst`. */
     template <typename View>
-    View* find()
+    Found<View*> find (std::source_location where = std::source_location::current())
     {
-        return findFirst<View> (*editor);
+        return findFirst<View> (*editor, {}, "the window shows nothing of that type", where);
     }
 
     /** Publishes a command and lets the window take its new size. */
@@ -30,7 +30,8 @@ public:
 
     /** Runs an item of the menu bar; the test fails when it is missing or disabled. */
     void chooseMenuItem (const juce::String& menu, const juce::String& item);
-    std::optional<juce::PopupMenu::Item> findMenuItem (const juce::String& menu, const juce::String& item);
+    Found<std::optional<juce::PopupMenu::Item>> findMenuItem (const juce::String& menu, const juce::String& item,
+                                                              std::source_location = std::source_location::current());
 
     /** What the alert says; empty while none is shown. Answer it with `clickText (window(), "Close")`. */
     juce::String alertTitle();

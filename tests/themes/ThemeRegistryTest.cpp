@@ -1,5 +1,6 @@
 #include "themes/ThemeRegistry.h"
 
+#include "support/Deadline.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST_F (ThemeRegistryTest, ChangesFromHostThreadsAreHeardOnTheMessageThread)
     std::vector<std::thread::id> callers;
     const ThemeListener listener ([&] { callers.push_back (std::this_thread::get_id()); });
 
-    std::thread ([this] { registry.selectByName ("Light"); }).join();
+    test::runOnAnotherThread ([this] { registry.selectByName ("Light"); });
     test::deliverMessages();
 
     registry.selectByName ("Light"); // Not a change.
@@ -62,7 +63,7 @@ TEST_F (ThemeRegistryTest, AListenerDestroyedBeforeItsTurnIsNotCalled)
 
 TEST_F (ThemeRegistryTest, WindowsOpenPaintAndCloseWhileHostThreadsSwitch)
 {
-    std::jthread host (
+    const test::JoinedThread host (
         [this] (std::stop_token stop)
         {
             while (! stop.stop_requested())

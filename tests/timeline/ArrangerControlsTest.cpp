@@ -120,7 +120,7 @@ TEST_F (ArrangerControls, AClipsErrorAndTheArrangementsStatusAreBothShown)
     context.boxes.setProperty (keys, boxKey::bpm, 125);
     addLoop (2, 2, 50, 1);
     click (table, at (2, 2));
-    ASSERT_TRUE (table.getSelection().focus()->hasError());
+    ASSERT_TRUE (test::found (table.getSelection().focus(), "no slot has the focus")->hasError());
 
     EXPECT_TRUE (tinted ({ 355, 7 }, kx::ColourRole::warning)) << "the clip's error";
     EXPECT_TRUE (tinted ({ 364, 30 }, kx::ColourRole::error)) << "the arrangement's conflict";
@@ -248,7 +248,7 @@ TEST_F (ArrangerControls, ARightClickOnASampleOpensItsKnobs)
     EXPECT_EQ (rig.find<EditSampleContent>(), nullptr);
 
     rightClick (table, at (7, 11));
-    const auto knobs = findAll<kx::Knob> (*kx::WidgetOverlay::findFor (editor));
+    const auto knobs = findAll<kx::Knob> (*found (kx::WidgetOverlay::findFor (editor), "no overlay"));
     ASSERT_EQ (knobs.size(), 2u);
     const auto pointer = editor.getLocalPoint (&table, at (7, 11));
     EXPECT_EQ (rig.find<EditSampleContent>()->getBounds(), juce::Rectangle (pointer.x + 450, pointer.y, 153, 69));

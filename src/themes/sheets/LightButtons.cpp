@@ -91,6 +91,8 @@ void colourFlatButtons (Theme& theme)
         { ToolbarIcon, selected, { { &S::fillColour, 0xFFF7F7F7 } } },
 
         { TinyToggle, every, { { &S::textColour, { dimmed, accent, accent, dimmed, white } } } },
+        // An idle S or M in `dimmed` is barely seen on the arranger's header (1.7:1 against its 0xFFF2F2F2); `faint`
+        // reads (3.8:1) and still stands apart from a disabled one.
         { Solo, every, { { &S::textColour, { faint, soloGreen, soloGreen, dimmed, white } } } },
         { Solo, selected, { { &S::fillColour, soloGreen } } },
         { Mute, every, { { &S::textColour, { faint, muteRed, muteRed, dimmed, white } } } },

@@ -13,12 +13,22 @@ struct Field
 };
 
 constexpr int homeX = 287, homeY = 480, maxDigits = 4;
+constexpr juce::uint32 labelWhite = 0xCCFFFFFF;
 constexpr Field fields[] {
     { "x: ", 2, 22, 5, homeX },
     { "y: ", 68, 90, 5, homeY },
     { "w: ", 2, 22, 35, 0 },
     { "h: ", 68, 90, 35, 0 },
 };
+
+// White labels read on a dark theme's panel (5.1:1 in Dark) but all but vanish on a light one's (1.3:1 in Light), so
+// there they take the theme's text at the same opacity (4.3:1).
+juce::Colour labelColour()
+{
+    const auto text = kx::themeColour (kx::ColourRole::text);
+    const juce::Colour white (labelWhite);
+    return text.getPerceivedBrightness() > 0.5f ? white : text.withAlpha (white.getAlpha());
+}
 } // namespace
 
 PositionComponent::PositionComponent (int y) : values { homeX, std::max (0, y), 0, 0 }
@@ -60,7 +70,7 @@ void PositionComponent::paint (juce::Graphics& g)
     if (backgroundColour != juce::Colours::white)
         g.fillAll (backgroundColour);
 
-    g.setColour (kx::themeColour (kx::ColourRole::text).withAlpha (0.8f));
+    g.setColour (labelColour());
     g.setFont (getFont (Face::roboto, 15.0f));
 
     for (const auto& field : fields)

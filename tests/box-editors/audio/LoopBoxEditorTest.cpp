@@ -208,7 +208,7 @@ TEST_F (LoopBoxEditorTest, ConvertingToASampleDropsPendingSettingsAndConvertingB
     waitForLoader();
     ASSERT_EQ (editor().kind, BoxKind::loop);
     EXPECT_EQ (box (1).lowPass(), 640);
-    EXPECT_EQ (context.samples.getBoxSlot (1)->slotKey, makeSlotKey (sourceOf (context, box (1))));
+    EXPECT_EQ (boxSlot (context, 1)->slotKey, makeSlotKey (sourceOf (context, box (1))));
 }
 
 TEST_F (LoopBoxEditorTest, MalformedValuesOverARealFileCanBeShownMendedAndRestoredOver)

@@ -1,6 +1,7 @@
 #include "core/arrangement/ProjectTimeline.h"
 #include "core/Context.h"
 #include "core/arrangement/SoloMute.h"
+#include "support/Deadline.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST_F (ProjectTimeline, APlayerSeesOnlyWholeTimelinesWhileTheyAreReplaced)
 {
     addBox (1, R"({"type": 5})");
 
-    std::jthread player (
+    const JoinedThread player (
         [&] (std::stop_token stop)
         {
             while (! stop.stop_requested())

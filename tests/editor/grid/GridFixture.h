@@ -17,7 +17,12 @@ struct GridFixture : testing::Test, WindowRig
     static juce::Point<int> centre (int pad) { return grid::padBounds (pad).getCentre(); }
 
     Box boxOn (int pad) const { return context.boxes.boxAt (0, pad); }
-    const std::optional<BoxPaintArgs>& shown (int pad) { return cells[static_cast<size_t> (pad)]->getState(); }
+    /** What the pad's cell last painted, or null before it has painted a box. */
+    Found<const BoxPaintArgs*> shown (int pad, std::source_location where = std::source_location::current())
+    {
+        const auto& state = cells.at (static_cast<size_t> (pad))->getState();
+        return { state ? &*state : nullptr, "pad " + std::to_string (pad) + " shows no box", where };
+    }
 
     void addNote (int pad, int note = 60)
     {

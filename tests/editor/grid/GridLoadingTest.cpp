@@ -23,10 +23,7 @@ struct GridLoading : GridFixture
         launchpad.filesDropped (paths, centre (pad).x, centre (pad).y);
     }
 
-    double barsOn (int pad, int bpm) const
-    {
-        return context.samples.getBoxSlot (pad + 1)->length / defaultRate * bpm / 240.0;
-    }
+    double barsOn (int pad, int bpm) const { return boxSlot (context, pad + 1)->length / defaultRate * bpm / 240.0; }
 };
 } // namespace
 

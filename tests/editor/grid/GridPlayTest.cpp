@@ -1,4 +1,5 @@
 #include "GridFixture.h"
+#include "support/Deadline.h"
 
 namespace quarvel::test
 {
@@ -80,7 +81,7 @@ TEST_F (GridPlay, ButtonsActLikeTheControllersAndAClosingWindowLetsGo)
 
     click (launchpad, grid::topButtonBounds (3).getCentre());
     click (launchpad, grid::pageButtonBounds (2).getCentre());
-    EXPECT_TRUE (findAll<LaunchpadPageBox> (launchpad)[2]->getState().isCurrentPage);
+    EXPECT_TRUE (findAll<LaunchpadPageBox> (launchpad).at (2)->getState().isCurrentPage);
 
     click (launchpad, juce::Point (69, 100));
     pressMouse (launchpad, centre (5));
@@ -97,7 +98,7 @@ TEST_F (GridPlay, AControllerNoteOutlinesItsCell)
     settings.set (setting::launchpadType, controllerType::launchpad);
     const auto outline = [&] { return colourAt (launchpad, grid::padBounds (12).getPosition().translated (30, 1)); };
 
-    std::thread ([&] { run (512, midi ({ press (12) })); }).join();
+    runOnAnotherThread ([&] { run (512, midi ({ press (12) })); });
     EXPECT_TRUE (waitUntil ([&] { return outline() == juce::Colours::white; }));
     EXPECT_FALSE (shown (12)->selected);
 

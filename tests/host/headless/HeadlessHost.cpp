@@ -72,7 +72,12 @@ int main()
 
     // The plug-in has had the display since the host made the instance.
     server.kill();
-    server.waitForProcessToFinish (-1);
+
+    if (! server.waitForProcessToFinish (60'000))
+    {
+        std::cerr << "the X server outlived a kill\n";
+        return 2;
+    }
 
     quarvel::test::restoreProject (*plugin, quarvel::test::projectWithSnare (0));
     press.addEvent (juce::MidiMessage::noteOn (1, firstPadNote, 1.0f), 0);

@@ -33,7 +33,7 @@ struct DropDownTest : testing::Test
         return texts;
     }
 
-    Button* clearButton() { return findFirst<Button> (*findFirst<SearchRow> (popup())); }
+    Found<Button*> clearButton() { return findFirst<Button> (*findFirst<SearchRow> (popup())); }
 
     /** A callback for any of the drop-downs, which also checks that the popup has gone by then. */
     auto recorder()
@@ -198,7 +198,7 @@ TEST_F (DropDownTest, IconPickerOpensOnItsSelectionAndScrolls)
     click (picker);
     auto& grid = *findFirst<IconGrid> (popup());
     turnWheel (popup(), 0.5f);
-    click (grid, grid.getSelectedCell()->getCentre().toInt());
+    click (grid, found (grid.getSelectedCell(), "no icon is selected")->getCentre().toInt());
     EXPECT_THAT (chosen, ElementsAre (icon::add));
 }
 

@@ -63,6 +63,7 @@ TEST_F (KnobTest, DragsUpAndRightFromWhereItStood)
     drag (knob, dial, dial.translated (0, -51));
     EXPECT_EQ (knob.getValue(), 20);
     drag (knob, dial, dial.translated (51, 0));
+    ASSERT_FALSE (reported.empty());
     EXPECT_EQ (reported.back(), 40);
     drag (knob, dial, dial.translated (0, 900));
     EXPECT_EQ (knob.getValueText(), "-100");

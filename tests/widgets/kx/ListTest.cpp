@@ -94,7 +94,7 @@ TEST_F (ListTest, ScrollsWithTheWheelAndTheBar)
 TEST_F (ListTest, BringsTheSelectionIntoViewAndIgnoresUnknownIds)
 {
     list.setSelectedId (17, false);
-    auto* item = findByText<Button> (list, "Item 17");
+    auto item = findByText<Button> (list, "Item 17");
     EXPECT_TRUE (item->isSelected());
     EXPECT_NEAR (list.getLocalArea (item, item->getLocalBounds()).getBottom(), 50, 1);
 
