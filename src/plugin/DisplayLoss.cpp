@@ -102,6 +102,20 @@ void onLostDisplay (::Display* display, void*)
         xlibDisplay->private14 = xlibDisplay->private12 + xlibBufferSize();
     }
 
+    // Xlib answers a question about an extension that the display can no longer answer with whatever lay on the
+    // stack, and the extension's library then keeps made-up codes for it, which it frees twice as JUCE closes the
+    // display. JUCE asks these before it first uses an extension, and from now on hears that the display has none.
+    if (auto* symbols = juce::X11Symbols::getInstanceWithoutCreating())
+    {
+        symbols->xQueryExtension = [] (::Display*, const char*, int*, int*, int*) -> Bool { return False; };
+#if JUCE_USE_XSHM
+        symbols->xShmQueryVersion = [] (::Display*, int*, int*, Bool*) -> Bool { return False; };
+#endif
+#if JUCE_USE_XRENDER
+        symbols->xRenderQueryVersion = [] (::Display*, int*, int*) -> Status { return 0; };
+#endif
+    }
+
     // Xlib has locked the display for this thread, which it expected to exit: any other thread that touched the
     // display later, as JUCE does when it closes it, would wait for ever.
     xlib.unlockDisplay (display);

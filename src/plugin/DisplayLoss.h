@@ -14,8 +14,8 @@ namespace quarvel
    after it shows nowhere. A break of any other display goes to the handler that was there before. The handlers are
    handed back at JUCE's shutdown, and the watch when the plug-in is unloaded.
 
-    This guards JUCE's display, if it is open and not guarded yet: the watch needs an Xlib that sets up its threads, as
-    Xlib does by itself since 1.8. Any thread.
+    This guards JUCE's display, if it is open and not guarded yet: a program that sets up Xlib's threads only after the
+    plug-in has loaded replaces the watch, which Xlib 1.8 and later does as it loads instead. Any thread.
 */
 void surviveLossOfDisplay();
 } // namespace quarvel

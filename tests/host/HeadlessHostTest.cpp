@@ -90,8 +90,8 @@ TEST (HeadlessHost, RendersOnWhicheverRequestTheDisplayEndsAt)
         EXPECT_THAT (output.toStdString(), testing::Not (testing::HasSubstr ("XIO:")));
         EXPECT_EQ (exitCode, 0u) << output;
 
-        // A QueryExtension that has no answer leaves Xlib with whatever was on the stack as its reply, which the
-        // library that asked then takes as the extension's codes: nothing outside Xlib can mend what follows.
+        // A QueryExtension that is left unanswered gives Xlib whatever lay on the stack as its reply, and the library
+        // that asked keeps made-up codes for the extension: nothing outside Xlib can mend what follows.
         constexpr auto atQueryExtension = "hung up at a request of code 98\n";
 
         if (! output.contains (atQueryExtension))
