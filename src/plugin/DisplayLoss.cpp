@@ -5,6 +5,8 @@
 
 #include "plugin/DisplayLoss.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
@@ -15,7 +17,44 @@ namespace quarvel
 {
 namespace
 {
-/** JUCE's display, while its breaking is survived. */
+/** Xlib's step of XOpenDisplay that gives a new display its lock. */
+using DisplayLockStep = int (*) (::Display*);
+
+/** The Xlib that JUCE will load, loaded with this library: by the time JUCE's thread opens its display, that display
+    is watched from its first request. */
+struct Xlib
+{
+    void* const library = dlopen ("libX11.so.6", RTLD_LAZY);
+
+    template <typename Function>
+    Function find (const char* name) const
+    {
+        return library != nullptr ? reinterpret_cast<Function> (dlsym (library, name)) : nullptr;
+    }
+
+    const decltype (&XSetIOErrorHandler) setHandler = find<decltype (&XSetIOErrorHandler)> ("XSetIOErrorHandler");
+    // Xlib 1.7 brought it.
+    const decltype (&XSetIOErrorExitHandler) setExitHandler =
+        find<decltype (&XSetIOErrorExitHandler)> ("XSetIOErrorExitHandler");
+    const decltype (&XUnlockDisplay) unlockDisplay = find<decltype (&XUnlockDisplay)> ("XUnlockDisplay");
+
+    // XOpenDisplay calls it on every new display once it has connected and given the display the exit handler that
+    // exits, before it makes a request: a connection that breaks before it makes XOpenDisplay fail, which JUCE
+    // survives.
+    DisplayLockStep* const displayLockStep = find<DisplayLockStep*> ("_XInitDisplayLock_fn");
+
+    bool canGuard() const { return setHandler != nullptr && setExitHandler != nullptr && unlockDisplay != nullptr; }
+
+    ~Xlib()
+    {
+        if (library != nullptr)
+            dlclose (library);
+    }
+};
+
+const Xlib xlib;
+
+/** JUCE's display, whose breaking is survived. It keeps its exit handler until JUCE closes it. */
 std::atomic<::Display*> guardedDisplay { nullptr };
 
 /** The handler that was set when the guard took over, for every other display: Xlib's own prints and exits. */
@@ -23,7 +62,8 @@ std::atomic<XIOErrorHandler> otherDisplaysHandler { nullptr };
 
 int onBrokenConnection (::Display* display)
 {
-    // Returning hands JUCE's display to its own exit handler below, which does not exit.
+    // Returning hands JUCE's display to its own exit handler below, which does not exit. Xlib has taken that handler
+    // from the display before it calls this one: a display that has Xlib's reaches its exit whatever happens here.
     if (display == guardedDisplay.load())
         return 0;
 
@@ -31,11 +71,19 @@ int onBrokenConnection (::Display* display)
     return other != nullptr ? other (display) : 0;
 }
 
-/** Xlib's XUnlockDisplay, for the exit handler. */
-std::atomic<decltype (&XUnlockDisplay)> unlockDisplay { nullptr };
+/** The size of the output buffer that XOpenDisplay gives a display, found as it finds it. */
+std::size_t xlibBufferSize()
+{
+    constexpr long fallback = 16384, least = 2048;
+    const auto* const chosen = std::getenv ("XLIBBUFFERSIZE");
+    return static_cast<std::size_t> (
+        std::max (chosen != nullptr ? 1024 * std::strtol (chosen, nullptr, 10) : fallback, least));
+}
 
 void onLostDisplay (::Display* display, void*)
 {
+    auto* const xlibDisplay = reinterpret_cast<_XPrivDisplay> (display);
+
     // Xlib no longer reads the hung-up socket, but JUCE's loop would wake for it for ever. A descriptor that never
     // becomes readable takes its number, until JUCE closes the display.
     if (const auto quiet = eventfd (0, EFD_CLOEXEC); quiet >= 0)
@@ -44,86 +92,112 @@ void onLostDisplay (::Display* display, void*)
         close (quiet);
     }
 
+    // The start, the write position and the end of Xlib's output buffer. A connection that breaks while XCB has the
+    // socket, as it has in XOpenDisplay until Xlib's first request, leaves the buffer without room, and Xlib would
+    // write the request that it is making through a null pointer. It gets its whole buffer back, where the few
+    // requests that JUCE still makes of the broken display stay unsent.
+    if (xlibDisplay->private14 == xlibDisplay->private12)
+    {
+        xlibDisplay->private13 = xlibDisplay->private12;
+        xlibDisplay->private14 = xlibDisplay->private12 + xlibBufferSize();
+    }
+
+    // Xlib answers a question about an extension that the display can no longer answer with whatever lay on the
+    // stack, and the extension's library then keeps made-up codes for it, which it frees twice as JUCE closes the
+    // display. JUCE asks these before it first uses an extension, and from now on hears that the display has none.
+    if (auto* symbols = juce::X11Symbols::getInstanceWithoutCreating())
+    {
+        symbols->xQueryExtension = [] (::Display*, const char*, int*, int*, int*) -> Bool { return False; };
+#if JUCE_USE_XSHM
+        symbols->xShmQueryVersion = [] (::Display*, int*, int*, Bool*) -> Bool { return False; };
+#endif
+#if JUCE_USE_XRENDER
+        symbols->xRenderQueryVersion = [] (::Display*, int*, int*) -> Status { return 0; };
+#endif
+    }
+
     // Xlib has locked the display for this thread, which it expected to exit: any other thread that touched the
     // display later, as JUCE does when it closes it, would wait for ever.
-    if (const auto unlock = unlockDisplay.load())
-        unlock (display);
+    xlib.unlockDisplay (display);
 }
 
-/** Installs the handlers for JUCE's display, and hands them back when JUCE shuts down, before it closes the display
-    and before the plug-in can be unloaded. */
-class Guard : private juce::DeletedAtShutdown
+/** Puts the handlers on JUCE's display. The process's handler stays while the plug-in is loaded, as JUCE's display
+    can break until the moment that JUCE has closed it. */
+void guardJucesDisplay (::Display* display)
+{
+    // A window-showing application ends with its display, as JUCE arranges for it.
+    if (display == nullptr || ! xlib.canGuard() || juce::JUCEApplicationBase::isStandaloneApp())
+        return;
+
+    static std::mutex mutex;
+    const std::scoped_lock lock (mutex);
+
+    if (display == guardedDisplay.load())
+        return;
+
+    xlib.setExitHandler (display, onLostDisplay, nullptr);
+
+    if (guardedDisplay.exchange (display) == nullptr)
+        otherDisplaysHandler = xlib.setHandler (onBrokenConnection);
+}
+
+/** Whether the display that is being opened is JUCE's: its window system opens it on the message thread, which in a
+    plug-in is one that JUCE has started, and it becomes that window system's once it is set up. */
+bool isJuceOpeningItsDisplay()
+{
+    const auto* messages = juce::MessageManager::getInstanceWithoutCreating();
+
+    return messages != nullptr && messages->isThisTheMessageThread()
+           && juce::XWindowSystem::getInstanceWithoutCreating() == nullptr
+           && juce::Thread::getCurrentThread() != nullptr;
+}
+
+/** Watches every display that the process opens, from the moment the library is loaded to the moment it is unloaded,
+    and guards JUCE's as it opens: from XOpenDisplay's first request to JUCE's last, no break of it ends the host. */
+class OpeningWatch
 {
 public:
-    JUCE_DECLARE_SINGLETON (Guard, false)
-
-    void guard (::Display* display)
+    OpeningWatch()
     {
-        const std::scoped_lock lock (mutex);
-
-        if (display == guardedDisplay.load() || xlib == nullptr || setHandler == nullptr || setExitHandler == nullptr)
-            return;
-
-        unlockDisplay = find<decltype (&XUnlockDisplay)> ("XUnlockDisplay");
-        setExitHandler (display, onLostDisplay, nullptr);
-        guardedDisplay = display;
-
-        if (! installed)
+        if (xlib.displayLockStep != nullptr && xlib.canGuard())
         {
-            otherDisplaysHandler = setHandler (onBrokenConnection);
-            installed = true;
+            xlibStep = *xlib.displayLockStep;
+            *xlib.displayLockStep = onOpening;
         }
     }
 
-    ~Guard() override
+    ~OpeningWatch()
     {
-        if (installed)
-        {
-            // Someone who has set a handler since keeps it.
-            if (const auto current = setHandler (otherDisplaysHandler.load()); current != onBrokenConnection)
-                setHandler (current);
-        }
+        if (xlib.displayLockStep != nullptr && *xlib.displayLockStep == onOpening)
+            *xlib.displayLockStep = xlibStep;
 
-        if (auto* display = guardedDisplay.exchange (nullptr); display != nullptr)
-            setExitHandler (display, nullptr, nullptr);
-
-        if (xlib != nullptr)
-            dlclose (xlib);
-
-        clearSingletonInstance();
+        // Someone who has set a handler since keeps it.
+        if (guardedDisplay.load() != nullptr)
+            if (const auto current = xlib.setHandler (otherDisplaysHandler.load()); current != onBrokenConnection)
+                xlib.setHandler (current);
     }
 
 private:
-    Guard() = default;
-
-    template <typename Function>
-    Function find (const char* name) const
+    static int onOpening (::Display* display)
     {
-        return xlib != nullptr ? reinterpret_cast<Function> (dlsym (xlib, name)) : nullptr;
+        // Xlib skips the step when its threads were never set up, which this does too.
+        const auto failed = xlibStep != nullptr ? xlibStep (display) : 0;
+
+        if (failed == 0 && isJuceOpeningItsDisplay())
+            guardJucesDisplay (display);
+
+        return failed;
     }
 
-    // The Xlib that JUCE has loaded, if it has; the exit handler came with Xlib 1.7.
-    void* const xlib = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    const decltype (&XSetIOErrorHandler) setHandler = find<decltype (&XSetIOErrorHandler)> ("XSetIOErrorHandler");
-    const decltype (&XSetIOErrorExitHandler) setExitHandler =
-        find<decltype (&XSetIOErrorExitHandler)> ("XSetIOErrorExitHandler");
-
-    std::mutex mutex;
-    bool installed = false;
+    static inline DisplayLockStep xlibStep = nullptr;
 };
 
-JUCE_IMPLEMENT_SINGLETON (Guard)
+const OpeningWatch openingWatch;
 } // namespace
 
 void surviveLossOfDisplay()
 {
-    // A window-showing application ends with its display, as JUCE arranges for it.
-    if (juce::JUCEApplicationBase::isStandaloneApp())
-        return;
-
     if (auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating())
-        if (auto* display = windowSystem->getDisplay())
-            if (auto* guard = Guard::getInstance())
-                guard->guard (display);
+        guardJucesDisplay (windowSystem->getDisplay());
 }
 } // namespace quarvel

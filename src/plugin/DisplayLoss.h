@@ -6,10 +6,16 @@ namespace quarvel
 
     JUCE's VST3 wrapper opens a display as soon as a host makes an instance, whether or not a window is ever wanted: the
     thread that it runs the message loop on connects to DISPLAY, or to ":0" when that is unset. Xlib ends the whole
-    process when a connection breaks, which would take a headless export down with a desktop that logs out. Once this
-    has been called, the loss of JUCE's display ends that connection alone: JUCE no longer hears from it, and a window
-    opened after it shows nowhere. A break of any other display goes to the handler that was there before. The first
-    call after JUCE has opened its display takes effect; the handler is handed back at JUCE's shutdown. Any thread.
+    process when a connection breaks, which would take a headless export down with a desktop that logs out. Xlib reads
+    the exit handler of a display before it calls any handler of the process, so the display needs its own before its
+    first request. Loading the plug-in sets a watch on the step of XOpenDisplay that comes before that request, and the
+    watch gives JUCE's display, as JUCE's window system opens it, an exit handler that does not exit. From then on the
+    loss of that display ends that connection alone: JUCE no longer hears from it, and a window opened after it shows
+    nowhere. A break of any other display goes to the handler that was there before. The display keeps its handler
+    until JUCE closes it; the process's handler and the watch are handed back when the plug-in is unloaded.
+
+    This guards JUCE's display, if it is open and not guarded yet: a program that sets up Xlib's threads only after the
+    plug-in has loaded replaces the watch, which Xlib 1.8 and later does as it loads instead. Any thread.
 */
 void surviveLossOfDisplay();
 } // namespace quarvel

@@ -38,7 +38,7 @@ OrvAudioProcessor::OrvAudioProcessor()
     settings.set (setting::standalone, isStandalone);
     applyTheme();
 
-    // A host that makes an instance has had JUCE open its display by now.
+    // Only an Xlib that the watch cannot reach leaves JUCE's display to be guarded here.
     surviveLossOfDisplay();
 
     startup.onLoaded = [this]

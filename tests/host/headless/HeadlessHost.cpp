@@ -1,12 +1,18 @@
 #include "Outside.h"
+#include "headless/FakeDisplay.h"
 #include "support/MessageLoop.h"
 
 #include <iostream>
+#include <memory>
+#include <optional>
 
 // A host that shows no window, as a headless export is, run by the host tests as a process of its own. It loads QUARVEL
 // on an X display of its own, renders offline, ends the display, and then restores a project with a snare on the first
 // pad and renders on until the snare sounds. It exits with 0 only then; Xlib ends it with 1 when the plug-in dies with
 // the display.
+// The display is an X server unless it is given "--fake-display": then it is a fake one, which ends as the request of
+// the number that follows arrives, 0 being the greeting, or after the first block when no number follows; the host
+// says how many requests it had read by then.
 // When a connection breaks, Xlib unlocks the display once more than it locked it, if the process lives on to return.
 extern "C" const char* __tsan_default_suppressions();
 extern "C" const char* __tsan_default_suppressions()
@@ -19,34 +25,82 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512, firstPadNote = 81;
 
-/** An X server that prints its display's number once it is ready. */
-juce::String startServer (juce::ChildProcess& server)
+/** A display that the host ends when it chooses. */
+struct EndingDisplay
 {
-    if (! server.start ("Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp", juce::ChildProcess::wantStdOut))
-        return {};
+    virtual ~EndingDisplay() = default;
+    /** What DISPLAY names it by, or empty when there is none. */
+    virtual juce::String name() const = 0;
+    /** Whether it has ended. */
+    virtual bool end() = 0;
+};
 
+/** An X server, which prints its display's number once it is ready. */
+struct XServer : EndingDisplay
+{
+    XServer()
+    {
+        if (server.start ("Xvfb -displayfd 1 -screen 0 640x480x24 -nolisten tcp", juce::ChildProcess::wantStdOut))
+            for (char digit = 0; server.readProcessOutput (&digit, 1) == 1 && digit != '\n';)
+                number += digit;
+    }
+
+    juce::String name() const override { return number.isEmpty() ? juce::String() : ":" + number.trim(); }
+
+    bool end() override
+    {
+        server.kill();
+        return server.waitForProcessToFinish (60'000);
+    }
+
+    juce::ChildProcess server;
     juce::String number;
+};
 
-    for (char digit = 0; server.readProcessOutput (&digit, 1) == 1 && digit != '\n';)
-        number += digit;
+/** The fake X server, which tells what it was asked before it ends. */
+struct Fake : EndingDisplay
+{
+    explicit Fake (std::optional<int> endAt) : display (endAt) {}
 
-    return number.trim();
+    juce::String name() const override { return display.name(); }
+
+    bool end() override
+    {
+        std::cout << "the display had read " << display.requests() << " requests:";
+
+        for (const auto code : display.requestCodes())
+            std::cout << " " << static_cast<int> (code);
+
+        std::cout << "\n";
+        display.end();
+        return true;
+    }
+
+    quarvel::test::FakeDisplay display;
+};
+
+std::unique_ptr<EndingDisplay> makeDisplay (const juce::StringArray& arguments)
+{
+    if (const auto fake = arguments.indexOf ("--fake-display"); fake >= 0)
+        return std::make_unique<Fake> (
+            fake + 1 < arguments.size() ? std::optional<int> (arguments[fake + 1].getIntValue()) : std::nullopt);
+
+    return std::make_unique<XServer>();
 }
 } // namespace
 
-int main()
+int main (int argc, char* argv[])
 {
-    juce::ChildProcess server;
-    const auto display = startServer (server);
+    const auto display = makeDisplay (juce::StringArray (argv + 1, argc - 1));
 
-    if (display.isEmpty())
+    if (display->name().isEmpty())
     {
         std::cerr << "no X server\n";
         return 2;
     }
 
     // Before JUCE starts a thread that could read the environment.
-    setenv ("DISPLAY", (":" + display).toRawUTF8(), 1);
+    setenv ("DISPLAY", display->name().toRawUTF8(), 1);
     const juce::ScopedJuceInitialiser_GUI juce;
 
     juce::VST3PluginFormat format;
@@ -71,9 +125,7 @@ int main()
     plugin->processBlock (audio, press);
 
     // The plug-in has had the display since the host made the instance.
-    server.kill();
-
-    if (! server.waitForProcessToFinish (60'000))
+    if (! display->end())
     {
         std::cerr << "the X server outlived a kill\n";
         return 2;

@@ -1,0 +1,231 @@
+#include "headless/FakeDisplay.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace quarvel::test
+{
+namespace
+{
+constexpr int firstNumber = 700, lastNumber = 999;
+constexpr std::size_t replySize = 32;
+
+/** The core requests that have a reply. No extension is there, so a client asks for no other. */
+constexpr std::array<std::uint8_t, 40> requestsWithReplies { 3,  14,  15,  16,  17,  20,  21,  23,  26,  31,
+                                                             38, 39,  40,  43,  44,  47,  48,  49,  50,  52,
+                                                             73, 83,  84,  85,  86,  87,  91,  92,  97,  98,
+                                                             99, 101, 103, 106, 108, 110, 116, 117, 118, 119 };
+
+bool readAll (int socket, void* data, std::size_t size)
+{
+    for (auto* at = static_cast<char*> (data); size > 0;)
+    {
+        const auto got = read (socket, at, size);
+
+        if (got <= 0)
+            return false;
+
+        at += got;
+        size -= static_cast<std::size_t> (got);
+    }
+
+    return true;
+}
+
+bool writeAll (int socket, const std::vector<std::uint8_t>& data)
+{
+    return send (socket, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t> (data.size());
+}
+
+/** Little-endian, as the client on this machine speaks. */
+struct Writer
+{
+    std::vector<std::uint8_t> bytes;
+
+    Writer& u8 (std::uint32_t value) { return put (value, 1); }
+    Writer& u16 (std::uint32_t value) { return put (value, 2); }
+    Writer& u32 (std::uint32_t value) { return put (value, 4); }
+    Writer& pad (std::size_t count) { return put (0, count); }
+
+    Writer& put (std::uint32_t value, std::size_t count)
+    {
+        for (std::size_t byte = 0; byte < count; ++byte)
+            bytes.push_back (byte < 4 ? static_cast<std::uint8_t> (value >> (8 * byte)) : 0);
+
+        return *this;
+    }
+};
+
+/** One screen of 640 by 480 at 24 bits, with its one true-colour visual. */
+std::vector<std::uint8_t> setupReply()
+{
+    constexpr std::uint32_t root = 0x100, colormap = 0x20, visual = 0x21;
+    Writer body;
+    body.u32 (1).u32 (0x200000).u32 (0x1fffff).u32 (0);
+    body.u16 (4).u16 (0xffff).u8 (1).u8 (2).u8 (0).u8 (0).u8 (32).u8 (32).u8 (8).u8 (255).pad (4);
+    body.u8 ('F').u8 ('a').u8 ('k').u8 ('e');
+    body.u8 (1).u8 (1).u8 (32).pad (5).u8 (24).u8 (32).u8 (32).pad (5);
+    body.u32 (root).u32 (colormap).u32 (0xffffff).u32 (0).u32 (0);
+    body.u16 (640).u16 (480).u16 (169).u16 (127).u16 (1).u16 (1).u32 (visual).u8 (0).u8 (0).u8 (24).u8 (1);
+    body.u8 (24).pad (1).u16 (1).pad (4);
+    body.u32 (visual).u8 (4).u8 (8).u16 (256).u32 (0xff0000).u32 (0xff00).u32 (0xff).pad (4);
+
+    Writer reply;
+    reply.u8 (1).pad (1).u16 (11).u16 (0).u16 (static_cast<std::uint32_t> (body.bytes.size() / 4));
+    reply.bytes.insert (reply.bytes.end(), body.bytes.begin(), body.bytes.end());
+    return reply.bytes;
+}
+} // namespace
+
+FakeDisplay::FakeDisplay (std::optional<int> endAtIn) : endAt (endAtIn)
+{
+    for (int candidate = firstNumber; candidate <= lastNumber && listener < 0; ++candidate)
+    {
+        const auto socketFd = socket (AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const auto path = "/tmp/.X11-unix/X" + std::to_string (candidate);
+        std::memcpy (address.sun_path + 1, path.data(), path.size());
+        const auto length = static_cast<socklen_t> (offsetof (sockaddr_un, sun_path) + 1 + path.size());
+
+        if (bind (socketFd, reinterpret_cast<const sockaddr*> (&address), length) == 0 && listen (socketFd, 4) == 0)
+        {
+            listener = socketFd;
+            number = candidate;
+        }
+        else
+        {
+            close (socketFd);
+        }
+    }
+
+    if (listener >= 0)
+        server = std::thread ([this] { serve(); });
+}
+
+FakeDisplay::~FakeDisplay()
+{
+    end();
+
+    if (server.joinable())
+        server.join();
+}
+
+std::vector<std::uint8_t> FakeDisplay::requestCodes() const
+{
+    const std::scoped_lock lock (sockets);
+    return opcodes;
+}
+
+std::string FakeDisplay::name() const
+{
+    return number < 0 ? std::string() : ":" + std::to_string (number);
+}
+
+void FakeDisplay::end()
+{
+    // Wakes the server from its read or its accept; it closes the sockets itself.
+    const std::scoped_lock lock (sockets);
+
+    for (const auto socketFd : { listener, connection })
+        if (socketFd >= 0)
+            shutdown (socketFd, SHUT_RDWR);
+}
+
+void FakeDisplay::closeSocket (int& socketFd)
+{
+    const std::scoped_lock lock (sockets);
+    close (std::exchange (socketFd, -1));
+}
+
+void FakeDisplay::serve()
+{
+    // One client at a time, as a host makes and closes instances one after the other.
+    for (bool ended = false; ! ended;)
+    {
+        const auto accepted = accept4 (listener, nullptr, nullptr, SOCK_CLOEXEC);
+
+        if (accepted < 0)
+            break;
+
+        {
+            const std::scoped_lock lock (sockets);
+            connection = accepted;
+        }
+
+        if (endAt != 0 && greet())
+            for (std::uint32_t sequence = 1; answer (sequence); ++sequence)
+            {
+            }
+
+        ended = endAt == 0 || endAt == requestCount.load();
+        closeSocket (connection);
+    }
+
+    // An X server that has gone refuses.
+    closeSocket (listener);
+}
+
+bool FakeDisplay::greet()
+{
+    struct
+    {
+        std::uint8_t order, unused;
+        std::uint16_t major, minor, nameLength, dataLength, pad;
+    } request {};
+
+    if (! readAll (connection, &request, sizeof (request)))
+        return false;
+
+    const auto padded = [] (std::size_t size) { return (size + 3) & ~std::size_t { 3 }; };
+    std::vector<std::uint8_t> authorisation (padded (request.nameLength) + padded (request.dataLength));
+
+    return readAll (connection, authorisation.data(), authorisation.size()) && writeAll (connection, setupReply());
+}
+
+bool FakeDisplay::answer (std::uint32_t sequence)
+{
+    std::array<std::uint8_t, 4> header {};
+
+    if (! readAll (connection, header.data(), header.size()))
+        return false;
+
+    const auto words = static_cast<std::size_t> (header[2] | header[3] << 8);
+
+    // A request of length 0 is a big one, which this server never allows.
+    if (words == 0)
+        return false;
+
+    std::vector<std::uint8_t> rest (words * 4 - header.size());
+
+    if (! readAll (connection, rest.data(), rest.size()))
+        return false;
+
+    {
+        const std::scoped_lock lock (sockets);
+        opcodes.push_back (header[0]);
+    }
+
+    if (endAt == ++requestCount)
+    {
+        // Unbuffered, as the client may not live to flush it.
+        std::cerr << "the display hung up at a request of code " << static_cast<int> (header[0]) << "\n";
+        return false;
+    }
+
+    if (std::find (requestsWithReplies.begin(), requestsWithReplies.end(), header[0]) == requestsWithReplies.end())
+        return true;
+
+    Writer reply;
+    reply.u8 (1).pad (1).u16 (sequence).pad (replySize - 4);
+    return writeAll (connection, reply.bytes);
+}
+} // namespace quarvel::test
