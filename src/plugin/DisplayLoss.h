@@ -10,9 +10,9 @@ namespace quarvel
     the exit handler of a display before it calls any handler of the process, so the display needs its own before its
     first request. Loading the plug-in sets a watch on the step of XOpenDisplay that comes before that request, and the
     watch gives JUCE's display, as JUCE's window system opens it, an exit handler that does not exit. From then on the
-    loss of that display ends that connection alone: JUCE no longer hears from it, and a window opened after it shows
-    nowhere. A break of any other display goes to the handler that was there before. The display keeps its handler
-    until JUCE closes it; the process's handler and the watch are handed back when the plug-in is unloaded.
+    loss of that display ends that connection alone, and JUCE no longer hears from it; a window is not to be opened on
+    it after that. A break of any other display goes to the handler that was there before. The display keeps its
+    handler until JUCE closes it; the process's handler and the watch are handed back when the plug-in is unloaded.
 
     This guards JUCE's display, if it is open and not guarded yet: a program that sets up Xlib's threads only after the
     plug-in has loaded replaces the watch, which Xlib 1.8 and later does as it loads instead. Any thread.
