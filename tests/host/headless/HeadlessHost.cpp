@@ -2,6 +2,7 @@
 #include "headless/FakeDisplay.h"
 #include "support/MessageLoop.h"
 
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -101,6 +102,11 @@ int main (int argc, char* argv[])
 
     // Before JUCE starts a thread that could read the environment.
     setenv ("DISPLAY", display->name().toRawUTF8(), 1);
+
+    // A display that hangs up while libxcb is still sending its greeting raises SIGPIPE on the writing thread, before
+    // the plug-in can have a say. This host ignores it, as a host that talks over sockets does; the README says what
+    // becomes of one that does not.
+    std::signal (SIGPIPE, SIG_IGN);
     const juce::ScopedJuceInitialiser_GUI juce;
 
     juce::VST3PluginFormat format;
