@@ -24,13 +24,22 @@ std::optional<int> barLineIn (const test::FakePlayHead& head, int numSamples, do
     return samples < numSamples ? std::optional (juce::roundToInt (samples)) : std::nullopt;
 }
 
-/** At one level, or with `secondHalf` at another from halfway, which shows where in its audio a loop plays. */
-juce::File writeWav (const juce::String& name, float value, double seconds, double sampleRate,
-                     std::optional<float> secondHalf = {})
+juce::File saveWav (const juce::String& name, const juce::AudioBuffer<float>& audio, double sampleRate)
 {
     const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name);
     file.getParentDirectory().createDirectory();
 
+    juce::WavAudioFormat wav;
+    const std::unique_ptr<juce::AudioFormatWriter> writer (test::found (
+        wav.createWriterFor (new juce::FileOutputStream (file), sampleRate, 2, 24, {}, 0), "no WAV writer"));
+    writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+    return file;
+}
+
+/** At one level, or with `secondHalf` at another from halfway, which shows where in its audio a loop plays. */
+juce::File writeWav (const juce::String& name, float value, double seconds, double sampleRate,
+                     std::optional<float> secondHalf = {})
+{
     juce::AudioBuffer<float> audio (2, juce::roundToInt (seconds * sampleRate));
 
     const auto half = audio.getNumSamples() / 2;
@@ -42,19 +51,12 @@ juce::File writeWav (const juce::String& name, float value, double seconds, doub
                                            audio.getNumSamples() - half);
     }
 
-    juce::WavAudioFormat wav;
-    const std::unique_ptr<juce::AudioFormatWriter> writer (test::found (
-        wav.createWriterFor (new juce::FileOutputStream (file), sampleRate, 2, 24, {}, 0), "no WAV writer"));
-    writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
-    return file;
+    return saveWav (name, audio, sampleRate);
 }
 
 /** A sine at half of full scale, which a transposition leaves as loud. */
 juce::File writeTone (const juce::String& name, double seconds, double sampleRate)
 {
-    const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name);
-    file.getParentDirectory().createDirectory();
-
     juce::AudioBuffer<float> audio (2, juce::roundToInt (seconds * sampleRate));
 
     for (int i = 0; i < audio.getNumSamples(); ++i)
@@ -62,11 +64,25 @@ juce::File writeTone (const juce::String& name, double seconds, double sampleRat
             audio.setSample (channel, i,
                              0.5f * std::sin (juce::MathConstants<float>::twoPi * 440.0f * (float) (i / sampleRate)));
 
-    juce::WavAudioFormat wav;
-    const std::unique_ptr<juce::AudioFormatWriter> writer (test::found (
-        wav.createWriterFor (new juce::FileOutputStream (file), sampleRate, 2, 24, {}, 0), "no WAV writer"));
-    writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
-    return file;
+    return saveWav (name, audio, sampleRate);
+}
+
+/** A drum-like hit on the first sample, a burst of noise that dies away within a few milliseconds, then silence. */
+juce::File writeHit (const juce::String& name, double seconds, double sampleRate)
+{
+    juce::AudioBuffer<float> audio (2, juce::roundToInt (seconds * sampleRate));
+    audio.clear();
+    juce::Random random (7);
+    const auto decay = 0.006 * sampleRate;
+
+    for (int i = 0; i < juce::roundToInt (0.05 * sampleRate); ++i)
+    {
+        const auto sample = 0.8f * (2.0f * random.nextFloat() - 1.0f) * (float) std::exp (-i / decay);
+        audio.setSample (0, i, sample);
+        audio.setSample (1, i, sample);
+    }
+
+    return saveWav (name, audio, sampleRate);
 }
 
 /** One bar at 120 BPM in 4/4, in a group of its own, on the first output. */
@@ -387,18 +403,26 @@ TEST_F (HostTempo, ALoopJoinsItsPassesOnEachBarLineAfterATempoStepAndARamp)
     {
         const char* name;
         TempoMap tempo;
+        bool isHit;
     };
 
-    // A sustained tone shows every hole, and where each pass begins against the bar line.
+    // A sustained tone shows every hole, and where each pass begins against the bar line. A drum hit on the downbeat
+    // shows where its attack lands, and any of it smeared ahead of the line.
     const auto tone = writeTone ("loops/tone.wav", 2.0, sampleRate);
+    const auto hit = writeHit ("loops/hit.wav", 2.0, sampleRate);
     const auto rampEndBeat = TempoMap::changeBeat + TempoMap::rampBeats;
+    const auto millisecond = juce::roundToInt (0.001 * sampleRate);
 
-    for (const auto& [name, tempo] : { Case { "unconverted", { 120.0, false } }, Case { "to 100", { 100.0, false } },
-                                       Case { "to 90", { 90.0, false } }, Case { "ramp to 90", { 90.0, true } } })
+    for (const auto& [name, tempo, isHit] :
+         { Case { "unconverted", { 120.0, false }, false }, Case { "to 100", { 100.0, false }, false },
+           Case { "to 90", { 90.0, false }, false }, Case { "ramp to 90", { 90.0, true }, false },
+           Case { "hit, unconverted", { 120.0, false }, true }, Case { "hit to 100", { 100.0, false }, true },
+           Case { "hit to 90", { 90.0, false }, true }, Case { "hit, ramp to 90", { 90.0, true }, true } })
     {
         SCOPED_TRACE (name);
         head = {};
-        const auto plugin = startPlugin (test::projectWith ({ loopBox (1, tone) }, { { "bpm", 120.0 } }), true);
+        const auto plugin =
+            startPlugin (test::projectWith ({ loopBox (1, isHit ? hit : tone) }, { { "bpm", 120.0 } }), true);
         const auto sampleOf = [&] (double beat) { return juce::roundToInt (tempo.secondsOf (beat) * sampleRate); };
 
         const auto rendered = renderOffline (*plugin, sampleOf (rampEndBeat + 16.0),
@@ -411,6 +435,11 @@ TEST_F (HostTempo, ALoopJoinsItsPassesOnEachBarLineAfterATempoStepAndARamp)
                                              });
 
         const auto isSilent = [&] (int sample) { return std::abs (rendered[(size_t) sample]) < 1.0e-4f; };
+        const auto peak = [&] (int from, int to)
+        {
+            const auto range = std::span (rendered).subspan ((size_t) from, (size_t) (to - from));
+            return std::ranges::max (range | std::views::transform ([] (float sample) { return std::abs (sample); }));
+        };
 
         for (double beat = 4.0; beat < rampEndBeat + 16.0; beat += 4.0)
         {
@@ -418,6 +447,22 @@ TEST_F (HostTempo, ALoopJoinsItsPassesOnEachBarLineAfterATempoStepAndARamp)
                 continue; // silent, as below
 
             const auto line = sampleOf (beat);
+
+            if (isHit)
+            {
+                // Half of the hit's level within a millisecond of the line, and nothing 40 dB below it earlier.
+                const auto level = peak (line - 20 * millisecond, line + 20 * millisecond);
+                auto half = line - 20 * millisecond;
+
+                while (std::abs (rendered[(size_t) half]) < level / 2.0f)
+                    ++half;
+
+                EXPECT_GT (level, 0.4f) << "at beat " << beat;
+                EXPECT_LE (std::abs (half - line), millisecond) << "at beat " << beat;
+                EXPECT_LT (peak (line - 20 * millisecond, line - millisecond), level / 100.0f) << "at beat " << beat;
+                continue;
+            }
+
             int hole = 0, longestHole = 0;
 
             for (int sample = line - 480; sample < line + 480; ++sample)
@@ -429,7 +474,7 @@ TEST_F (HostTempo, ALoopJoinsItsPassesOnEachBarLineAfterATempoStepAndARamp)
                 ++sound;
 
             EXPECT_LE (longestHole, 1) << "at beat " << beat;
-            EXPECT_LE (sound - line, juce::roundToInt (0.001 * sampleRate)) << "at beat " << beat;
+            EXPECT_LE (sound - line, millisecond) << "at beat " << beat;
         }
 
         if (tempo.ramps)

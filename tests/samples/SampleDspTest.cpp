@@ -47,23 +47,40 @@ TEST (TimeStretch, ChangesLengthAndPitchIndependently)
 
 TEST (TimeStretch, KeepsHitsOnTheBeat)
 {
-    constexpr int beat = 24000, tolerance = 96; // 2 ms
+    constexpr int beat = 24000, millisecond = 48;
 
-    for (const auto ratio : { 0.75, 1.25 })
+    for (const auto ratio : { 0.75, 1.25, 4.0 / 3.0 })
     {
-        AudioClip clip { test::constant (0.0f, 2.0), rate };
-        const auto hit = test::sine (2000.0, 0.02);
+        SCOPED_TRACE (ratio);
+
+        // Hits on the one channel, and on the other a quiet tone, which goes on under them at more than half its level.
+        AudioClip clip { test::sine (300.0, 2.0), rate };
+        clip.buffer.clear (0, 0, clip.length());
+        clip.buffer.applyGain (1, 0, clip.length(), 0.1f);
+        juce::Random random (3);
 
         for (int start = beat; start < clip.length(); start += beat)
-            clip.buffer.copyFromWithRamp (0, start, hit.getReadPointer (0), hit.getNumSamples(), 1.0f, 0.0f);
+            for (int i = 0; i < 2400; ++i)
+                clip.buffer.addSample (0, start + i,
+                                       0.8f * (2.0f * random.nextFloat() - 1.0f) * std::exp (-i / 300.0f));
 
         ASSERT_TRUE (stretchBuffer (ratio, 0.0f, clip));
 
         for (const auto beats : { 1, 2, 3 })
         {
-            const auto* due = clip.buffer.getReadPointer (0, (int) (beats * beat * ratio));
-            const auto* onset = std::find_if (due - beat / 4, due + beat / 4, [] (float s) { return s > 0.2f; });
-            EXPECT_LE (std::abs (onset - due), tolerance) << "beat " << beats << " at ratio " << ratio;
+            const auto due = (int) (beats * beat * ratio);
+            const auto level = clip.buffer.getMagnitude (0, due - beat / 4, beat / 2);
+            const auto* samples = clip.buffer.getReadPointer (0);
+            const auto* half = std::find_if (samples + due - beat / 4, samples + due + beat / 4,
+                                             [level] (float s) { return std::abs (s) >= level / 2.0f; });
+
+            EXPECT_LE (std::abs (half - (samples + due)), millisecond) << "beat " << beats;
+            EXPECT_LT (clip.buffer.getMagnitude (0, due - 20 * millisecond, 19 * millisecond), level / 30.0f)
+                << "beat " << beats << " heard ahead of its time";
+
+            for (int from = due - 20 * millisecond; from < due; from += 4 * millisecond)
+                EXPECT_GT (clip.buffer.getMagnitude (1, from, 4 * millisecond), 0.025f)
+                    << "a hole in the tone at " << from;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "samples/audio/TimeStretch.h"
 
+#include "samples/audio/KeptAttacks.h"
 #include "samples/audio/SampleDsp.h"
 
 #include <rubberband/RubberBandStretcher.h>
@@ -11,8 +12,9 @@ namespace
 using Stretcher = RubberBand::RubberBandStretcher;
 
 // The finer engine keeps drum onsets within a millisecond of where the tempo puts them when it speeds a loop up, and
-// within about one and a half when it slows one down by a quarter; the faster engine smears them by up to nine. Its
-// short window is four times as fast, but moves them by up to three and a half (scripts/bench weighs the two).
+// within about two when it slows one down by a third; the faster engine smears them by up to nine. Its short window is
+// four times as fast, but moves them by up to three and a half (scripts/bench weighs the two). Sharp attacks are put
+// back afterwards either way (keepAttacks).
 constexpr Stretcher::Options stretcherOptions = Stretcher::OptionProcessOffline | Stretcher::OptionEngineFiner
                                                 | Stretcher::OptionChannelsTogether | Stretcher::OptionThreadingNever;
 
@@ -98,6 +100,10 @@ bool runStretcher (double tempoRatio, float semitones, AudioClip& clip, juce::Au
         return false;
 
     output.clear (filled, output.getNumSamples() - filled);
+
+    if (semitones == 0.0f)
+        keepAttacks (clip, tempoRatio, output);
+
     return true;
 }
 

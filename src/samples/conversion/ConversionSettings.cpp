@@ -42,6 +42,10 @@ juce::int64 modificationMillis (const juce::File& file)
     return file.getLastModificationTime().toMilliseconds() / 1000 * 1000 + fraction;
 }
 
+// Counts up whenever the stretch of the same audio with the same settings comes out otherwise, so that no file cached
+// by an earlier version is taken for what this one makes: 2 keeps the attacks as they were.
+constexpr int stretchRevision = 2;
+
 juce::String describeStretch (const juce::String& path, const SampleSource& source)
 {
     return path + "M" + juce::String (modificationMillis (source.file)) + marker ("P", source.settings.transpose)
@@ -72,7 +76,7 @@ FilterMode ConversionSettings::getFilterMode() const
 
 juce::String makeConversionDescriptor (const SampleSource& source)
 {
-    return describeStretch (source.file.getFullPathName(), source);
+    return describeStretch (source.file.getFullPathName(), source) + "V" + juce::String (stretchRevision);
 }
 
 juce::String makeSlotDescriptor (const SampleSource& source)

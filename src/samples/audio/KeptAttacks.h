@@ -1,0 +1,21 @@
+#pragma once
+
+#include "samples/audio/AudioClip.h"
+
+#include <vector>
+
+namespace quarvel
+{
+/** Where a clip's sharp attacks begin: a rise of more than 18 dB over what came just before, to a level above -30 dBFS.
+    For any thread but the audio thread. */
+std::vector<int> findAttacks (const AudioClip&);
+
+/** Puts each of the original clip's sharp attacks back into its stretch, tempoRatio times as long, where the tempo puts
+    it: a few milliseconds of the clip as it was, cross-faded in and out. Not for a stretch that also moves the pitch,
+    which the clip as it was would not match.
+
+    A phase vocoder at one ratio adds up windows that each hold the attack where it was within the window, while the
+    windows move by the ratio, so a hit is smeared both ways by the window's half length times the ratio's distance
+    from one. Slowed by a third, a drum hit reached half its level nearly 2 ms early and was heard from 7 ms before. */
+void keepAttacks (const AudioClip& original, double tempoRatio, juce::AudioBuffer<float>& stretched);
+} // namespace quarvel
