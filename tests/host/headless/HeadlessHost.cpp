@@ -3,6 +3,7 @@
 #include "support/MessageLoop.h"
 
 #include <csignal>
+#include <dlfcn.h>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -100,6 +101,11 @@ int main (int argc, char* argv[])
         return 2;
     }
 
+    // Xlib and libXext stay loaded to the end, as a DAW that links them keeps them. The plug-in leaves open a display
+    // that broke while an extension's library set itself up on it, and libXext lists it as long as it is loaded.
+    for (const auto* library : { "libX11.so.6", "libXext.so.6" })
+        dlopen (library, RTLD_NOW | RTLD_NODELETE);
+
     // Before JUCE starts a thread that could read the environment.
     setenv ("DISPLAY", display->name().toRawUTF8(), 1);
 
@@ -112,9 +118,9 @@ int main (int argc, char* argv[])
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> descriptions;
     format.findAllTypesForFile (descriptions, QUARVEL_VST3_BUNDLE);
-    const auto plugin = descriptions.isEmpty()
-                            ? nullptr
-                            : format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
+    auto plugin = descriptions.isEmpty()
+                      ? nullptr
+                      : format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
 
     if (plugin == nullptr)
     {
@@ -149,5 +155,9 @@ int main (int argc, char* argv[])
         });
 
     std::cout << (sounded ? "the snare sounded after the display went\n" : "the snare never sounded\n");
+
+    // The last instance takes JUCE's display with it, broken or not.
+    plugin.reset();
+    std::cout << "the plug-in was closed" << std::endl;
     return sounded ? 0 : 1;
 }
