@@ -69,7 +69,8 @@ TEST (HeadlessHost, RendersOnWhenTheDisplayGoesAway)
 
 // The display can end at any moment of the host's use of the plug-in: in XOpenDisplay, in JUCE's set-up of its window
 // system, before the plug-in has seen it, in the plug-in's first look at the desktop, and as JUCE closes it for the
-// host's scan. Each run ends it at another request of the host's whole session, the greeting being request 0.
+// host's scan. Each run ends it at another request of the host's whole session, the greeting being request 0: the host
+// keeps SIGPIPE at its default, and the write of that greeting fails.
 TEST (HeadlessHost, RendersOnWhicheverRequestTheDisplayEndsAt)
 {
     const auto whole = runHosts ({ { "--fake-display" } }).front();
