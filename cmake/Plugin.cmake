@@ -61,6 +61,11 @@ foreach(format IN ITEMS VST3 Standalone)
     target_link_libraries(QUARVEL_${format} PRIVATE quarvel)
 endforeach()
 
+# Every thread that the plug-in's JUCE starts keeps SIGPIPE off, which only the plug-in's own link can arrange.
+set(QUARVEL_PLUGIN_THREADS "${PROJECT_SOURCE_DIR}/src/plugin/PluginThreads.cpp")
+target_sources(QUARVEL_VST3 PRIVATE "${QUARVEL_PLUGIN_THREADS}")
+target_link_options(QUARVEL_VST3 PRIVATE LINKER:--wrap=pthread_create)
+
 # A sanitizer's runtime comes with the host, so the plug-in cannot be linked against it.
 if(QUARVEL_SANITIZERS)
     target_link_options(QUARVEL_VST3 PRIVATE LINKER:-z,undefs)

@@ -6,12 +6,14 @@
 #include "plugin/DisplayLoss.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quarvel
 {
@@ -60,6 +62,9 @@ std::atomic<::Display*> guardedDisplay { nullptr };
 /** The handler that was set when the guard took over, for every other display: Xlib's own prints and exits. */
 std::atomic<XIOErrorHandler> otherDisplaysHandler { nullptr };
 
+/** Whether the process's handler is the guard's, which it is from JUCE's first display to the plug-in's unloading. */
+std::atomic<bool> handlingBreaks { false };
+
 int onBrokenConnection (::Display* display)
 {
     // Returning hands JUCE's display to its own exit handler below, which does not exit. Xlib has taken that handler
@@ -80,9 +85,118 @@ std::size_t xlibBufferSize()
         std::max (chosen != nullptr ? 1024 * std::strtol (chosen, nullptr, 10) : fallback, least));
 }
 
+/** JUCE's display once it has broken, until JUCE closes it. */
+std::atomic<::Display*> brokenDisplay { nullptr };
+
+/** Whether JUCE's display broke while an extension's library was setting itself up on it. */
+std::atomic<bool> brokeInExtensionSetUp { false };
+
+/** JUCE's entries into Xlib and its extensions that a broken display would lead astray, and the one that closes it, as
+    they were before they were wrapped. JUCE makes them afresh each time that it opens its display. */
+struct XlibEntries
+{
+    decltype (juce::X11Symbols::xQueryExtension) queryExtension = nullptr;
+    decltype (juce::X11Symbols::xCloseDisplay) closeDisplay = nullptr;
+#if JUCE_USE_XSHM
+    decltype (juce::X11Symbols::xShmQueryVersion) shmQueryVersion = nullptr;
+#endif
+#if JUCE_USE_XRENDER
+    decltype (juce::X11Symbols::xRenderQueryVersion) renderQueryVersion = nullptr;
+#endif
+};
+
+XlibEntries xlibEntries;
+
+/** Asks Xlib about an extension, and says that there is none when the display has broken, before the question or while
+    it was being asked. Xlib answers a question that the display can no longer answer with whatever lay on the stack,
+    and JUCE, told that the extension is there, would go on to use it. */
+template <typename Result, typename... Arguments>
+Result askUnlessBroken (Result (*ask) (::Display*, Arguments...), ::Display* display, Arguments... arguments)
+{
+    if (display == brokenDisplay.load())
+        return Result {};
+
+    const auto answer = ask (display, arguments...);
+    return display == brokenDisplay.load() ? Result {} : answer;
+}
+
+/** The same, of an extension's library, which sets itself up on the display as it is first asked: it asks Xlib about
+    the extension, and about the one that carries the events of all extensions. When the display breaks while it does,
+    libXext frees its record of the display for that second extension but keeps it in its list, and closing the display
+    would free it again. */
+template <typename Result, typename... Arguments>
+Result askLibraryUnlessBroken (Result (*ask) (::Display*, Arguments...), ::Display* display, Arguments... arguments)
+{
+    const auto wasBroken = display == brokenDisplay.load();
+    const auto answer = askUnlessBroken (ask, display, arguments...);
+
+    if (! wasBroken && display == brokenDisplay.load())
+        brokeInExtensionSetUp = true;
+
+    return answer;
+}
+
+Bool queryExtension (::Display* display, const char* name, int* opcode, int* event, int* error)
+{
+    return askUnlessBroken (xlibEntries.queryExtension, display, name, opcode, event, error);
+}
+
+#if JUCE_USE_XSHM
+Bool shmQueryVersion (::Display* display, int* major, int* minor, Bool* pixmaps)
+{
+    return askLibraryUnlessBroken (xlibEntries.shmQueryVersion, display, major, minor, pixmaps);
+}
+#endif
+
+#if JUCE_USE_XRENDER
+Status renderQueryVersion (::Display* display, int* major, int* minor)
+{
+    return askLibraryUnlessBroken (xlibEntries.renderQueryVersion, display, major, minor);
+}
+#endif
+
+int closeDisplay (::Display* display)
+{
+    // The display that is left open is never touched again, and keeps its memory; only the descriptor that stands in
+    // for its socket is given back.
+    const auto leftOpen = display == brokenDisplay.load() && brokeInExtensionSetUp.exchange (false);
+    const auto closed = leftOpen ? close (ConnectionNumber (display)) : xlibEntries.closeDisplay (display);
+
+    // The display is guarded until it has closed, as it can break while it closes. One that is opened later may come at
+    // the same address, and is guarded afresh.
+    const auto forget = [display] (std::atomic<::Display*>& known)
+    {
+        auto* expected = display;
+        known.compare_exchange_strong (expected, nullptr);
+    };
+
+    forget (brokenDisplay);
+    forget (guardedDisplay);
+    return closed;
+}
+
+/** Puts the wrappers in JUCE's table of Xlib's entries, unless they are there already. */
+void wrapJucesEntries()
+{
+    auto* const symbols = juce::X11Symbols::getInstanceWithoutCreating();
+
+    if (symbols == nullptr || symbols->xCloseDisplay == closeDisplay)
+        return;
+
+    xlibEntries.queryExtension = std::exchange (symbols->xQueryExtension, queryExtension);
+#if JUCE_USE_XSHM
+    xlibEntries.shmQueryVersion = std::exchange (symbols->xShmQueryVersion, shmQueryVersion);
+#endif
+#if JUCE_USE_XRENDER
+    xlibEntries.renderQueryVersion = std::exchange (symbols->xRenderQueryVersion, renderQueryVersion);
+#endif
+    xlibEntries.closeDisplay = std::exchange (symbols->xCloseDisplay, closeDisplay);
+}
+
 void onLostDisplay (::Display* display, void*)
 {
     auto* const xlibDisplay = reinterpret_cast<_XPrivDisplay> (display);
+    brokenDisplay = display;
 
     // Xlib no longer reads the hung-up socket, but JUCE's loop would wake for it for ever. A descriptor that never
     // becomes readable takes its number, until JUCE closes the display.
@@ -100,20 +214,6 @@ void onLostDisplay (::Display* display, void*)
     {
         xlibDisplay->private13 = xlibDisplay->private12;
         xlibDisplay->private14 = xlibDisplay->private12 + xlibBufferSize();
-    }
-
-    // Xlib answers a question about an extension that the display can no longer answer with whatever lay on the
-    // stack, and the extension's library then keeps made-up codes for it, which it frees twice as JUCE closes the
-    // display. JUCE asks these before it first uses an extension, and from now on hears that the display has none.
-    if (auto* symbols = juce::X11Symbols::getInstanceWithoutCreating())
-    {
-        symbols->xQueryExtension = [] (::Display*, const char*, int*, int*, int*) -> Bool { return False; };
-#if JUCE_USE_XSHM
-        symbols->xShmQueryVersion = [] (::Display*, int*, int*, Bool*) -> Bool { return False; };
-#endif
-#if JUCE_USE_XRENDER
-        symbols->xRenderQueryVersion = [] (::Display*, int*, int*) -> Status { return 0; };
-#endif
     }
 
     // Xlib has locked the display for this thread, which it expected to exit: any other thread that touched the
@@ -135,9 +235,11 @@ void guardJucesDisplay (::Display* display)
     if (display == guardedDisplay.load())
         return;
 
+    wrapJucesEntries();
     xlib.setExitHandler (display, onLostDisplay, nullptr);
+    guardedDisplay = display;
 
-    if (guardedDisplay.exchange (display) == nullptr)
+    if (! handlingBreaks.exchange (true))
         otherDisplaysHandler = xlib.setHandler (onBrokenConnection);
 }
 
@@ -172,7 +274,7 @@ public:
             *xlib.displayLockStep = xlibStep;
 
         // Someone who has set a handler since keeps it.
-        if (guardedDisplay.load() != nullptr)
+        if (handlingBreaks.load())
             if (const auto current = xlib.setHandler (otherDisplaysHandler.load()); current != onBrokenConnection)
                 xlib.setHandler (current);
     }

@@ -11,8 +11,11 @@ namespace quarvel
     first request. Loading the plug-in sets a watch on the step of XOpenDisplay that comes before that request, and the
     watch gives JUCE's display, as JUCE's window system opens it, an exit handler that does not exit. From then on the
     loss of that display ends that connection alone, and JUCE no longer hears from it; a window is not to be opened on
-    it after that. A break of any other display goes to the handler that was there before. The display keeps its
-    handler until JUCE closes it; the process's handler and the watch are handed back when the plug-in is unloaded.
+    it after that. From the question that JUCE was asking as it broke on, JUCE hears that it has no extensions, and a
+    display that broke while an extension's library was setting itself up on it stays open when JUCE closes it, as that
+    library would free a record of it twice. A break of any other display goes to the handler that was there
+    before. The display keeps its handler until JUCE closes it; the process's handler and the watch are handed back
+    when the plug-in is unloaded.
 
     This guards JUCE's display, if it is open and not guarded yet: a program that sets up Xlib's threads only after the
     plug-in has loaded replaces the watch, which Xlib 1.8 and later does as it loads instead. Any thread.

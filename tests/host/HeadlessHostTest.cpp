@@ -11,6 +11,7 @@ namespace quarvel
 namespace
 {
 constexpr auto survived = "the snare sounded after the display went";
+constexpr auto closed = "the plug-in was closed";
 
 /** What the windowless host said, which is all that tells how it ended: a process that a signal ends has exit code 0
     here. */
@@ -62,12 +63,14 @@ TEST (HeadlessHost, RendersOnWhenTheDisplayGoesAway)
 {
     const auto run = runHosts ({ {} }).front();
     EXPECT_THAT (run.output.toStdString(), testing::HasSubstr (survived));
+    EXPECT_THAT (run.output.toStdString(), testing::HasSubstr (closed));
     EXPECT_EQ (run.exitCode, 0u) << run.output;
 }
 
 // The display can end at any moment of the host's use of the plug-in: in XOpenDisplay, in JUCE's set-up of its window
 // system, before the plug-in has seen it, in the plug-in's first look at the desktop, and as JUCE closes it for the
-// host's scan. Each run ends it at another request of the host's whole session, the greeting being request 0.
+// host's scan. Each run ends it at another request of the host's whole session, the greeting being request 0: the host
+// keeps SIGPIPE at its default, and the write of that greeting fails.
 TEST (HeadlessHost, RendersOnWhicheverRequestTheDisplayEndsAt)
 {
     const auto whole = runHosts ({ { "--fake-display" } }).front();
@@ -92,12 +95,9 @@ TEST (HeadlessHost, RendersOnWhicheverRequestTheDisplayEndsAt)
         EXPECT_THAT (output.toStdString(), testing::Not (testing::HasSubstr ("XIO:")));
         EXPECT_EQ (exitCode, 0u) << output;
 
-        // A QueryExtension that is left unanswered gives Xlib whatever lay on the stack as its reply, and the library
-        // that asked keeps made-up codes for the extension: nothing outside Xlib can mend what follows.
-        constexpr auto atQueryExtension = "hung up at a request of code 98\n";
-
-        if (! output.contains (atQueryExtension))
-            EXPECT_THAT (output.toStdString(), testing::HasSubstr (survived));
+        // A display that ends while JUCE asks it about an extension, or while JUCE closes it, included.
+        EXPECT_THAT (output.toStdString(), testing::HasSubstr (survived));
+        EXPECT_THAT (output.toStdString(), testing::HasSubstr (closed));
     }
 }
 

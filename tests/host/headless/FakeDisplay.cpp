@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <iostream>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <utility>
@@ -107,7 +111,11 @@ FakeDisplay::FakeDisplay (std::optional<int> endAtIn) : endAt (endAtIn)
         }
     }
 
-    if (listener >= 0)
+    if (std::string folder = "/tmp/fake-display-XXXXXX"; mkdtemp (folder.data()) != nullptr)
+        if (const auto fifo = folder + "/authority"; mkfifo (fifo.c_str(), 0600) == 0)
+            authorityFile = fifo;
+
+    if (listener >= 0 && ! authorityFile.empty())
         server = std::thread ([this] { serve(); });
 }
 
@@ -117,6 +125,15 @@ FakeDisplay::~FakeDisplay()
 
     if (server.joinable())
         server.join();
+
+    if (! authorityFile.empty())
+    {
+        unlink (authorityFile.c_str());
+        rmdir (authorityFile.substr (0, authorityFile.rfind ('/')).c_str());
+    }
+
+    if (waker >= 0)
+        close (waker);
 }
 
 std::vector<std::uint8_t> FakeDisplay::requestCodes() const
@@ -127,7 +144,7 @@ std::vector<std::uint8_t> FakeDisplay::requestCodes() const
 
 std::string FakeDisplay::name() const
 {
-    return number < 0 ? std::string() : ":" + std::to_string (number);
+    return number < 0 || authorityFile.empty() ? std::string() : ":" + std::to_string (number);
 }
 
 void FakeDisplay::end()
@@ -138,12 +155,44 @@ void FakeDisplay::end()
     for (const auto socketFd : { listener, connection })
         if (socketFd >= 0)
             shutdown (socketFd, SHUT_RDWR);
+
+    // A reader that stays lets the server's opening of the authority file return, now and later.
+    if (waker < 0 && ! authorityFile.empty())
+        waker = open (authorityFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+void FakeDisplay::hangUpOnGreeting()
+{
+    // The client reads its authority file between connecting and sending its greeting, which it then writes to a
+    // connection that takes nothing more: its look at the connection just before finds it open for writing, as it
+    // would not one that was closed. The server refuses anyone else from now on.
+    closeSocket (listener);
+    shutdown (connection, SHUT_RD);
+    letClientReadAuthority();
+
+    // Until the client, or an end, hangs up the connection.
+    pollfd hangUp { .fd = connection, .events = 0, .revents = 0 };
+
+    while (poll (&hangUp, 1, -1) < 0 && errno == EINTR)
+    {
+    }
+
+    closeSocket (connection);
+}
+
+void FakeDisplay::letClientReadAuthority()
+{
+    // Returns once the client has opened it; it reads no entry.
+    if (const auto fifo = open (authorityFile.c_str(), O_WRONLY | O_CLOEXEC); fifo >= 0)
+        close (fifo);
 }
 
 void FakeDisplay::closeSocket (int& socketFd)
 {
     const std::scoped_lock lock (sockets);
-    close (std::exchange (socketFd, -1));
+
+    if (socketFd >= 0)
+        close (std::exchange (socketFd, -1));
 }
 
 void FakeDisplay::serve()
@@ -161,12 +210,20 @@ void FakeDisplay::serve()
             connection = accepted;
         }
 
-        if (endAt != 0 && greet())
+        if (endAt == 0)
+        {
+            hangUpOnGreeting();
+            break;
+        }
+
+        letClientReadAuthority();
+
+        if (greet())
             for (std::uint32_t sequence = 1; answer (sequence); ++sequence)
             {
             }
 
-        ended = endAt == 0 || endAt == requestCount.load();
+        ended = endAt == requestCount.load();
         closeSocket (connection);
     }
 

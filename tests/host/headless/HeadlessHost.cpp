@@ -2,15 +2,16 @@
 #include "headless/FakeDisplay.h"
 #include "support/MessageLoop.h"
 
-#include <csignal>
+#include <dlfcn.h>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 // A host that shows no window, as a headless export is, run by the host tests as a process of its own. It loads QUARVEL
 // on an X display of its own, renders offline, ends the display, and then restores a project with a snare on the first
-// pad and renders on until the snare sounds. It exits with 0 only then; Xlib ends it with 1 when the plug-in dies with
-// the display.
+// pad and renders on until the snare sounds, and says so, and again once it has closed the plug-in. It exits with 0
+// only then; Xlib ends it with 1 when the plug-in dies with the display, and SIGPIPE, which keeps its default action,
+// when the plug-in's message thread is left to take it.
 // The display is an X server unless it is given "--fake-display": then it is a fake one, which ends as the request of
 // the number that follows arrives, 0 being the greeting, or after the first block when no number follows; the host
 // says how many requests it had read by then.
@@ -32,6 +33,8 @@ struct EndingDisplay
     virtual ~EndingDisplay() = default;
     /** What DISPLAY names it by, or empty when there is none. */
     virtual juce::String name() const = 0;
+    /** What XAUTHORITY is to name, if anything. */
+    virtual juce::String authority() const { return {}; }
     /** Whether it has ended. */
     virtual bool end() = 0;
 };
@@ -64,6 +67,7 @@ struct Fake : EndingDisplay
     explicit Fake (std::optional<int> endAt) : display (endAt) {}
 
     juce::String name() const override { return display.name(); }
+    juce::String authority() const override { return display.authority(); }
 
     bool end() override
     {
@@ -100,21 +104,27 @@ int main (int argc, char* argv[])
         return 2;
     }
 
+    // Xlib and libXext stay loaded to the end, as a DAW that links them keeps them. The plug-in leaves open a display
+    // that broke while an extension's library set itself up on it, and libXext lists it as long as it is loaded.
+    for (const auto* library : { "libX11.so.6", "libXext.so.6" })
+        dlopen (library, RTLD_NOW | RTLD_NODELETE);
+
     // Before JUCE starts a thread that could read the environment.
     setenv ("DISPLAY", display->name().toRawUTF8(), 1);
 
-    // A display that hangs up while libxcb is still sending its greeting raises SIGPIPE on the writing thread, before
-    // the plug-in can have a say. This host ignores it, as a host that talks over sockets does; the README says what
-    // becomes of one that does not.
-    std::signal (SIGPIPE, SIG_IGN);
+    if (const auto authority = display->authority(); authority.isNotEmpty())
+        setenv ("XAUTHORITY", authority.toRawUTF8(), 1);
+
+    // SIGPIPE keeps its default action, which ends the host when the plug-in's message thread writes to a display that
+    // has hung up, as it can while libxcb sends its greeting.
     const juce::ScopedJuceInitialiser_GUI juce;
 
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> descriptions;
     format.findAllTypesForFile (descriptions, QUARVEL_VST3_BUNDLE);
-    const auto plugin = descriptions.isEmpty()
-                            ? nullptr
-                            : format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
+    auto plugin = descriptions.isEmpty()
+                      ? nullptr
+                      : format.createInstanceFromDescription (*descriptions[0], sampleRate, blockSize);
 
     if (plugin == nullptr)
     {
@@ -149,5 +159,9 @@ int main (int argc, char* argv[])
         });
 
     std::cout << (sounded ? "the snare sounded after the display went\n" : "the snare never sounded\n");
+
+    // The last instance takes JUCE's display with it, broken or not.
+    plugin.reset();
+    std::cout << "the plug-in was closed" << std::endl;
     return sounded ? 0 : 1;
 }
