@@ -93,6 +93,20 @@ juce::String loopBox (int id, const juce::File& file)
            + juce::JSON::toString (file.getFullPathName()) + "}";
 }
 
+/** A project whose arrangement plays the loop box from its first bar for so many bars. */
+juce::String arrangementOf (const juce::String& loop, int bars)
+{
+    const auto project = juce::parseXML (test::projectWith ({ loop }, { { "bpm", 120.0 }, { "timelineActive", 1 } }));
+    juce::StringArray timeline;
+
+    for (int bar = 0; bar <= bars; ++bar)
+        timeline.add (R"({"l": [)" + juce::String (bar == 0 ? 1 : bar == bars ? -1 : 0) + "]}");
+
+    project->setAttribute ("data", project->getStringAttribute ("data").dropLastCharacters (1) + R"(, "timeline": [)"
+                                       + timeline.joinIntoString (", ") + "]}");
+    return project->toString();
+}
+
 /** On the second output. */
 juce::String oneShotBox (int id, const juce::File& file)
 {
@@ -483,6 +497,68 @@ TEST_F (HostTempo, ALoopJoinsItsPassesOnEachBarLineAfterATempoStepAndARamp)
             const auto range = std::span (rendered).subspan ((size_t) sampleOf (TempoMap::changeBeat + 1.0),
                                                              (size_t) (sampleOf (rampEndBeat) - sampleOf (9.0)));
             EXPECT_TRUE (std::ranges::all_of (range, [] (float sample) { return sample == 0.0f; }));
+        }
+    }
+}
+
+TEST_F (HostTempo, AnExportThatBeginsWithARoundedPreRollBlockHasEveryPassOfAnArrangedLoopOnItsBarLine)
+{
+    // Ardour's exports begin with a block of pre-roll that ends where the file begins, reported at time 0, as JUCE
+    // makes a time before the start, and at a beat rounded to ticks of 1920, then the rest of the period at 0. Its
+    // exports without a window take 768 samples of pre-roll, those from its window 1008, and Lua's none. Every beat
+    // after is rounded as well.
+    constexpr int period = 1024, bars = 3;
+    const auto barSamples = juce::roundToInt (4 * 60.0 / 120.0 * sampleRate);
+    const auto halves = writeWav ("loops/halves.wav", 0.25f, 2.0, sampleRate, 0.5f);
+
+    for (const auto preRoll : { 0, 768, 1008 })
+    {
+        SCOPED_TRACE (preRoll);
+        head = {};
+        const auto plugin = startPlugin (arrangementOf (loopBox (1, halves), bars), true);
+        plugin->prepareToPlay (sampleRate, period);
+
+        std::vector<float> exported;
+        std::atomic<bool> finished = false;
+        std::thread renderer (
+            [&]
+            {
+                for (juce::int64 start = -preRoll; start < bars * barSamples;)
+                {
+                    const auto length = start < 0 ? preRoll : start == 0 ? period - preRoll : period;
+                    head.samples = std::max<juce::int64> (0, start);
+                    head.beat = std::round (start * head.bpm / 60.0 / sampleRate * 1920.0) / 1920.0;
+
+                    juce::AudioBuffer<float> audio (plugin->getTotalNumOutputChannels(), length);
+                    juce::MidiBuffer midi;
+                    plugin->processBlock (audio, midi);
+
+                    if (start >= 0)
+                        exported.insert (exported.end(), audio.getReadPointer (loopChannel),
+                                         audio.getReadPointer (loopChannel) + length);
+
+                    start += length;
+                }
+
+                finished = true;
+            });
+
+        EXPECT_TRUE (test::waitUntil ([&] { return finished.load(); }));
+        test::joinInTime (renderer, "the export");
+
+        // Each pass steps from its first half to its second halfway through its bar.
+        for (int bar = 0; bar < bars; ++bar)
+        {
+            const auto start = bar * barSamples;
+            const auto middle = (std::abs (exported[(size_t) (start + barSamples / 4)])
+                                 + std::abs (exported[(size_t) (start + barSamples * 3 / 4)]))
+                                / 2.0f;
+            auto step = start + barSamples / 4;
+
+            while (step < start + barSamples && std::abs (exported[(size_t) step]) < middle)
+                ++step;
+
+            EXPECT_EQ (step - start, barSamples / 2) << "in bar " << bar + 1;
         }
     }
 }

@@ -117,10 +117,11 @@ private:
     void beginByItself (int bpm = 0); // A positive tempo becomes the project's.
     void halt();
     void leaveHost();
-    void followPlayingHost (const HostPlayState&);
+    void followPlayingHost (const HostPlayState&, int numSamples);
     double takeStartBeat();
     bool isPastEnd (const ResolvedTimeline&) const;
     std::optional<double> followTimeline();
+    bool endsOnBarLine (int numSamples) const;
 
     Context& context;
     const juce::CriticalSection& lock;
@@ -138,7 +139,8 @@ private:
     bool isOffline = false;
     bool isAnswering = false; // Obeying an event, which everybody else has heard as well.
     bool jumped = false;
-    bool rejoinsAtOnce = false; // The loops just released are heard from the next block that follows the host.
+    bool rejoinsAtOnce = false;    // The loops just released are heard from the next block that follows the host.
+    bool startedOnPreRoll = false; // The host's first block, which ends on a bar line.
     int startBar = 0;
     int preparedBlockSize = 64;
     int lastBlockSize = 0;

@@ -13,6 +13,9 @@ namespace
 // samples), where following each block would move a bar line by as much.
 constexpr double smallestJumpSeconds = 0.01;
 constexpr double roundingSeconds = 0.002;
+
+// Half a tick of 960 to the beat, which covers Ardour's rounding to the nearest of 1920.
+constexpr double roundingBeats = 1.0 / 1920.0;
 } // namespace
 
 void LoopPlayerProcessor::prepareToPlay (double sampleRate, int blockSize)
@@ -37,9 +40,11 @@ void LoopPlayerProcessor::followHost (const HostPlayState& host, int numSamples)
                                       : context.settings.get (setting::timeSigNumerator));
 
             if (host.isPlaying)
-                followPlayingHost (host);
+                followPlayingHost (host, numSamples);
             else if (hostPlaying)
                 leaveHost();
+
+            startedOnPreRoll = startedOnPreRoll && host.isPlaying;
 
             // Where the host is known, at the tempo that the released loops were converted to.
             if (std::exchange (rejoinsAtOnce, false) && hostPlaying)
@@ -54,7 +59,7 @@ void LoopPlayerProcessor::followHost (const HostPlayState& host, int numSamples)
         });
 }
 
-void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host)
+void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host, int numSamples)
 {
     clock.setHostBpm (host.bpm.value_or (0.0));
 
@@ -70,13 +75,17 @@ void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host)
     const auto samplesOff = std::abs (beat - clock.getPosition()) / clock.getBeatsPerSample();
     const auto tolerance = std::max<double> (lastBlockSize, smallestJumpSeconds * clock.getSampleRate());
 
+    // After pre-roll, the host's beat is that of a bar line, which no rounding moves.
+    const auto followsPreRoll = std::exchange (startedOnPreRoll, false);
+
     if (! hostPlaying.exchange (true))
     {
         begin (beat);
+        startedOnPreRoll = endsOnBarLine (numSamples);
     }
     else if (samplesOff <= tolerance)
     {
-        if (samplesOff > roundingSeconds * clock.getSampleRate())
+        if (followsPreRoll || samplesOff > roundingSeconds * clock.getSampleRate())
             clock.align (beat);
         else
             clock.follow (beat);
@@ -126,11 +135,26 @@ MusicalSpan LoopPlayerProcessor::scheduleBlock (int startSample, int maxSamples)
             {
                 const auto nextDueBeat = std::min (span.nextBarBeat, nextStepBeat.value_or (span.nextBarBeat));
                 span.numSamples = std::min (maxSamples, std::max (1, clock.samplesUntil (nextDueBeat)));
+
+                // The host's next block places a bar line that the pre-roll's rounded beat puts a little before
+                // its end. A pass begun there would run into the next, and all would stay early.
+                if (const auto toEnd = lastBlockSize - startSample;
+                    startedOnPreRoll && nextDueBeat == span.nextBarBeat && toEnd <= maxSamples)
+                    span.numSamples = toEnd;
+
                 clock.advance (span.numSamples);
             }
         });
 
     return span;
+}
+
+/** Whether the host's first block ends on a bar line, within the rounding of its beat to ticks. Ardour's exports
+    begin with such a block of pre-roll, at a time before the start, which JUCE reports as 0. */
+bool LoopPlayerProcessor::endsOnBarLine (int numSamples) const
+{
+    const auto samplesOff = std::abs (clock.samplesUntil (clock.getNextBarBeat()) - numSamples);
+    return samplesOff <= roundingBeats / clock.getBeatsPerSample();
 }
 
 std::optional<double> LoopPlayerProcessor::followTimeline()
