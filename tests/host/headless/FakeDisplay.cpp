@@ -126,6 +126,8 @@ FakeDisplay::~FakeDisplay()
     if (server.joinable())
         server.join();
 
+    closeSocket (listener);
+
     if (! authorityFile.empty())
     {
         unlink (authorityFile.c_str());
@@ -166,7 +168,7 @@ void FakeDisplay::hangUpOnGreeting()
     // The client reads its authority file between connecting and sending its greeting, which it then writes to a
     // connection that takes nothing more: its look at the connection just before finds it open for writing, as it
     // would not one that was closed. The server refuses anyone else from now on.
-    closeSocket (listener);
+    refuse();
     shutdown (connection, SHUT_RD);
     letClientReadAuthority();
 
@@ -227,8 +229,18 @@ void FakeDisplay::serve()
         closeSocket (connection);
     }
 
-    // An X server that has gone refuses.
-    closeSocket (listener);
+    refuse();
+}
+
+void FakeDisplay::refuse()
+{
+    // An X server that has gone refuses, yet its number stays taken until the host is done: another X server starting
+    // beside the host would otherwise take it, and the host's next connection would wait on the authority file that
+    // nobody writes any more.
+    const std::scoped_lock lock (sockets);
+
+    if (listener >= 0)
+        shutdown (listener, SHUT_RDWR);
 }
 
 bool FakeDisplay::greet()

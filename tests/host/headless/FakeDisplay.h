@@ -46,6 +46,7 @@ private:
     void closeSocket (int& socketFd);
     void letClientReadAuthority();
     void hangUpOnGreeting();
+    void refuse();
 
     const std::optional<int> endAt;
     int number = -1;
