@@ -55,8 +55,8 @@ std::optional<Frame> readFrame (const uint8* bytes)
     const auto rateIndex = (word >> 10) & 3, padding = (word >> 9) & 1, mode = (word >> 6) & 3, emphasis = word & 3;
     constexpr uint32 sync = 0xffe00000, sharedBits = 0x001e0c00, monoMode = 3, reservedEmphasis = 2;
 
-    if ((word & sync) != sync || version == reservedVersion || layerBits == 0 || bitRateIndex == 0
-        || bitRateIndex == 15 || rateIndex == 3 || emphasis == reservedEmphasis)
+    if ((word & sync) != sync || version == reservedVersion || layerBits == 0 || bitRateIndex == 0 || bitRateIndex == 15
+        || rateIndex == 3 || emphasis == reservedEmphasis)
         return std::nullopt;
 
     const auto layer = 4 - (int) layerBits;

@@ -223,7 +223,7 @@ TEST_F (GridLoading, AnMp3OfNoiseInADroppedFolderIsNamedAndTakesNoPad)
         for (int pad = firstPad; pad < firstPad + placed.size(); ++pad)
             files.add (context.fileOf (boxOn (pad)).getFileName());
 
-        EXPECT_EQ (files, placed);
+        EXPECT_EQ (files.joinIntoString ("|"), placed.joinIntoString ("|"));
         EXPECT_TRUE (boxOn (firstPad).isEmpty());
     }
 }
