@@ -154,6 +154,80 @@ TEST_F (Conversion, ClearingTheCacheSparesOtherFiles)
     EXPECT_EQ (filesInCache(), 3);
 }
 
+TEST_F (Conversion, ALoadRemovesWhatEarlierVersionsCachedForItsConversionAndNothingElse)
+{
+    const auto loop = writeTone ("Loop.wav"), other = writeTone ("Other.wav");
+
+    for (const auto& file : { loop, other })
+        file.setLastModificationTime (juce::Time (1700000000000));
+
+    setBox (1, BoxKind::loop, loop, R"({"tempoRatio": 1.25})");
+    const auto tone = test::sine (440.0, 0.5, rate);
+    const auto entry = [&] (const juce::File& source, const juce::String& stretch)
+    { return cacheFolder().getChildFile (sha256Hex (source.getFullPathName() + "M1700000000000" + stretch) + ".wav"); };
+
+    using Write = std::function<void (const juce::File&)>;
+    const Write bits24 = [&] (const juce::File& file) { test::writeAudio (file, tone, rate, 24); };
+    const Write floats = [&] (const juce::File& file) { test::writeAudio (file, tone, rate, 32); };
+    const Write text = [] (const juce::File& file) { file.replaceWithText ("my notes"); };
+
+    const std::pair<juce::File, Write> unrelated[] {
+        { entry (other, "T1.25"), bits24 },
+        { entry (loop, "T1.5R"), floats },
+        { cacheFolder().getChildFile ("notes.txt"), text },
+        { cacheFolder().getChildFile ("take.wav"), bits24 },
+    };
+
+    juce::StringArray kept;
+
+    for (const auto& [file, write] : unrelated)
+    {
+        write (file);
+        kept.add (file.getFileName());
+    }
+
+    // The same conversion as earlier versions named it: in 24 bits before loops were told apart from samples, then in
+    // floating point before the stretch kept attacks.
+    const auto before24Bits = entry (loop, "T1.25"), beforeAttacks = entry (loop, "T1.25R");
+    const struct
+    {
+        const char* step;
+        Write writeOldest;
+        bool isOwn, fromCache;
+    } steps[] {
+        { "first load", bits24, true, false },
+        { "load from the cache", bits24, true, true },
+        { "a file of the user's under an old name", text, false, true },
+    };
+
+    for (const auto& [step, writeOldest, isOwn, fromCache] : steps)
+    {
+        SCOPED_TRACE (step);
+        writeOldest (before24Bits);
+        floats (beforeAttacks);
+
+        context.samples.clear();
+        ASSERT_TRUE (loader.loadFileIntoBox (1));
+        EXPECT_EQ (slot (1)->fromCache, fromCache);
+
+        auto expected = kept;
+        expected.add (juce::File (slot (1)->convertedFile).getFileName());
+
+        if (! isOwn)
+            expected.add (before24Bits.getFileName());
+
+        juce::StringArray inCache;
+
+        for (const auto& file : cacheFolder().findChildFiles (juce::File::findFiles, false))
+            inCache.add (file.getFileName());
+
+        expected.sort (false);
+        inCache.sort (false);
+        EXPECT_EQ (inCache.joinIntoString (" "), expected.joinIntoString (" "));
+        before24Bits.deleteFile();
+    }
+}
+
 TEST_F (Conversion, SettingsThatWereTriedAndGivenUpLeaveNoFiles)
 {
     setBox (1, BoxKind::sample, writeTone ("a.wav"));

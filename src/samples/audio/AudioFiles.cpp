@@ -3,6 +3,7 @@
 #include "core/files/Folders.h"
 #include "core/files/SafeRead.h"
 #include "samples/audio/AudioStream.h"
+#include "samples/audio/MpegFrames.h"
 
 #include <span>
 
@@ -55,6 +56,14 @@ bool isPlausible (const juce::AudioFormatReader& reader, const juce::File& file)
            && reader.lengthInSamples <= file.getSize() * maxSamplesPerByte / reader.numChannels;
 }
 
+/** JUCE's MP3 reader makes a stream of any bytes that hold something like a frame's header, which would play as noise.
+ */
+bool mayHold (juce::AudioFormat& format, juce::InputStream& stream)
+{
+    return dynamic_cast<juce::MP3AudioFormat*> (&format) == nullptr
+           || (holdsMpegAudio (stream) && stream.setPosition (0));
+}
+
 std::unique_ptr<juce::AudioFormatReader> createReader (const juce::File& file, const StopCheck& shouldStop)
 {
     juce::AudioFormatManager formats;
@@ -62,8 +71,9 @@ std::unique_ptr<juce::AudioFormatReader> createReader (const juce::File& file, c
 
     for (auto* format : formats)
         if (auto stream = format->canHandleFile (file) ? openAudioStream (file, shouldStop) : nullptr)
-            if (auto* reader = format->createReaderFor (stream.release(), true))
-                return std::unique_ptr<juce::AudioFormatReader> (reader);
+            if (mayHold (*format, *stream))
+                if (auto* reader = format->createReaderFor (stream.release(), true))
+                    return std::unique_ptr<juce::AudioFormatReader> (reader);
 
     return nullptr;
 }

@@ -79,6 +79,27 @@ juce::String makeConversionDescriptor (const SampleSource& source)
     return describeStretch (source.file.getFullPathName(), source) + "V" + juce::String (stretchRevision);
 }
 
+juce::StringArray makeOldConversionDescriptors (const SampleSource& source)
+{
+    // The first revision left its number out of the name, and before loops that repeat were stretched as such, one
+    // was named as a sample of the same stretch.
+    constexpr int firstMarkedRevision = 2;
+    const auto path = source.file.getFullPathName();
+    juce::StringArray descriptors { describeStretch (path, source) };
+
+    if (source.settings.repeats)
+    {
+        auto unmarked = source;
+        unmarked.settings.repeats = false;
+        descriptors.add (describeStretch (path, unmarked));
+    }
+
+    for (int revision = firstMarkedRevision; revision < stretchRevision; ++revision)
+        descriptors.add (descriptors[0] + "V" + juce::String (revision));
+
+    return descriptors;
+}
+
 juce::String makeSlotDescriptor (const SampleSource& source)
 {
     const auto& settings = source.settings;

@@ -49,6 +49,10 @@ struct SampleSource
 /** The file's path and modification time, and the stretcher's settings: what a cached conversion depends on. */
 juce::String makeConversionDescriptor (const SampleSource&);
 
+/** The conversion descriptors that earlier versions gave the same file and stretch, whose cached files this version
+    never reads. */
+juce::StringArray makeOldConversionDescriptors (const SampleSource&);
+
 /** The same with every setting: what a loaded sample depends on. */
 juce::String makeSlotDescriptor (const SampleSource&);
 

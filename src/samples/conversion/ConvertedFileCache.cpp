@@ -2,6 +2,7 @@
 
 #include "core/Digest.h"
 #include "core/files/Folders.h"
+#include "core/files/SafeRead.h"
 #include "samples/audio/AudioFiles.h"
 #include "samples/audio/AudioStream.h"
 #include "samples/audio/AudioWriter.h"
@@ -30,6 +31,17 @@ bool isConvertedFile (const juce::File& file)
     return file.getFileExtension() == extension && digest.length() == digestLength
            && digest.containsOnly ("0123456789abcdef");
 }
+
+bool holdsWav (const juce::File& file)
+{
+    constexpr int headerBytes = 12, formOffset = 8;
+    const auto stream = file.isSymbolicLink() ? nullptr : openRegularFile (file, maxAudioFileBytes);
+    char header[headerBytes] {};
+
+    return stream != nullptr && stream->read (header, headerBytes) == headerBytes
+           && (std::string_view (header, 4) == "RIFF" || std::string_view (header, 4) == "RF64")
+           && std::string_view (header + formOffset, 4) == "WAVE";
+}
 } // namespace
 
 juce::File ConvertedFileCache::makeConvertedFileName (const SampleSource& source) const
@@ -38,6 +50,21 @@ juce::File ConvertedFileCache::makeConvertedFileName (const SampleSource& source
         return {};
 
     return folder.getChildFile (sha256Hex (makeConversionDescriptor (source)) + extension);
+}
+
+juce::Array<juce::File> ConvertedFileCache::findOldEntries (const SampleSource& source) const
+{
+    juce::Array<juce::File> entries;
+
+    if (folder == juce::File())
+        return entries;
+
+    for (const auto& descriptor : makeOldConversionDescriptors (source))
+        if (const auto file = folder.getChildFile (sha256Hex (descriptor) + extension);
+            isConvertedFile (file) && holdsWav (file))
+            entries.add (file);
+
+    return entries;
 }
 
 std::optional<AudioClip> ConvertedFileCache::read (const juce::File& convertedFile,

@@ -16,6 +16,10 @@ public:
     /** Where this source's conversion is kept; no file when there is no cache folder. */
     juce::File makeConvertedFileName (const SampleSource&) const;
 
+    /** The files that earlier versions cached for this conversion, under names that this version never reads: only
+        regular WAV files that carry the cache's own names, and no link. */
+    juce::Array<juce::File> findOldEntries (const SampleSource&) const;
+
     /** The audio of a converted file, at the rate of the source that it was made from, exactly as it was written;
         nothing when it is missing, unreadable, cut short or not in the format and shape that writeWavFile gives it.
     */

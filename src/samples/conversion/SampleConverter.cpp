@@ -106,11 +106,15 @@ std::optional<SampleSlot> SampleConverter::convertFile (const SampleSource& sour
     slot.convertedFile = convertedFile.getFullPathName();
     slot.fromCache = clip.has_value();
 
-    if (! slot.fromCache)
+    if (slot.fromCache)
+    {
+        removeOldEntries (source);
+    }
+    else
     {
         clip = decodeAudio (*reader, shouldStop);
 
-        if (! clip || (settings.needsStretcher() && ! stretchAndCache (settings, convertedFile, *clip, shouldStop)))
+        if (! clip || (settings.needsStretcher() && ! stretchAndCache (source, convertedFile, *clip, shouldStop)))
             return std::nullopt;
     }
 
@@ -123,9 +127,10 @@ std::optional<SampleSlot> SampleConverter::convertFile (const SampleSource& sour
     return slot;
 }
 
-bool SampleConverter::stretchAndCache (const ConversionSettings& settings, const juce::File& convertedFile,
-                                       AudioClip& clip, const StopCheck& shouldStop)
+bool SampleConverter::stretchAndCache (const SampleSource& source, const juce::File& convertedFile, AudioClip& clip,
+                                       const StopCheck& shouldStop)
 {
+    const auto& settings = source.settings;
     announce (convertingTitle);
 
     if (! stretchBuffer (settings.tempoRatio.value_or (1.0), settings.transpose.value_or (0.0f), clip, shouldStop,
@@ -133,10 +138,22 @@ bool SampleConverter::stretchAndCache (const ConversionSettings& settings, const
         return false;
 
     // A cache that cannot be written only costs time: the next load stretches again.
-    if (ConvertedFileCache::writeWavFile (convertedFile, clip, shouldStop) && progress != nullptr)
+    if (! ConvertedFileCache::writeWavFile (convertedFile, clip, shouldStop))
+        return true;
+
+    if (progress != nullptr)
         progress->addWrittenFile (convertedFile);
 
+    removeOldEntries (source);
     return true;
+}
+
+void SampleConverter::removeOldEntries (const SampleSource& source) const
+{
+    // Only once this version's entry is whole. No box of this version reads the old names, and a reader of an older
+    // version that has one open reads on; one that opens it later makes its own again.
+    for (const auto& entry : cache.findOldEntries (source))
+        entry.deleteFile();
 }
 
 bool SampleConverter::applyCheapSteps (const ConversionSettings& settings, AudioClip& clip, const StopCheck& shouldStop)

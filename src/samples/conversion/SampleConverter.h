@@ -32,7 +32,10 @@ public:
 private:
     SampleSlotPtr findLoaded (const juce::String& slotKey) const;
     std::optional<SampleSlot> convertFile (const SampleSource&, bool reloadFromSource, const StopCheck&);
-    bool stretchAndCache (const ConversionSettings&, const juce::File& convertedFile, AudioClip&, const StopCheck&);
+    bool stretchAndCache (const SampleSource&, const juce::File& convertedFile, AudioClip&, const StopCheck&);
+
+    /** What earlier versions cached for the same conversion goes once this version's entry has replaced it. */
+    void removeOldEntries (const SampleSource&) const;
     bool applyCheapSteps (const ConversionSettings&, AudioClip&, const StopCheck&);
     void announce (const char* title);
 

@@ -1,5 +1,6 @@
 #include "GridFixture.h"
 #include "box-editors/KindEditor.h"
+#include "support/Mp3Files.h"
 
 #include <map>
 #include <set>
@@ -168,6 +169,63 @@ TEST_F (GridLoading, EveryFileThatIsNotTakenIsNamedWithItsReason)
 
     EXPECT_EQ (context.fileOf (boxOn (4 * gridSize)).getFullPathName(), hit);
     saveSnapshots ("alert-drop-skipped");
+}
+
+TEST_F (GridLoading, AnMp3OfNoiseInADroppedFolderIsNamedAndTakesNoPad)
+{
+    const auto put = [&] (const juce::String& path, const juce::MemoryBlock& bytes)
+    { EXPECT_TRUE (folder.getChildFile (path).replaceWithData (bytes.getData(), bytes.getSize())); };
+
+    juce::MemoryBlock tone;
+    ASSERT_TRUE (writeMp3 (folder.getChildFile ("Kit/Tone.mp3"), { .seconds = 1.0 }).loadFileAsData (tone));
+    writeMp3 (folder.getChildFile ("Noise/Tone.mp3"), { .sampleRate = 8000.0, .numChannels = 1, .variableRate = true });
+
+    auto cutShort = tone, overwritten = tone;
+    cutShort.setSize (tone.getSize() * 3 / 5 + 7);
+    overwritten.copyFrom (noiseBytes (tone.getSize() * 3 / 4, 4).getData(), (int) tone.getSize() / 8,
+                          tone.getSize() * 3 / 4);
+
+    put ("Kit/Cut short.mp3", cutShort);
+    put ("Kit/Broken.mp3", noiseBytes (5000, 1));
+    put ("Noise/Short.mp3", noiseBytes (400, 2));
+    put ("Noise/Long.mp3", noiseBytes (100'000, 3));
+    put ("Noise/Overwritten.mp3", overwritten);
+
+    // Natural order: a refused sample leaves its pad empty, so that the rest of a kit keeps its layout.
+    const struct
+    {
+        const char* folder;
+        int firstPad;
+        const char* alert;
+        juce::StringArray placed;
+    } drops[] {
+        { "Kit",
+          0,
+          "The following files cannot be read as audio:\n\n- Broken.mp3\n",
+          { "", "Cut short.mp3", "Tone.mp3" } },
+        { "Noise", gridSize, "3 files cannot be read as audio.", { "", "", "", "Tone.mp3" } },
+    };
+
+    for (const auto& [name, firstPad, alert, placed] : drops)
+    {
+        SCOPED_TRACE (name);
+
+        if (alertTitle().isNotEmpty())
+            clickText (window(), "Close");
+
+        drop (folder.getChildFile (name).getFullPathName(), firstPad);
+        ASSERT_TRUE (waitForSpinnerToEnd());
+        EXPECT_EQ (alertTitle(), "Samples Skipped");
+        EXPECT_EQ (alertMessage(), alert);
+
+        juce::StringArray files;
+
+        for (int pad = firstPad; pad < firstPad + placed.size(); ++pad)
+            files.add (context.fileOf (boxOn (pad)).getFileName());
+
+        EXPECT_EQ (files.joinIntoString ("|"), placed.joinIntoString ("|"));
+        EXPECT_TRUE (boxOn (firstPad).isEmpty());
+    }
 }
 
 TEST_F (GridLoading, FilesThatFindNoEmptyBoxAreNamed)
