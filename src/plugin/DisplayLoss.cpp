@@ -4,10 +4,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "plugin/DisplayLoss.h"
+#include "plugin/XlibOutputBuffer.h"
 
-#include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
@@ -40,12 +39,24 @@ struct Xlib
         find<decltype (&XSetIOErrorExitHandler)> ("XSetIOErrorExitHandler");
     const decltype (&XUnlockDisplay) unlockDisplay = find<decltype (&XUnlockDisplay)> ("XUnlockDisplay");
 
+    // What it reads of a display, from where it keeps it.
+    const XlibReadings readings {
+        .connectionNumber = find<decltype (&XConnectionNumber)> ("XConnectionNumber"),
+        .queueLength = find<decltype (&XQLength)> ("XQLength"),
+        .lastRequestRead = find<decltype (&XLastKnownRequestProcessed)> ("XLastKnownRequestProcessed"),
+        .maxRequestSize = find<decltype (&XMaxRequestSize)> ("XMaxRequestSize"),
+        .displayName = find<decltype (&XDisplayString)> ("XDisplayString"),
+    };
+
     // XOpenDisplay calls it on every new display once it has connected and given the display the exit handler that
     // exits, before it makes a request: a connection that breaks before it makes XOpenDisplay fail, which JUCE
     // survives.
     DisplayLockStep* const displayLockStep = find<DisplayLockStep*> ("_XInitDisplayLock_fn");
 
-    bool canGuard() const { return setHandler != nullptr && setExitHandler != nullptr && unlockDisplay != nullptr; }
+    bool canGuard() const
+    {
+        return setHandler != nullptr && setExitHandler != nullptr && unlockDisplay != nullptr && readings.complete();
+    }
 
     ~Xlib()
     {
@@ -74,15 +85,6 @@ int onBrokenConnection (::Display* display)
 
     const auto other = otherDisplaysHandler.load();
     return other != nullptr ? other (display) : 0;
-}
-
-/** The size of the output buffer that XOpenDisplay gives a display, found as it finds it. */
-std::size_t xlibBufferSize()
-{
-    constexpr long fallback = 16384, least = 2048;
-    const auto* const chosen = std::getenv ("XLIBBUFFERSIZE");
-    return static_cast<std::size_t> (
-        std::max (chosen != nullptr ? 1024 * std::strtol (chosen, nullptr, 10) : fallback, least));
 }
 
 /** JUCE's display once it has broken, until JUCE closes it. */
@@ -195,7 +197,6 @@ void wrapJucesEntries()
 
 void onLostDisplay (::Display* display, void*)
 {
-    auto* const xlibDisplay = reinterpret_cast<_XPrivDisplay> (display);
     brokenDisplay = display;
 
     // Xlib no longer reads the hung-up socket, but JUCE's loop would wake for it for ever. A descriptor that never
@@ -206,15 +207,10 @@ void onLostDisplay (::Display* display, void*)
         close (quiet);
     }
 
-    // The start, the write position and the end of Xlib's output buffer. A connection that breaks while XCB has the
-    // socket, as it has in XOpenDisplay until Xlib's first request, leaves the buffer without room, and Xlib would
-    // write the request that it is making through a null pointer. It gets its whole buffer back, where the few
-    // requests that JUCE still makes of the broken display stay unsent.
-    if (xlibDisplay->private14 == xlibDisplay->private12)
-    {
-        xlibDisplay->private13 = xlibDisplay->private12;
-        xlibDisplay->private14 = xlibDisplay->private12 + xlibBufferSize();
-    }
+    // A connection that breaks while XCB has the socket leaves Xlib's buffer without room for the request that it is
+    // making. It gets its whole buffer back, where the few requests that JUCE still makes of the broken display stay
+    // unsent.
+    giveRoomToBrokenDisplay (display, xlib.readings, xlibBufferSize());
 
     // Xlib has locked the display for this thread, which it expected to exit: any other thread that touched the
     // display later, as JUCE does when it closes it, would wait for ever.
