@@ -7,6 +7,7 @@
 #include "plugin/XlibOutputBuffer.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
@@ -162,7 +163,8 @@ int closeDisplay (::Display* display)
     // The display that is left open is never touched again, and keeps its memory; only the descriptor that stands in
     // for its socket is given back.
     const auto leftOpen = display == brokenDisplay.load() && brokeInExtensionSetUp.exchange (false);
-    const auto closed = leftOpen ? close (ConnectionNumber (display)) : xlibEntries.closeDisplay (display);
+    const auto closed =
+        leftOpen ? close (xlib.readings.connectionNumber (display)) : xlibEntries.closeDisplay (display);
 
     // The display is guarded until it has closed, as it can break while it closes. One that is opened later may come at
     // the same address, and is guarded afresh.
@@ -195,22 +197,35 @@ void wrapJucesEntries()
     xlibEntries.closeDisplay = std::exchange (symbols->xCloseDisplay, closeDisplay);
 }
 
+/** Ends the process as it would end without the guard: the handler that was there before hears of the break, and then
+    the process exits as Xlib's own exit handler makes it exit. */
+[[noreturn]] void endAsXlibWould (::Display* display)
+{
+    if (const auto other = otherDisplaysHandler.load(); other != nullptr)
+        other (display);
+
+    std::exit (1);
+}
+
 void onLostDisplay (::Display* display, void*)
 {
+    // A connection that breaks while XCB has the socket leaves Xlib's buffer without room for the request that it is
+    // making, which Xlib would then write through a null pointer. It gets its whole buffer back, where the few requests
+    // that JUCE still makes of the broken display stay unsent. Whether a display that is not laid out as this libX11's
+    // are known to be has room cannot be told, nor can a buffer that is smaller than its room be given it: such a
+    // display ends the process as an unguarded one does, before anything of it has changed.
+    if (giveRoomToBrokenDisplay (display, xlib.readings, xlibBufferSize()) == OutputBuffer::unknown)
+        endAsXlibWould (display);
+
     brokenDisplay = display;
 
     // Xlib no longer reads the hung-up socket, but JUCE's loop would wake for it for ever. A descriptor that never
     // becomes readable takes its number, until JUCE closes the display.
     if (const auto quiet = eventfd (0, EFD_CLOEXEC); quiet >= 0)
     {
-        dup3 (quiet, ConnectionNumber (display), O_CLOEXEC);
+        dup3 (quiet, xlib.readings.connectionNumber (display), O_CLOEXEC);
         close (quiet);
     }
-
-    // A connection that breaks while XCB has the socket leaves Xlib's buffer without room for the request that it is
-    // making. It gets its whole buffer back, where the few requests that JUCE still makes of the broken display stay
-    // unsent.
-    giveRoomToBrokenDisplay (display, xlib.readings, xlibBufferSize());
 
     // Xlib has locked the display for this thread, which it expected to exit: any other thread that touched the
     // display later, as JUCE does when it closes it, would wait for ever.
