@@ -16,7 +16,7 @@ namespace quarvel
     library would free a record of it twice. Where the display is not laid out as libX11 1.8 lays it out, nothing of
     Xlib's is written: a break that Xlib could not go on from then ends the process, as it would without the guard. A
     break of any other display goes to the handler that was there before. The display keeps its handler until JUCE
-   closes it; the process's handler and the watch are handed back when the plug-in is unloaded.
+    closes it; the process's handler and the watch are handed back when the plug-in is unloaded.
 
     This guards JUCE's display, if it is open and not guarded yet: a program that sets up Xlib's threads only after the
     plug-in has loaded replaces the watch, which Xlib 1.8 and later does as it loads instead. Any thread.
