@@ -4,8 +4,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "plugin/DisplayLoss.h"
+#include "plugin/XlibOutputBuffer.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -40,12 +40,24 @@ struct Xlib
         find<decltype (&XSetIOErrorExitHandler)> ("XSetIOErrorExitHandler");
     const decltype (&XUnlockDisplay) unlockDisplay = find<decltype (&XUnlockDisplay)> ("XUnlockDisplay");
 
+    // What it reads of a display, from where it keeps it.
+    const XlibReadings readings {
+        .connectionNumber = find<decltype (&XConnectionNumber)> ("XConnectionNumber"),
+        .queueLength = find<decltype (&XQLength)> ("XQLength"),
+        .lastRequestRead = find<decltype (&XLastKnownRequestProcessed)> ("XLastKnownRequestProcessed"),
+        .maxRequestSize = find<decltype (&XMaxRequestSize)> ("XMaxRequestSize"),
+        .displayName = find<decltype (&XDisplayString)> ("XDisplayString"),
+    };
+
     // XOpenDisplay calls it on every new display once it has connected and given the display the exit handler that
     // exits, before it makes a request: a connection that breaks before it makes XOpenDisplay fail, which JUCE
     // survives.
     DisplayLockStep* const displayLockStep = find<DisplayLockStep*> ("_XInitDisplayLock_fn");
 
-    bool canGuard() const { return setHandler != nullptr && setExitHandler != nullptr && unlockDisplay != nullptr; }
+    bool canGuard() const
+    {
+        return setHandler != nullptr && setExitHandler != nullptr && unlockDisplay != nullptr && readings.complete();
+    }
 
     ~Xlib()
     {
@@ -74,15 +86,6 @@ int onBrokenConnection (::Display* display)
 
     const auto other = otherDisplaysHandler.load();
     return other != nullptr ? other (display) : 0;
-}
-
-/** The size of the output buffer that XOpenDisplay gives a display, found as it finds it. */
-std::size_t xlibBufferSize()
-{
-    constexpr long fallback = 16384, least = 2048;
-    const auto* const chosen = std::getenv ("XLIBBUFFERSIZE");
-    return static_cast<std::size_t> (
-        std::max (chosen != nullptr ? 1024 * std::strtol (chosen, nullptr, 10) : fallback, least));
 }
 
 /** JUCE's display once it has broken, until JUCE closes it. */
@@ -160,7 +163,8 @@ int closeDisplay (::Display* display)
     // The display that is left open is never touched again, and keeps its memory; only the descriptor that stands in
     // for its socket is given back.
     const auto leftOpen = display == brokenDisplay.load() && brokeInExtensionSetUp.exchange (false);
-    const auto closed = leftOpen ? close (ConnectionNumber (display)) : xlibEntries.closeDisplay (display);
+    const auto closed =
+        leftOpen ? close (xlib.readings.connectionNumber (display)) : xlibEntries.closeDisplay (display);
 
     // The display is guarded until it has closed, as it can break while it closes. One that is opened later may come at
     // the same address, and is guarded afresh.
@@ -193,27 +197,34 @@ void wrapJucesEntries()
     xlibEntries.closeDisplay = std::exchange (symbols->xCloseDisplay, closeDisplay);
 }
 
+/** Ends the process as it would end without the guard: the handler that was there before hears of the break, and then
+    the process exits as Xlib's own exit handler makes it exit. */
+[[noreturn]] void endAsXlibWould (::Display* display)
+{
+    if (const auto other = otherDisplaysHandler.load(); other != nullptr)
+        other (display);
+
+    std::exit (1);
+}
+
 void onLostDisplay (::Display* display, void*)
 {
-    auto* const xlibDisplay = reinterpret_cast<_XPrivDisplay> (display);
+    // A connection that breaks while XCB has the socket leaves Xlib's buffer without room for the request that it is
+    // making, which Xlib would then write through a null pointer. It gets its whole buffer back, where the few requests
+    // that JUCE still makes of the broken display stay unsent. Whether a display that is not laid out as this libX11's
+    // are known to be has room cannot be told, nor can a buffer that is smaller than its room be given it: such a
+    // display ends the process as an unguarded one does, before anything of it has changed.
+    if (giveRoomToBrokenDisplay (display, xlib.readings, xlibBufferSize()) == OutputBuffer::unknown)
+        endAsXlibWould (display);
+
     brokenDisplay = display;
 
     // Xlib no longer reads the hung-up socket, but JUCE's loop would wake for it for ever. A descriptor that never
     // becomes readable takes its number, until JUCE closes the display.
     if (const auto quiet = eventfd (0, EFD_CLOEXEC); quiet >= 0)
     {
-        dup3 (quiet, ConnectionNumber (display), O_CLOEXEC);
+        dup3 (quiet, xlib.readings.connectionNumber (display), O_CLOEXEC);
         close (quiet);
-    }
-
-    // The start, the write position and the end of Xlib's output buffer. A connection that breaks while XCB has the
-    // socket, as it has in XOpenDisplay until Xlib's first request, leaves the buffer without room, and Xlib would
-    // write the request that it is making through a null pointer. It gets its whole buffer back, where the few
-    // requests that JUCE still makes of the broken display stay unsent.
-    if (xlibDisplay->private14 == xlibDisplay->private12)
-    {
-        xlibDisplay->private13 = xlibDisplay->private12;
-        xlibDisplay->private14 = xlibDisplay->private12 + xlibBufferSize();
     }
 
     // Xlib has locked the display for this thread, which it expected to exit: any other thread that touched the

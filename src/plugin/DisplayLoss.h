@@ -13,9 +13,10 @@ namespace quarvel
     loss of that display ends that connection alone, and JUCE no longer hears from it; a window is not to be opened on
     it after that. From the question that JUCE was asking as it broke on, JUCE hears that it has no extensions, and a
     display that broke while an extension's library was setting itself up on it stays open when JUCE closes it, as that
-    library would free a record of it twice. A break of any other display goes to the handler that was there
-    before. The display keeps its handler until JUCE closes it; the process's handler and the watch are handed back
-    when the plug-in is unloaded.
+    library would free a record of it twice. Where the display is not laid out as libX11 1.8 lays it out, nothing of
+    Xlib's is written: a break that Xlib could not go on from then ends the process, as it would without the guard. A
+    break of any other display goes to the handler that was there before. The display keeps its handler until JUCE
+    closes it; the process's handler and the watch are handed back when the plug-in is unloaded.
 
     This guards JUCE's display, if it is open and not guarded yet: a program that sets up Xlib's threads only after the
     plug-in has loaded replaces the watch, which Xlib 1.8 and later does as it loads instead. Any thread.
