@@ -8,6 +8,8 @@
 #include "samples/conversion/SampleSlots.h"
 #include "samples/jobs/ConversionPool.h"
 
+#include <set>
+
 namespace quarvel
 {
 namespace
@@ -57,6 +59,28 @@ void BoxLoader::prepare (double engineRate)
         sampleRate = engineRate;
 
     engineReady = true;
+}
+
+void BoxLoader::remakeAtEngineRate()
+{
+    const auto rate = sampleRate.load();
+    const auto slots = context.samples.getSlots();
+    auto converter = makeConverter();
+    std::set<juce::String> keys;
+
+    for (const auto& slot : slots)
+    {
+        keys.insert (slot->slotKey);
+
+        if (slot->sampleRate == rate)
+            continue;
+
+        const auto source = sources->find (slot->slotKey);
+        auto remade = source ? converter.load (*source) : nullptr;
+        context.samples.replaceSlot (slot, remade != nullptr ? remade : resampleSlot (slot, rate));
+    }
+
+    sources->keepOnly (keys);
 }
 
 std::vector<BoxLoader::Load> BoxLoader::plan (const std::vector<int>& boxIds, std::optional<int> newBpm) const
@@ -115,7 +139,7 @@ bool BoxLoader::loadNow (const Load& load)
 
 SampleConverter BoxLoader::makeConverter (LoadProgress* progress) const
 {
-    return { context.samples, ConvertedFileCache (context.config.values().cacheFolder), sampleRate, progress };
+    return { context.samples, ConvertedFileCache (context.config.values().cacheFolder), sampleRate, progress, sources };
 }
 
 bool BoxLoader::setVoice (int voiceId, const SampleSlotPtr& slot, VoiceMix mix)
