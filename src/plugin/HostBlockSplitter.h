@@ -71,7 +71,8 @@ class HostBlockSplitter final : public Steinberg::Vst::IAudioProcessor
 {
 public:
     /** For the wrapper's processor that the host asks for, if it can be found from the plug-in's play head (JUCE's VST3
-        component is that), and otherwise nothing: then the host keeps talking to JUCE's. */
+        component is that), and otherwise nothing: then the host keeps talking to JUCE's. A debug build of JUCE notes
+        each time that its own processor has been passed over, which is meant. */
     Steinberg::tresult answerQuery (const Steinberg::TUID, void** object, juce::AudioPlayHead* wrapper);
 
     Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID, void** object) override;

@@ -6,33 +6,36 @@ namespace quarvel
 {
 namespace
 {
-constexpr int announced = 1024, firstPadNote = 81, oneBus = 1;
+constexpr int announced = 1024, firstPadNote = 81;
 
 /** Presses of the pad, at samples from the start of the run: in the first and the last piece of a long block, on a
     piece's first sample, and in a block as long as announced. */
 constexpr int presses[] { 10, 1030, 3000, 6143, 6144, 8000, 11000 };
 
-/** An instance with the snare on its first pad, prepared for blocks of `announced`, and ready: the pad has sounded
-    and died away. */
+/** An instance with the snare on its first pad, prepared for blocks of `announced` with so many outputs, and ready:
+    the pad has sounded and died away. */
 struct Player
 {
-    Player (std::unique_ptr<juce::AudioPluginInstance> instance, double sampleRate)
-        : plugin (std::move (instance)), host ([&]() -> test::BareProcess
-                                               {
-                                                   // One output only: with all of them, JUCE's wrapper allocates in
-                                                   // every block.
-                                                   for (int bus = 1; bus < plugin->getBusCount (false); ++bus)
-                                                       plugin->getBus (false, bus)->enable (false);
+    Player (std::unique_ptr<juce::AudioPluginInstance> instance, double sampleRate, int outputs)
+        : plugin (std::move (instance)),
+          numBuses (outputs),
+          host (
+              [&]() -> test::BareProcess
+              {
+                  for (int bus = numBuses; bus < plugin->getBusCount (false); ++bus)
+                      plugin->getBus (false, bus)->enable (false);
 
-                                                   test::restoreProject (*plugin, test::projectWithSnare (0));
-                                                   plugin->prepareToPlay (sampleRate, announced);
-                                                   return { *plugin, announced };
-                                               }())
+                  test::restoreProject (*plugin, test::projectWithSnare (0));
+                  plugin->prepareToPlay (sampleRate, announced);
+                  return { *plugin, announced };
+              }())
     {
         test::EventList press, output, none;
         press.addNoteOn (firstPadNote, 0);
-        EXPECT_TRUE (test::waitUntil ([&] { return host.run (oneBus, press, output).getMagnitude (0, announced) > 0; }));
-        EXPECT_TRUE (test::waitUntil ([&] { return host.run (oneBus, none, output).getMagnitude (0, announced) == 0; }));
+        EXPECT_TRUE (
+            test::waitUntil ([&] { return host.run (numBuses, press, output).getMagnitude (0, announced) > 0; }));
+        EXPECT_TRUE (
+            test::waitUntil ([&] { return host.run (numBuses, none, output).getMagnitude (0, announced) == 0; }));
         host.play (120.0);
     }
 
@@ -51,12 +54,13 @@ struct Player
                 if (at >= static_cast<int> (start) && at < static_cast<int> (start) + length)
                     input.addNoteOn (firstPadNote, at - static_cast<int> (start));
 
-            const auto audio = host.run (oneBus, input, output, length);
+            const auto audio = host.run (numBuses, input, output, length);
 
             for (int channel = 0; channel < 2; ++channel)
                 heard.copyFrom (channel, static_cast<int> (start), audio, channel, 0, length);
 
-            if (length > announced && host.allocationsInProcess)
+            // With all sixteen outputs, JUCE's wrapper allocates in every block.
+            if (length > announced && numBuses == 1 && host.allocationsInProcess)
                 EXPECT_EQ (*host.allocationsInProcess, 0) << "in a block of " << length;
 
             start += static_cast<size_t> (length);
@@ -66,6 +70,7 @@ struct Player
     }
 
     std::unique_ptr<juce::AudioPluginInstance> plugin;
+    const int numBuses;
     test::BareProcess host;
 };
 } // namespace
@@ -76,17 +81,30 @@ TEST_F (PluginHost, PlaysBlocksLongerThanAnnouncedAsThePiecesThatItCouldHaveBeen
 {
     constexpr int total = 16 * announced;
 
-    Player reference (createInstance(), sampleRate), tested (createInstance(), sampleRate);
-    ASSERT_TRUE (reference.host.isReady() && tested.host.isReady());
+    // With one output, a long block spilled over into the wrapper's other channels; with all sixteen, past the end of
+    // its buffer.
+    for (const auto numBuses : { 1, allBuses })
+    {
+        SCOPED_TRACE (std::to_string (numBuses) + " outputs");
 
-    const auto expected = reference.play ({ announced }, total);
-    const auto heard = tested.play ({ 2048, 4096, 1500, announced, 2548 }, total);
-    ASSERT_GT (expected.getMagnitude (0, total), 0.05f);
+        Player reference (createInstance(), sampleRate, numBuses), tested (createInstance(), sampleRate, numBuses);
+        ASSERT_TRUE (reference.host.isReady() && tested.host.isReady());
 
-    for (int channel = 0; channel < 2; ++channel)
-        for (int i = 0; i < total; ++i)
-            if (heard.getSample (channel, i) != expected.getSample (channel, i))
-                FAIL() << "at sample " << i << " of channel " << channel << ": " << heard.getSample (channel, i)
-                       << " for " << expected.getSample (channel, i);
+        const auto expected = reference.play ({ announced }, total);
+        const auto heard = tested.play ({ 2048, 4096, 1500, announced, 2548 }, total);
+        ASSERT_GT (expected.getMagnitude (0, total), 0.05f);
+
+        const auto differsAt = [&] (int channel)
+        {
+            for (int i = 0; i < total; ++i)
+                if (heard.getSample (channel, i) != expected.getSample (channel, i))
+                    return i;
+
+            return -1;
+        };
+
+        for (int channel = 0; channel < 2; ++channel)
+            EXPECT_EQ (differsAt (channel), -1) << "channel " << channel;
+    }
 }
 } // namespace quarvel

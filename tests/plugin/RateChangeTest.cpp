@@ -20,7 +20,8 @@ juce::MemoryBlock makeProject()
     source.setBox (2, R"({"type": 6, "id": 2, "color": 6, "vol": 100, "out": 2, "group": 1, "length": 1, "obpm": 100,)"
                       R"( "bpm": 120, "tempoRatio": 0.8333333333333334, "filePath": )"
                           + path (at44) + "}");
-    source.setBox (3, R"({"type": 5, "id": 3, "color": 6, "vol": 70, "out": 1, "lpf": 3000, "filePath": )" + path (at44) + "}");
+    source.setBox (3, R"({"type": 5, "id": 3, "color": 6, "vol": 70, "out": 1, "lpf": 3000, "filePath": )" + path (at44)
+                          + "}");
     source.setBox (4, R"({"type": 1, "id": 4, "no": 49, "group": 2})");
     return source.saveState();
 }
@@ -116,9 +117,9 @@ TEST_P (RateChange, PlaysAfterwardsAsAnInstanceThatStartedAtTheNewRate)
             ASSERT_GT (expected.getMagnitude (channel, 0, expected.getNumSamples()), 0.1f) << channel;
 
         const auto difference = differenceOf (heard, expected);
-        EXPECT_EQ (difference.largest, 0.0f) << "first at sample " << difference.sample << " of channel "
-                                             << difference.channel << ", "
-                                             << juce::Decibels::gainToDecibels (difference.largest) << " dB";
+        EXPECT_EQ (difference.largest, 0.0f)
+            << "first at sample " << difference.sample << " of channel " << difference.channel << ", "
+            << juce::Decibels::gainToDecibels (difference.largest) << " dB";
     }
 }
 

@@ -70,6 +70,9 @@ public:
     int conversionWorkers = ConversionPool::defaultWorkerCount();
 
 private:
+    /** The slot itself at the engine's rate, else the same made again there, as remakeAtEngineRate() does. */
+    SampleSlotPtr atEngineRate (const SampleSlotPtr&) const;
+
     /** The reason is why the file could not be opened, when that was why the slot is null. */
     bool apply (const Load&, const SampleSlotPtr&, const juce::String& reason);
     void reportFailure (const Box&, const juce::String& reason);
