@@ -25,6 +25,9 @@ public:
         anything has moved. The tempo is the one at which the host's beats move (BeatTempo). */
     HostPlayState updateHostPosition (const juce::AudioPlayHead*, int numSamples, double sampleRate);
 
+    /** Starts measuring the host's tempo again, as after a change of rate. Not while a block runs. */
+    void forgetTempo() { beatTempo = {}; }
+
     std::atomic<double> hostBpm { 0.0 }; ///< 0 until the host has reported one, like the time signature.
     std::atomic<int> hostTimeSigNumerator { 0 };
     std::atomic<int> hostTimeSigDenominator { 0 };

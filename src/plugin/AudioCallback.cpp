@@ -1,7 +1,5 @@
 #include "plugin/OrvAudioProcessor.h"
 
-#include "samples/conversion/SampleSlots.h"
-
 // What the processor does for the host's audio thread.
 namespace quarvel
 {
@@ -18,12 +16,8 @@ OutputLayout readOutputLayout (const juce::AudioProcessor& processor)
     return layout;
 }
 
-void resampleSlots (SampleBank& bank, double sampleRate)
-{
-    for (const auto& slot : bank.getSlots())
-        if (slot->sampleRate != sampleRate)
-            bank.replaceSlot (slot, resampleSlot (slot, sampleRate));
-}
+/** Enough for the controller's lights of one block, as the block's own output has. */
+constexpr size_t pieceMidiBytes = 64 * 1024;
 } // namespace
 
 // A DAW that maps one side of a pair asks for that bus as one channel, yet goes on handing over two for it. Were that
@@ -38,24 +32,52 @@ bool OrvAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
            && std::ranges::all_of (layout.outputBuses, isPairOrOff);
 }
 
+int32_t OrvAudioProcessor::queryIAudioProcessor (const Steinberg::TUID iid, void** object)
+{
+    if (wrapperType != wrapperType_VST3)
+    {
+        *object = nullptr;
+        return Steinberg::kNoInterface;
+    }
+
+    return blockSplitter.answerQuery (iid, object, getPlayHead());
+}
+
 void OrvAudioProcessor::prepareToPlay (double sampleRate, int blockSize)
 {
     midiOutput.prepare();
+
+    for (auto* buffer : { &blockInput, &pieceMidi, &blockOutputSpare })
+        buffer->ensureSize (pieceMidiBytes);
+
+    blockOutputSpareIsUnused = true;
 
     if (sampleRate <= 0.0)
         return;
 
     context.samples.silenceAll();
 
-    // The loader learns the rate first, so that no sample at the old one can arrive behind the resampling.
+    // The loader learns the rate first, so that no sample at the old one can arrive behind the remaking.
     sampleLoader.prepare (sampleRate);
-    resampleSlots (context.samples, sampleRate);
+    sampleLoader.remakeSamplesAtEngineRate();
+
+    if (std::exchange (preparedRate, sampleRate) != sampleRate && deviceReady)
+        startAfresh();
 
     samplePlayer.prepareToPlay (sampleRate, readOutputLayout (*this));
     loopPlayer.prepareToPlay (sampleRate, blockSize);
     beats.prepareToPlay (sampleRate);
     controllerPanel.prepareToPlay (sampleRate, blockSize);
     deviceReady = true;
+}
+
+/** At another rate, whatever counted samples at the old one starts again, as in an instance that is new. */
+void OrvAudioProcessor::startAfresh()
+{
+    loopPlayer.resetGroups();
+    loopPlayer.stopAll();
+    beats.silence();
+    hostTransport.forgetTempo();
 }
 
 void OrvAudioProcessor::releaseResources()
@@ -66,21 +88,61 @@ void OrvAudioProcessor::releaseResources()
 void OrvAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     const juce::ScopedNoDenormals noDenormals;
-    const auto host = isStandalone
-                          ? HostPlayState {}
-                          : hostTransport.updateHostPosition (getPlayHead(), buffer.getNumSamples(), getSampleRate());
-    buffer.clear();
+    const auto pieceSize = getBlockSize();
+
+    if (pieceSize > 0 && buffer.getNumSamples() > pieceSize)
+        playInPieces (buffer, midi, pieceSize);
+    else
+        playPiece (buffer, 0, buffer.getNumSamples(), midi, isStandalone ? nullptr : getPlayHead());
+
+    samplePlayer.measureBlock (buffer);
+}
+
+/** A block longer than the host announced is played as the blocks that it could have sent, each with its part of the
+    MIDI and its own position, since what was made ready for a block has that length only. */
+void OrvAudioProcessor::playInPieces (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int pieceSize)
+{
+    const auto numSamples = buffer.getNumSamples();
+    blockInput.clear();
+    blockInput.addEvents (midi, 0, -1, 0);
+
+    // The pieces' output is collected in the host's buffer, which is given room for it once.
+    if (std::exchange (blockOutputSpareIsUnused, false))
+        midi.swapWith (blockOutputSpare);
+
+    midi.clear();
+    piecePlayHead.takeBlock (isStandalone ? nullptr : getPlayHead(), getSampleRate());
+
+    for (int start = 0; start < numSamples; start += pieceSize)
+    {
+        const auto length = std::min (pieceSize, numSamples - start);
+        const auto isLast = start + length >= numSamples;
+
+        // Whatever lies past the block's end belongs to its last sample, as in a block played whole.
+        pieceMidi.clear();
+        pieceMidi.addEvents (blockInput, start, isLast ? -1 : length, -start);
+        piecePlayHead.moveTo (start);
+
+        playPiece (buffer, start, length, pieceMidi, isStandalone ? nullptr : &piecePlayHead);
+        midi.addEvents (pieceMidi, 0, -1, start);
+    }
+}
+
+void OrvAudioProcessor::playPiece (juce::AudioBuffer<float>& buffer, int start, int numSamples, juce::MidiBuffer& midi,
+                                   const juce::AudioPlayHead* playHead)
+{
+    const auto host =
+        isStandalone ? HostPlayState {} : hostTransport.updateHostPosition (playHead, numSamples, getSampleRate());
+    buffer.clear (start, numSamples);
 
     // An export must not begin before the loops can play at its tempo. A realtime block never waits.
     if (isNonRealtime() && ! isStandalone && ! context.engineBusy)
-        tempoFollower.waitUntilInStep (buffer.getNumSamples() / getSampleRate());
+        tempoFollower.waitUntilInStep (numSamples / getSampleRate());
 
     if (context.engineBusy)
         standBy (midi);
     else
-        processPanel (buffer, midi, host);
-
-    samplePlayer.measureBlock (buffer);
+        processPanel (buffer, start, numSamples, midi, host);
 }
 
 /** A block in which nothing plays, because a render has the engine. The host's MIDI passes through. */
@@ -97,24 +159,23 @@ void OrvAudioProcessor::leaveControllerPanel()
         controllerPanel.endNotes (midiOutput.events);
 }
 
-void OrvAudioProcessor::processPanel (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi,
-                                      const HostPlayState& host)
+void OrvAudioProcessor::processPanel (juce::AudioBuffer<float>& buffer, int start, int numSamples,
+                                      juce::MidiBuffer& midi, const HostPlayState& host)
 {
     const auto panelType = settings.get (setting::panelType);
-    const auto numSamples = buffer.getNumSamples();
 
     if (panelType == panel::controller)
     {
         controllerPanelRan = true;
         loopPlayer.followHost (host, numSamples);
         controllerPanel.followHost (host, numSamples);
-        playControllerPanel (buffer, midi);
+        playControllerPanel (buffer, start, numSamples, midi);
         controllerPanel.writeOutput (midiOutput.events, numSamples);
         midiOutput.moveTo (midi);
         return;
     }
 
-    samplePlayer.processBlock (buffer, 0, numSamples);
+    samplePlayer.processBlock (buffer, start, numSamples);
 
     if (panelType == panel::instrument)
     {
@@ -124,11 +185,13 @@ void OrvAudioProcessor::processPanel (juce::AudioBuffer<float>& buffer, juce::Mi
     }
 }
 
-/** Each press takes effect on its own sample: the block is played up to there, and goes on after it. */
-void OrvAudioProcessor::playControllerPanel (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midiIn)
+/** Each press takes effect on its own sample: the block is played up to there, and goes on after it. Positions count
+    from `start`, where the MIDI's do. */
+void OrvAudioProcessor::playControllerPanel (juce::AudioBuffer<float>& buffer, int start, int numSamples,
+                                             const juce::MidiBuffer& midiIn)
 {
-    juce::AudioBuffer<float> output1 (buffer.getArrayOfWritePointers(), std::min (2, buffer.getNumChannels()),
-                                      buffer.getNumSamples());
+    juce::AudioBuffer<float> output1 (buffer.getArrayOfWritePointers(), std::min (2, buffer.getNumChannels()), start,
+                                      numSamples);
     int position = 0;
 
     const auto playUpTo = [&] (int end)
@@ -136,7 +199,7 @@ void OrvAudioProcessor::playControllerPanel (juce::AudioBuffer<float>& buffer, c
         while (position < end)
         {
             const auto span = loopPlayer.scheduleBlock (position, end - position);
-            samplePlayer.processBlock (buffer, span.startSample, span.numSamples);
+            samplePlayer.processBlock (buffer, start + span.startSample, span.numSamples);
             beats.processBlock (span, output1, midiOutput.events);
             position += span.numSamples;
         }
@@ -146,11 +209,11 @@ void OrvAudioProcessor::playControllerPanel (juce::AudioBuffer<float>& buffer, c
     {
         if (const auto event = controllerPanel.translateInput (message))
         {
-            playUpTo (std::min (event->samplePosition, buffer.getNumSamples()));
+            playUpTo (std::min (event->samplePosition, numSamples));
             context.launchpadEvents.publish (*event);
         }
     }
 
-    playUpTo (buffer.getNumSamples());
+    playUpTo (numSamples);
 }
 } // namespace quarvel

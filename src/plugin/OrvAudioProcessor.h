@@ -14,6 +14,7 @@
 #include "engine/loops/LoopPlayerProcessor.h"
 #include "engine/voices/SamplePlayerProcessor.h"
 #include "plugin/EditorHooks.h"
+#include "plugin/HostBlockSplitter.h"
 #include "plugin/LoadReport.h"
 #include "plugin/ModuleStartup.h"
 #include "plugin/TempoFollower.h"
@@ -34,7 +35,7 @@ struct ProjectState;
 
 /** One instance of QUARVEL: what the host talks to, and the owner of the Context and of the modules that work on it.
     The host's callbacks come on the host's threads; everything else belongs to the message thread. */
-class OrvAudioProcessor : public juce::AudioProcessor, public EditorHooks
+class OrvAudioProcessor : public juce::AudioProcessor, public EditorHooks, public juce::VST3ClientExtensions
 {
 public:
     OrvAudioProcessor();
@@ -64,6 +65,16 @@ public:
 
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+
+#if JUCE_MAJOR_VERSION >= 8
+    juce::VST3ClientExtensions* getVST3ClientExtensions() override
+    {
+        return this;
+    }
+#endif
+
+    /** In a VST3 host, hands the host a processor that plays blocks longer than it announced in pieces. */
+    int32_t queryIAudioProcessor (const Steinberg::TUID, void** object) override;
 
     /** The project's text, as the host's state and project files hold it. Any thread but the audio thread. */
     juce::String createProjectState() const;
@@ -96,7 +107,10 @@ public:
     std::function<juce::AudioDeviceManager*()> findDeviceManager = [] { return nullptr; };
 
     /** Whether views offer their developer commands. They ask once, when the window opens. */
-    bool getDevFlag() const { return developerMode; }
+    bool getDevFlag() const
+    {
+        return developerMode;
+    }
     bool developerMode = buildSettings.developerMode;
 
     Context context;
@@ -125,15 +139,27 @@ public:
 private:
     void applyProjectState (const ProjectState&);
     void applyTheme();
-    void processPanel (juce::AudioBuffer<float>&, juce::MidiBuffer&, const HostPlayState&);
+    void playInPieces (juce::AudioBuffer<float>&, juce::MidiBuffer&, int pieceSize);
+    void playPiece (juce::AudioBuffer<float>&, int start, int numSamples, juce::MidiBuffer&,
+                    const juce::AudioPlayHead*);
+    void processPanel (juce::AudioBuffer<float>&, int start, int numSamples, juce::MidiBuffer&, const HostPlayState&);
     void leaveControllerPanel();
     void standBy (juce::MidiBuffer&);
-    void playControllerPanel (juce::AudioBuffer<float>&, const juce::MidiBuffer& midiIn);
+    void playControllerPanel (juce::AudioBuffer<float>&, int start, int numSamples, const juce::MidiBuffer& midiIn);
+    void startAfresh();
 
     LoadReport loadReport;
     BlockMidiOutput midiOutput;
     bool controllerPanelRan = false; // In the last block.
     const std::unique_ptr<HostState> hostState;
+    HostBlockSplitter blockSplitter;
+
+    // For a block longer than the host announced, which is played in pieces of the announced length.
+    PiecePlayHead piecePlayHead;
+    juce::MidiBuffer blockInput, pieceMidi, blockOutputSpare;
+    bool blockOutputSpareIsUnused = false;
+
+    double preparedRate = 0.0;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (OrvAudioProcessor)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvAudioProcessor)

@@ -24,6 +24,9 @@ public:
     /** Any thread. Sets the rate at which samples are kept, and lets a waiting requestLoadAllSamples go on. */
     void prepare (double sampleRate) { boxLoader.prepare (sampleRate); }
 
+    /** Any thread but the audio thread. See BoxLoader::remakeAtEngineRate(). */
+    void remakeSamplesAtEngineRate() { boxLoader.remakeAtEngineRate(); }
+
     //== Jobs ==========================================================================================================
     bool requestLoadAllSamples (Completion = {});
 

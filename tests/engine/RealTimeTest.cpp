@@ -86,6 +86,10 @@ TEST (RealTime, TheAudioCallbackNeitherAllocatesNorFrees)
             fillExitHandlers();
         }
 
+        // From then on the host hands over more than it announced, and each block is played in pieces.
+        if (block == 2000)
+            instance.prepare (defaultRate, BusyInstance::blockSize / 3);
+
         instance.prepareBlock();
         ASSERT_EQ (countAllocations ([&] { instance.processBlock(); }), 0) << "in block " << block;
 

@@ -150,10 +150,12 @@ public:
     void locate (double beat) { context.projectTimeMusic = beat; }
 
     /** One block that hands over only the first `numBuses` stereo outputs, whose audio it returns, two channels a
-        bus. The plug-in's MIDI output is added to `output`. */
-    juce::AudioBuffer<float> run (int numBuses, EventList& input, EventList& output)
+        bus. The plug-in's MIDI output is added to `output`. The block has the length that the plug-in was prepared
+        for, unless the call says otherwise. */
+    juce::AudioBuffer<float> run (int numBuses, EventList& input, EventList& output, int numSamples = 0)
     {
-        juce::AudioBuffer<float> audio (2 * numBuses, blockSize);
+        numSamples = numSamples > 0 ? numSamples : blockSize;
+        juce::AudioBuffer<float> audio (2 * numBuses, numSamples);
         audio.clear();
         std::vector<float*> channels;
         std::vector<Steinberg::Vst::AudioBusBuffers> buses (static_cast<size_t> (numBuses));
@@ -170,7 +172,7 @@ public:
         Steinberg::Vst::ProcessData data;
         data.processMode = Steinberg::Vst::kRealtime;
         data.symbolicSampleSize = Steinberg::Vst::kSample32;
-        data.numSamples = blockSize;
+        data.numSamples = numSamples;
         data.numOutputs = numBuses;
         data.outputs = buses.data();
         data.processContext = &context;
@@ -184,8 +186,8 @@ public:
 
         if ((context.state & Steinberg::Vst::ProcessContext::kPlaying) != 0)
         {
-            context.projectTimeMusic += blockSize * context.tempo / (60.0 * context.sampleRate);
-            context.projectTimeSamples += blockSize;
+            context.projectTimeMusic += numSamples * context.tempo / (60.0 * context.sampleRate);
+            context.projectTimeSamples += numSamples;
         }
 
         return audio;

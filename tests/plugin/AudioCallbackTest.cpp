@@ -96,7 +96,7 @@ TEST_F (AudioCallback, PublishesTheHostsPositionOnlyWhenItMoves)
     std::vector<double> beats;
     const auto listener =
         subscribePositionInfo ([&] (const HostPosition& position) { beats.push_back (position.ppqPosition); });
-    blockSizes = { samplesPerBeat };
+    prepare (defaultRate, samplesPerBeat);
     playHead.beat = 8.0;
 
     playHead.hasPosition = false;
@@ -123,6 +123,53 @@ TEST_F (AudioCallback, SurvivesAHostThatReportsNonsense)
         playHead.beat = playHead.bpm = value;
         EXPECT_LE (run (2000, midi ({ press (0) })).audio.getMagnitude (0, 2000), 1.0f);
     }
+}
+
+// Some hosts hand over more than they announced. Pieces of the announced length hear their part of the MIDI and the
+// host's position as it stands where they begin.
+TEST_F (AudioCallback, PlaysBlocksLongerThanAnnouncedAsThePiecesThatItCouldHaveBeenSent)
+{
+    constexpr int announced = 1024, total = 24 * announced;
+
+    const auto play = [] (std::vector<int> lengths)
+    {
+        EngineRig rig (defaultRate, announced);
+        rig.blockSizes = std::move (lengths);
+        rig.addSample (1, sine (440.0, 0.3), R"("out": 1)");
+        rig.addLoop (2, sine (220.0, 2.0));
+        rig.setBox (3, R"({"type": 1, "no": 49, "group": 2})");
+        rig.playHead.playing = true;
+        rig.playHead.beat = 3.5;
+        return rig.run (total, midi ({ press (0, 10), press (1, 1030), press (2, 3000), press (0, 6143),
+                                       press (0, 6144), press (0, 8000), press (0, 11000), press (2, 20000) }));
+    };
+
+    const auto expected = play ({ announced });
+    const auto heard = play ({ 2048, 4096, 1500, announced, 2548 });
+
+    for (const auto channel : { 0, 2 })
+        ASSERT_GT (expected.audio.getMagnitude (channel, 0, total), 0.1f) << channel;
+
+    for (int channel = 0; channel < expected.audio.getNumChannels(); ++channel)
+        for (int i = 0; i < total; ++i)
+            if (heard.audio.getSample (channel, i) != expected.audio.getSample (channel, i))
+                FAIL() << "at sample " << i << " of channel " << channel;
+
+    // A beat's first notes go out at the start of the block that holds its press, so from the odd block on, where the
+    // pieces no longer fall on the same samples as the blocks, they may come earlier or later.
+    const auto notes = [] (const juce::MidiBuffer& buffer)
+    {
+        constexpr int oddBlock = 2048 + 4096;
+        std::vector<std::pair<int, std::string>> found;
+
+        for (const auto message : buffer)
+            if (message.getMessage().isNoteOnOrOff() && message.samplePosition < oddBlock)
+                found.emplace_back (message.samplePosition, juce::String::toHexString (message.data, 3).toStdString());
+
+        return found;
+    };
+
+    EXPECT_EQ (notes (heard.midi), notes (expected.midi));
 }
 } // namespace
 } // namespace quarvel::test

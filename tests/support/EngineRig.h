@@ -22,7 +22,7 @@ inline SampleSlotPtr slotOf (juce::AudioBuffer<float> audio, double sampleRate =
 /** A rig at 120 BPM with a pad controller, whose boxes get their audio without a file. */
 struct EngineRig : Rig
 {
-    EngineRig()
+    explicit EngineRig (double sampleRate = defaultRate, int blockSize = 512) : Rig (sampleRate, blockSize)
     {
         settings.set (setting::bpm, 120.0);
         settings.set (setting::launchpadType, controllerType::launchpad);

@@ -8,6 +8,8 @@
 #include "samples/conversion/SampleSlots.h"
 #include "samples/jobs/ConversionPool.h"
 
+#include <set>
+
 namespace quarvel
 {
 namespace
@@ -57,6 +59,28 @@ void BoxLoader::prepare (double engineRate)
         sampleRate = engineRate;
 
     engineReady = true;
+}
+
+void BoxLoader::remakeAtEngineRate()
+{
+    const auto rate = sampleRate.load();
+    const auto slots = context.samples.getSlots();
+
+    if (std::ranges::all_of (slots, [rate] (const auto& slot) { return slot->sampleRate == rate; }))
+        return;
+
+    std::set<juce::String> keys;
+
+    for (const auto& slot : slots)
+    {
+        keys.insert (slot->slotKey);
+
+        if (const auto remade = atEngineRate (slot); remade != slot)
+            context.samples.replaceSlot (slot, remade);
+    }
+
+    // What no voice plays any more need not be made again at the next rate.
+    sources->keepOnly (keys);
 }
 
 std::vector<BoxLoader::Load> BoxLoader::plan (const std::vector<int>& boxIds, std::optional<int> newBpm) const
@@ -115,19 +139,29 @@ bool BoxLoader::loadNow (const Load& load)
 
 SampleConverter BoxLoader::makeConverter (LoadProgress* progress) const
 {
-    return { context.samples, ConvertedFileCache (context.config.values().cacheFolder), sampleRate, progress };
+    return { context.samples, ConvertedFileCache (context.config.values().cacheFolder), sampleRate, progress, sources };
+}
+
+SampleSlotPtr BoxLoader::atEngineRate (const SampleSlotPtr& slot) const
+{
+    if (slot == nullptr || slot->sampleRate == sampleRate)
+        return slot;
+
+    const auto source = sources->find (slot->slotKey);
+    auto remade = source ? makeConverter().load (*source) : nullptr;
+    return remade != nullptr ? remade : resampleSlot (slot, sampleRate);
 }
 
 bool BoxLoader::setVoice (int voiceId, const SampleSlotPtr& slot, VoiceMix mix)
 {
     // The host may have changed the rate while the sample was being made.
     const std::scoped_lock lock (rateMutex);
-    const auto atEngineRate = resampleSlot (slot, sampleRate);
+    const auto playable = atEngineRate (slot);
 
-    if (atEngineRate != nullptr)
-        context.samples.setBoxVoice (voiceId, atEngineRate, mix);
+    if (playable != nullptr)
+        context.samples.setBoxVoice (voiceId, playable, mix);
 
-    return atEngineRate != nullptr;
+    return playable != nullptr;
 }
 
 void BoxLoader::settle()

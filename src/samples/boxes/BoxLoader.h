@@ -35,6 +35,10 @@ public:
 
     /** Any thread. Every voice set after this returns has this rate. */
     void prepare (double engineRate);
+
+    /** Any thread but the audio thread. Makes every sample in memory that has another rate again at the engine's, from
+        its file as a first load would; one whose file cannot give it again is resampled. */
+    void remakeAtEngineRate();
     bool isEngineReady() const noexcept { return engineReady; }
     double getSampleRate() const noexcept { return sampleRate; }
 
@@ -66,10 +70,14 @@ public:
     int conversionWorkers = ConversionPool::defaultWorkerCount();
 
 private:
+    /** The slot itself at the engine's rate, else the same made again there, as remakeAtEngineRate() does. */
+    SampleSlotPtr atEngineRate (const SampleSlotPtr&) const;
+
     /** The reason is why the file could not be opened, when that was why the slot is null. */
     bool apply (const Load&, const SampleSlotPtr&, const juce::String& reason);
     void reportFailure (const Box&, const juce::String& reason);
 
+    std::shared_ptr<SlotSources> sources = std::make_shared<SlotSources>();
     std::mutex rateMutex;
     std::atomic<double> sampleRate = 44100.0;
     std::atomic<bool> engineReady = false;

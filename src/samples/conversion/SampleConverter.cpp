@@ -35,8 +35,9 @@ bool applyFilters (ConversionSettings settings, AudioClip& clip, const StopCheck
 }
 } // namespace
 
-SampleConverter::SampleConverter (const SampleBank& b, ConvertedFileCache c, double rate, LoadProgress* p)
-    : bank (b), cache (std::move (c)), engineRate (rate), progress (p)
+SampleConverter::SampleConverter (const SampleBank& b, ConvertedFileCache c, double rate, LoadProgress* p,
+                                  std::shared_ptr<SlotSources> s)
+    : bank (b), cache (std::move (c)), engineRate (rate), progress (p), sources (std::move (s))
 {
 }
 
@@ -59,6 +60,10 @@ SampleSlotPtr SampleConverter::load (const SampleSource& source, bool reloadFrom
 
         converted->slotKey = key;
         auto slot = std::make_shared<const SampleSlot> (std::move (*converted));
+
+        if (sources != nullptr)
+            sources->remember (key, source);
+
         const std::scoped_lock lock (made->mutex);
         made->slots[key] = slot;
         return slot;
@@ -71,15 +76,19 @@ SampleSlotPtr SampleConverter::load (const SampleSource& source, bool reloadFrom
 
 SampleSlotPtr SampleConverter::findLoaded (const juce::String& slotKey) const
 {
+    // A sample made at another rate would have to be resampled, and so would differ from what a first load makes.
+    const auto atEngineRate = [this] (SampleSlotPtr slot)
+    { return slot != nullptr && slot->sampleRate == engineRate ? slot : nullptr; };
+
     {
         const std::scoped_lock lock (made->mutex);
 
         if (const auto own = made->slots.find (slotKey); own != made->slots.end())
-            if (auto slot = own->second.lock())
+            if (auto slot = atEngineRate (own->second.lock()))
                 return slot;
     }
 
-    return bank.findSlot (slotKey);
+    return atEngineRate (bank.findSlot (slotKey));
 }
 
 std::optional<SampleSlot> SampleConverter::convertFile (const SampleSource& source, bool reloadFromSource,

@@ -2,6 +2,7 @@
 
 #include "core/voices/SampleSlot.h"
 #include "samples/conversion/ConvertedFileCache.h"
+#include "samples/conversion/SlotSources.h"
 
 #include <map>
 #include <mutex>
@@ -19,11 +20,13 @@ class SampleBank;
 class SampleConverter
 {
 public:
-    /** Progress may be null. It and the bank must outlive the converter. */
-    SampleConverter (const SampleBank&, ConvertedFileCache, double engineRate, LoadProgress* = nullptr);
+    /** Progress may be null. It and the bank must outlive the converter. What it makes is noted in `sources`, if
+        given. */
+    SampleConverter (const SampleBank&, ConvertedFileCache, double engineRate, LoadProgress* = nullptr,
+                     std::shared_ptr<SlotSources> sources = {});
 
-    /** A sample that is already in memory when there is one, else a new one; null on failure and when stopped.
-        With reloadFromSource, neither memory nor the cache is trusted.
+    /** A sample at the engine's rate that is already in memory when there is one, else a new one; null on failure and
+        when stopped. With reloadFromSource, neither memory nor the cache is trusted.
     */
     SampleSlotPtr load (const SampleSource&, bool reloadFromSource = false, const StopCheck& = neverStop);
 
@@ -43,6 +46,7 @@ private:
     ConvertedFileCache cache;
     double engineRate;
     LoadProgress* progress;
+    std::shared_ptr<SlotSources> sources;
 
     // What this converter made may still be on its way to a voice, where the bank cannot see it.
     struct MadeSlots

@@ -1,0 +1,346 @@
+#include "plugin/HostBlockSplitter.h"
+
+namespace quarvel
+{
+namespace
+{
+using namespace Steinberg;
+
+constexpr double secondsPerMinute = 60.0;
+constexpr double nanosecondsPerSecond = 1.0e9;
+
+/** Where the bar that holds a beat begins, from where an earlier bar began: a piece may begin beyond the bar line that
+    the host gave for its block. */
+double barStartAt (double beat, double barStart, int numerator, int denominator) noexcept
+{
+    if (numerator <= 0 || denominator <= 0)
+        return barStart;
+
+    const auto barLength = 4.0 * numerator / denominator;
+    return barStart + std::max (0.0, std::floor ((beat - barStart) / barLength)) * barLength;
+}
+
+bool isSet (const Vst::ProcessContext& context, uint32 flag) noexcept
+{
+    return (context.state & flag) != 0;
+}
+
+/** Points the piece's buses at its part of the host's channels. */
+template <typename Buses>
+void showPiece (Buses& piece, const Vst::AudioBusBuffers* host, int32 numBuses, int32 sampleSize, int offset)
+{
+    size_t channel = 0;
+
+    for (size_t bus = 0; bus < static_cast<size_t> (numBuses); ++bus)
+    {
+        const auto& from = host[bus];
+        auto& to = piece.buses[bus];
+        to.numChannels = from.numChannels;
+        to.silenceFlags = from.silenceFlags;
+        to.channelBuffers64 = nullptr;
+
+        if (from.channelBuffers64 == nullptr)
+            continue;
+
+        auto** pointers = piece.channels.data() + channel;
+
+        for (size_t i = 0; i < static_cast<size_t> (std::max (0, from.numChannels)); ++i)
+        {
+            if (sampleSize == Vst::kSample64)
+                pointers[i] = from.channelBuffers64[i] != nullptr ? from.channelBuffers64[i] + offset : nullptr;
+            else
+                pointers[i] = from.channelBuffers32[i] != nullptr ? from.channelBuffers32[i] + offset : nullptr;
+        }
+
+        to.channelBuffers64 = reinterpret_cast<Vst::Sample64**> (pointers);
+        channel += static_cast<size_t> (std::max (0, from.numChannels));
+    }
+}
+
+void clearOutputs (const Vst::ProcessData& data)
+{
+    for (int32 bus = 0; data.outputs != nullptr && bus < data.numOutputs; ++bus)
+    {
+        const auto& buffers = data.outputs[bus];
+
+        for (int32 channel = 0; buffers.channelBuffers32 != nullptr && channel < buffers.numChannels; ++channel)
+        {
+            const auto bytes = static_cast<size_t> (data.numSamples)
+                               * (data.symbolicSampleSize == Vst::kSample64 ? sizeof (double) : sizeof (float));
+
+            if (void* samples = buffers.channelBuffers32[channel])
+                std::memset (samples, 0, bytes);
+        }
+    }
+}
+
+template <size_t maxBuses, size_t maxChannels>
+bool fitsIn (const Vst::AudioBusBuffers* buses, int32 numBuses) noexcept
+{
+    if (numBuses < 0 || static_cast<size_t> (numBuses) > maxBuses || (numBuses > 0 && buses == nullptr))
+        return false;
+
+    size_t channels = 0;
+
+    for (int32 bus = 0; bus < numBuses; ++bus)
+        channels += static_cast<size_t> (std::max (0, buses[bus].numChannels));
+
+    return channels <= maxChannels;
+}
+} // namespace
+
+//==============================================================================
+void EventWindow::show (Vst::IEventList* events, int from, int to, bool isFirst, bool isLast)
+{
+    source = events;
+    start = from;
+    end = to;
+    first = isFirst;
+    last = isLast;
+    lastIndex = lastSourceIndex = -1;
+    count = 0;
+
+    if (source == nullptr)
+        return;
+
+    for (int32 i = 0, total = source->getEventCount(); i < total; ++i)
+        if (const auto event = sourceEvent (i); event && contains (event->sampleOffset))
+            ++count;
+}
+
+bool EventWindow::contains (int32 offset) const noexcept
+{
+    return (first || offset >= start) && (last || offset < end);
+}
+
+std::optional<Vst::Event> EventWindow::sourceEvent (int32 index) const
+{
+    Vst::Event event {};
+    return source->getEvent (index, event) == kResultOk ? std::optional (event) : std::nullopt;
+}
+
+tresult PLUGIN_API EventWindow::queryInterface (const TUID iid, void** object)
+{
+    return source != nullptr ? source->queryInterface (iid, object) : kNoInterface;
+}
+
+tresult PLUGIN_API EventWindow::getEvent (int32 index, Vst::Event& event)
+{
+    if (source == nullptr || index < 0 || index >= count)
+        return kInvalidArgument;
+
+    // From the last one found when the reader goes on in order, else from the start.
+    auto seen = index > lastIndex ? lastIndex : -1;
+    auto from = index > lastIndex ? lastSourceIndex + 1 : 0;
+
+    for (int32 i = from, total = source->getEventCount(); i < total; ++i)
+    {
+        const auto found = sourceEvent (i);
+
+        if (! found || ! contains (found->sampleOffset) || ++seen < index)
+            continue;
+
+        lastIndex = index;
+        lastSourceIndex = i;
+        event = *found;
+        event.sampleOffset = std::max (0, found->sampleOffset - start);
+        return kResultOk;
+    }
+
+    return kInvalidArgument;
+}
+
+tresult PLUGIN_API ShiftedEvents::queryInterface (const TUID iid, void** object)
+{
+    return target->queryInterface (iid, object);
+}
+
+tresult PLUGIN_API ShiftedEvents::getEvent (int32 index, Vst::Event& event)
+{
+    const auto result = target->getEvent (index, event);
+    event.sampleOffset -= shift;
+    return result;
+}
+
+tresult PLUGIN_API ShiftedEvents::addEvent (Vst::Event& event)
+{
+    auto shifted = event;
+    shifted.sampleOffset += shift;
+    return target->addEvent (shifted);
+}
+
+//==============================================================================
+void advanceContext (Vst::ProcessContext& context, int numSamples)
+{
+    if (numSamples <= 0 || ! (context.sampleRate > 0.0))
+        return;
+
+    const auto seconds = numSamples / context.sampleRate;
+
+    // The clocks run whether or not the transport does.
+    if (isSet (context, Vst::ProcessContext::kContTimeValid))
+        context.continousTimeSamples += numSamples;
+
+    if (isSet (context, Vst::ProcessContext::kSystemTimeValid))
+        context.systemTime += static_cast<int64> (std::llround (seconds * nanosecondsPerSecond));
+
+    if (! isSet (context, Vst::ProcessContext::kPlaying))
+        return;
+
+    context.projectTimeSamples += numSamples;
+
+    if (! isSet (context, Vst::ProcessContext::kProjectTimeMusicValid)
+        || ! isSet (context, Vst::ProcessContext::kTempoValid))
+        return;
+
+    context.projectTimeMusic += seconds * context.tempo / secondsPerMinute;
+
+    if (isSet (context, Vst::ProcessContext::kBarPositionValid) && isSet (context, Vst::ProcessContext::kTimeSigValid))
+        context.barPositionMusic = barStartAt (context.projectTimeMusic, context.barPositionMusic,
+                                               context.timeSigNumerator, context.timeSigDenominator);
+}
+
+//==============================================================================
+void PiecePlayHead::takeBlock (const juce::AudioPlayHead* host, double sampleRate)
+{
+    block = host != nullptr ? host->getPosition() : juce::nullopt;
+    rate = sampleRate;
+    offset = 0;
+}
+
+juce::Optional<juce::AudioPlayHead::PositionInfo> PiecePlayHead::getPosition() const
+{
+    if (! block.hasValue() || offset == 0 || ! (rate > 0.0))
+        return block;
+
+    auto position = *block;
+    const auto seconds = offset / rate;
+
+    if (const auto nanoseconds = position.getHostTimeNs())
+        position.setHostTimeNs (*nanoseconds + static_cast<uint64_t> (std::llround (seconds * nanosecondsPerSecond)));
+
+    if (! position.getIsPlaying())
+        return position;
+
+    if (const auto samples = position.getTimeInSamples())
+        position.setTimeInSamples (*samples + offset);
+
+    if (const auto time = position.getTimeInSeconds())
+        position.setTimeInSeconds (*time + seconds);
+
+    const auto bpm = position.getBpm();
+    const auto beat = position.getPpqPosition();
+
+    if (! bpm || ! beat)
+        return position;
+
+    const auto movedTo = *beat + seconds * *bpm / secondsPerMinute;
+    position.setPpqPosition (movedTo);
+
+    const auto signature = position.getTimeSignature();
+
+    if (const auto barStart = position.getPpqPositionOfLastBarStart(); signature && barStart)
+        position.setPpqPositionOfLastBarStart (
+            barStartAt (movedTo, *barStart, signature->numerator, signature->denominator));
+
+    return position;
+}
+
+//==============================================================================
+tresult HostBlockSplitter::answerQuery (const TUID iid, void** object, juce::AudioPlayHead* wrapper)
+{
+    *object = nullptr;
+
+    if (! FUnknownPrivate::iidEqual (iid, Vst::IAudioProcessor_iid))
+        return kNoInterface;
+
+    if (wrapped == nullptr)
+        wrapped = dynamic_cast<Vst::IAudioProcessor*> (wrapper);
+
+    if (wrapped == nullptr)
+        return kNoInterface;
+
+    addRef();
+    *object = static_cast<Vst::IAudioProcessor*> (this);
+    return kResultOk;
+}
+
+tresult PLUGIN_API HostBlockSplitter::queryInterface (const TUID iid, void** object)
+{
+    // The wrapper's own answers lead back here for this interface.
+    return wrapped->queryInterface (iid, object);
+}
+
+tresult PLUGIN_API HostBlockSplitter::setupProcessing (Vst::ProcessSetup& setup)
+{
+    const auto result = wrapped->setupProcessing (setup);
+
+    if (result == kResultOk || result == kResultTrue)
+        announcedBlockSize = setup.maxSamplesPerBlock;
+
+    return result;
+}
+
+bool HostBlockSplitter::fits (const Vst::ProcessData& data) const noexcept
+{
+    return fitsIn<maxBuses, maxChannels> (data.inputs, data.numInputs)
+           && fitsIn<maxBuses, maxChannels> (data.outputs, data.numOutputs);
+}
+
+tresult PLUGIN_API HostBlockSplitter::process (Vst::ProcessData& data)
+{
+    const auto pieceSize = announcedBlockSize.load();
+
+    if (pieceSize <= 0 || data.numSamples <= pieceSize)
+        return wrapped->process (data);
+
+    // More buses than any layout of ours: silence, which at least writes nowhere but into the host's own buffers.
+    if (! fits (data))
+    {
+        clearOutputs (data);
+        return kResultOk;
+    }
+
+    processInPieces (data);
+    return kResultOk;
+}
+
+void HostBlockSplitter::processInPieces (Vst::ProcessData& data)
+{
+    const auto pieceSize = announcedBlockSize.load();
+    auto piece = data;
+    piece.inputs = data.numInputs > 0 ? inputs.buses.data() : nullptr;
+    piece.outputs = data.numOutputs > 0 ? outputs.buses.data() : nullptr;
+    piece.outputEvents = data.outputEvents != nullptr ? &outputEvents : nullptr;
+
+    if (data.processContext != nullptr)
+    {
+        context = *data.processContext;
+        piece.processContext = &context;
+    }
+
+    for (int offset = 0; offset < data.numSamples; offset += pieceSize)
+    {
+        const auto numSamples = std::min (pieceSize, data.numSamples - offset);
+        piece.numSamples = numSamples;
+        showPiece (inputs, data.inputs, data.numInputs, data.symbolicSampleSize, offset);
+        showPiece (outputs, data.outputs, data.numOutputs, data.symbolicSampleSize, offset);
+
+        inputEvents.show (data.inputEvents, offset, offset + numSamples, offset == 0,
+                          offset + numSamples >= data.numSamples);
+        piece.inputEvents = data.inputEvents != nullptr ? &inputEvents : nullptr;
+
+        if (data.outputEvents != nullptr)
+            outputEvents.show (data.outputEvents, offset);
+
+        // What the host changed holds from the block's start; what the plug-in reports goes out once.
+        piece.inputParameterChanges = offset == 0 ? data.inputParameterChanges : nullptr;
+        piece.outputParameterChanges = offset == 0 ? data.outputParameterChanges : nullptr;
+
+        wrapped->process (piece);
+
+        if (data.processContext != nullptr)
+            advanceContext (context, numSamples);
+    }
+}
+} // namespace quarvel
