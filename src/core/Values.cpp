@@ -320,7 +320,7 @@ std::optional<std::string> withQuotedNonFiniteWords (std::string_view json)
     std::string quoted;
     quoted.reserve (json.size() + 16);
     std::string open; // the brackets and braces around this point
-    auto atValue = true;
+    auto atValue = true, changed = false;
 
     while (! json.empty())
     {
@@ -329,6 +329,7 @@ std::optional<std::string> withQuotedNonFiniteWords (std::string_view json)
             quoted.append (word->second);
             json.remove_prefix (word->first.size());
             atValue = false;
+            changed = true;
             continue;
         }
 
@@ -351,7 +352,7 @@ std::optional<std::string> withQuotedNonFiniteWords (std::string_view json)
             atValue = c == ':' || c == '[' || (c == ',' && open.ends_with ('['));
     }
 
-    return quoted;
+    return changed ? std::optional (std::move (quoted)) : std::nullopt;
 }
 
 juce::Result parseJsonCutting (const juce::String& text, juce::var& parsed, bool* cut)
