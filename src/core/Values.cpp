@@ -289,9 +289,76 @@ juce::String mendEscapes (std::string_view json)
     return joined.toUTF8();
 }
 
+/** What other writers put for the numbers that JSON has no digits for, and the text that stands in for each. */
+constexpr std::pair<std::string_view, std::string_view> nonFiniteWords[] {
+    { "NaN", "\"NaN\"" },
+    { "Infinity", "\"Infinity\"" },
+    { "-Infinity", "\"-Infinity\"" },
+};
+
+constexpr std::string_view jsonWhiteSpace = " \t\n\r\v\f", endsOfWord = ",]} \t\n\r\v\f";
+
+/** The word of `nonFiniteWords` that the text begins with, as a whole token. */
+const std::pair<std::string_view, std::string_view>* findNonFiniteWord (std::string_view json)
+{
+    for (const auto& word : nonFiniteWords)
+        if (json.starts_with (word.first)
+            && (json.size() == word.first.size() || endsOfWord.find (json[word.first.size()]) != endsOfWord.npos))
+            return &word;
+
+    return nullptr;
+}
+
+/** The text with every bare NaN, Infinity and -Infinity value in quotes; nothing when it has none. Some writers give
+    them bare, and JUCE's parser refuses them with the whole document; the readers of numbers take the quoted words as
+    they take any text that holds them. Keys, and texts that hold the words, stay as they are. */
+std::optional<std::string> withQuotedNonFiniteWords (std::string_view json)
+{
+    if (json.find ("NaN") == json.npos && json.find ("Infinity") == json.npos)
+        return {};
+
+    std::string quoted;
+    quoted.reserve (json.size() + 16);
+    std::string open; // the brackets and braces around this point
+    auto atValue = true, changed = false;
+
+    while (! json.empty())
+    {
+        if (const auto* word = atValue ? findNonFiniteWord (json) : nullptr)
+        {
+            quoted.append (word->second);
+            json.remove_prefix (word->first.size());
+            atValue = false;
+            changed = true;
+            continue;
+        }
+
+        const auto before = json;
+        const auto c = json.front();
+
+        if (c == '"' || c == '\'')
+            takeQuoted (json);
+        else
+            json.remove_prefix (1);
+
+        quoted.append (before.substr (0, before.size() - json.size()));
+
+        if (opens (c))
+            open.push_back (c);
+        else if (depthChange (c) < 0 && ! open.empty())
+            open.pop_back();
+
+        if (jsonWhiteSpace.find (c) == jsonWhiteSpace.npos)
+            atValue = c == ':' || c == '[' || (c == ',' && open.ends_with ('['));
+    }
+
+    return changed ? std::optional (std::move (quoted)) : std::nullopt;
+}
+
 juce::Result parseJsonCutting (const juce::String& text, juce::var& parsed, bool* cut)
 {
-    const std::string_view json = text.toRawUTF8();
+    const auto worded = withQuotedNonFiniteWords (text.toRawUTF8());
+    const std::string_view json = worded ? std::string_view (*worded) : std::string_view (text.toRawUTF8());
 
     // A single number out of reach would otherwise cost the whole document.
     const auto mended = isSafeToParse (json) ? std::string() : withReadableNumbers (json, cut);

@@ -45,7 +45,8 @@ inline bool isRecord (const juce::var& value)
 
 juce::var makeRecord (std::initializer_list<juce::NamedValueSet::NamedValue> properties = {});
 
-/** Void for text that is no JSON, or that nests deeply enough to exhaust the parser's stack. */
+/** Void for text that is no JSON, or that nests deeply enough to exhaust the parser's stack. A bare NaN, Infinity or
+    -Infinity, which JSON lacks and other writers give, is read as the text of that word. */
 juce::var parseJson (const juce::String&);
 
 /** The same, for a caller that needs to know what was wrong. */

@@ -1,5 +1,6 @@
 // The smallest forms of inputs that once crashed or hung a reader, or made it allocate without bounds.
 
+#include "assets/JuceCompat.h"
 #include "core/Values.h"
 #include "hostile/Mutator.h"
 #include "hostile/Tour.h"
@@ -231,6 +232,33 @@ TEST (Regression, JsonThatTheParserCannotSurviveIsRefused)
     EXPECT_EQ (readInt (elementAt (nearest, 1), 0), std::numeric_limits<int>::min());
     EXPECT_EQ (readDouble (elementAt (nearest, 2), 1.0), 0.0);
     EXPECT_EQ (readInt ("1e99999999999", 7), std::numeric_limits<int>::max());
+}
+
+TEST (Regression, BareNaNAndInfinityValuesReadAsTextsAndNothingElseChanges)
+{
+    const std::pair<const char*, const char*> cases[] {
+        { "[NaN, Infinity, -Infinity]", R"(["NaN", "Infinity", "-Infinity"])" },
+        { "{\"v\":NaN,\"w\" :\n\t-Infinity , \"g\": [1, {\"x\": [Infinity]}]}",
+          R"({"v": "NaN", "w": "-Infinity", "g": [1, {"x": ["Infinity"]}]})" },
+        { R"({"NaN": "NaN", "t": "x Infinity, NaN]", "q": 'it\'s NaN', "e": "\" NaN"})",
+          R"({"NaN": "NaN", "t": "x Infinity, NaN]", "q": "it's NaN", "e": "\" NaN"})" },
+        { "{NaN: 1}", "" },
+        { "[NaNa]", "" },
+        { "[1 NaN]", "" },
+        { "[nan, inf]", "" },
+        { "[- Infinity]", "" },
+        { "[Infinity1]", "" },
+        { "{\"a\": 1, NaN}", "" },
+    };
+
+    for (const auto& [text, expected] : cases)
+    {
+        const auto parsed = parseJson (text);
+        EXPECT_EQ (parsed.isVoid() ? "" : toJson (parsed, true), expected) << text;
+    }
+
+    EXPECT_EQ (readDouble (parseJson ("[-Infinity]")[0], 0.0, -5.0, 5.0), -5.0);
+    EXPECT_TRUE (isNan (parseJson ("[NaN]")[0]));
 }
 
 TEST (Regression, HalfASurrogatePairReadsAsAReplacementCharacter)

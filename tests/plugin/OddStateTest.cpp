@@ -1,4 +1,6 @@
+#include "ProjectRig.h"
 #include "assets/JuceCompat.h"
+#include "core/project/ProjectFile.h"
 #include "support/Deadline.h"
 #include "support/EngineRig.h"
 
@@ -259,6 +261,63 @@ TEST (OddState, NumbersOutOfReachAreReadAsTheNearestEndOrNaNAsTheDefaultAndSaved
                 isProjectProperty ? juce::var (saved->getStringAttribute (key))
                                   : boxIn (parseJson (saved->getStringAttribute ("data")), 1)[juce::Identifier (key)];
             EXPECT_EQ (readNumber (savedValue), expected[i]) << savedValue.toString();
+        }
+    }
+}
+
+TEST (OddState, BareNaNAndInfinityInAnyNumberOfAPadAreReadAsTheirQuotedFormsInAStateAndAProjectFile)
+{
+    // Every number that a box of some kind reads, in a box of that kind.
+    const std::pair<const char*, BoxKind> fields[] {
+        { "type", BoxKind::sample },      { "id", BoxKind::sample },         { "color", BoxKind::note },
+        { "group", BoxKind::note },       { "no", BoxKind::note },           { "iconNo", BoxKind::note },
+        { "icon", BoxKind::sample },      { "vol", BoxKind::sample },        { "pan", BoxKind::sample },
+        { "out", BoxKind::sample },       { "choke", BoxKind::sample },      { "instrument", BoxKind::sample },
+        { "key", BoxKind::sample },       { "lpf", BoxKind::sample },        { "hpf", BoxKind::sample },
+        { "transpose", BoxKind::sample }, { "tempoRatio", BoxKind::sample }, { "stretch", BoxKind::sample },
+        { "bpm", BoxKind::loop },         { "obpm", BoxKind::loop },         { "length", BoxKind::loop },
+    };
+
+    ProjectRig rig;
+    juce::String shown;
+    rig.processor.openGenericTextDialog = [&] (auto& title, auto& text, int, int) { shown << title << ": " << text; };
+    const auto project = inHome ("Python.qvx");
+
+    // Each load sets its own tempo, so that one which is refused cannot pass for the one before.
+    const auto read = [&] (const juce::String& value, double bpm, bool fromFile, const juce::String& key, BoxKind kind)
+    {
+        shown.clear();
+        rig.alerts.clear();
+        const auto type =
+            key == "type" ? juce::String() : R"("type": )" + juce::String (static_cast<int> (kind)) + ", ";
+        const auto box = R"({"name": "Python", )" + type + juce::String (key).quoted() + ": " + value + "}";
+        const auto state = stateWith (modelOf ({ pageOf ({ { 0, box } }) }), { { "bpm", juce::String (bpm) } });
+
+        if (fromFile)
+        {
+            EXPECT_TRUE (writeProjectFile (project, state).wasOk());
+            rig.command (ModalTypes::OpenProject, project);
+        }
+        else
+        {
+            rig.restoreState ({ state.toRawUTF8(), state.getNumBytesAsUTF8() });
+        }
+
+        EXPECT_TRUE (waitUntil ([&] { return ! rig.processor.startup.isProjectLoading(); }));
+        rig.processor.reportFileLoading();
+        EXPECT_EQ (rig.settings.get (setting::bpm), bpm) << "the project was read";
+        return toJson (rig.context.boxes.box (1).record(), true) + "\n" + shown + rig.alerts.joinIntoString ("\n");
+    };
+
+    for (const auto& [key, kind] : fields)
+    {
+        for (const juce::String word : { "NaN", "Infinity", "-Infinity" })
+        {
+            SCOPED_TRACE (juce::String (key) + " " + word);
+            const auto quoted = read (word.quoted(), 91, false, key, kind);
+            EXPECT_TRUE (quoted.contains ("Python")) << quoted;
+            EXPECT_EQ (read (word, 92, false, key, kind), quoted) << "a host's state";
+            EXPECT_EQ (read (word, 93, true, key, kind), quoted) << "a project file";
         }
     }
 }

@@ -3,12 +3,14 @@
 #include "core/files/StoredPaths.h"
 
 #include <charconv>
+#include <unordered_set>
 
 namespace quarvel
 {
 namespace
 {
-constexpr std::string_view whiteSpace = " \t\n\r\v\f", endsOfScalar = " \t\n\r\v\f,]}";
+// The parser is given a space for a character 0, which it would take as the end of the text.
+constexpr std::string_view whiteSpace { " \t\n\r\v\f\0", 7 }, endsOfScalar { " \t\n\r\v\f\0,]}", 10 };
 constexpr size_t escapeDigits = 4;
 constexpr int firstHighSurrogate = 0xd800, firstLowSurrogate = 0xdc00, surrogateRange = 0x400;
 
@@ -80,30 +82,6 @@ std::optional<std::string_view> takeValue (std::string_view& json)
     return {};
 }
 
-std::optional<std::vector<std::string_view>> elementsOf (std::string_view list)
-{
-    std::vector<std::string_view> elements;
-
-    if (! take (list, '[') || take (list, ']'))
-        return elements;
-
-    // JUCE's parser accepts a comma before the closing bracket.
-    do
-    {
-        if (take (list, ']'))
-            return elements;
-
-        const auto element = takeValue (list);
-
-        if (! element)
-            return {};
-
-        elements.push_back (*element);
-    } while (take (list, ','));
-
-    return take (list, ']') ? std::optional (elements) : std::nullopt;
-}
-
 std::optional<int> escapedUnit (std::string_view text)
 {
     int unit = 0;
@@ -122,9 +100,9 @@ bool isSurrogate (int unit, int first)
 }
 } // namespace
 
-std::optional<std::vector<std::string_view>> listElements (std::string_view json, std::string_view key)
+std::optional<std::vector<StoredMember>> topLevelMembers (std::string_view json)
 {
-    std::optional<std::string_view> list = std::string_view();
+    std::vector<StoredMember> members;
 
     if (! take (json, '{'))
         return {};
@@ -133,26 +111,88 @@ std::optional<std::vector<std::string_view>> listElements (std::string_view json
     do
     {
         if (take (json, '}'))
-            break;
+            return members;
 
         skipWhiteSpace (json);
+        const auto start = json;
         auto rest = json;
 
         if (! json.starts_with ('"') || ! skipQuoted (rest))
             return {};
 
-        const auto name = json.substr (1, json.size() - rest.size() - 2);
+        const auto key = json.substr (1, json.size() - rest.size() - 2);
         json = rest;
         const auto value = take (json, ':') ? takeValue (json) : std::nullopt;
 
         if (! value)
             return {};
 
-        if (name == key)
-            list = value->starts_with ('[') ? value : std::nullopt;
+        members.push_back ({ .key = key, .value = *value, .text = start.substr (0, start.size() - json.size()) });
     } while (take (json, ','));
 
-    return list ? elementsOf (*list) : std::nullopt;
+    return take (json, '}') ? std::optional (members) : std::nullopt;
+}
+
+std::optional<std::vector<std::string_view>> listElements (std::string_view list)
+{
+    std::vector<std::string_view> elements;
+
+    if (! take (list, '['))
+        return {};
+
+    // JUCE's parser accepts a comma before the closing bracket.
+    do
+    {
+        if (take (list, ']'))
+            return elements;
+
+        const auto element = takeValue (list);
+
+        if (! element)
+            return {};
+
+        elements.push_back (*element);
+    } while (take (list, ','));
+
+    return take (list, ']') ? std::optional (elements) : std::nullopt;
+}
+
+bool holdsAKeyTwice (std::string_view json)
+{
+    // The keys met so far in each object or list around this point; only an object's are ever filled.
+    std::vector<std::unordered_set<std::string_view>> open;
+
+    while (! json.empty())
+    {
+        const auto c = json.front();
+
+        if (c == '"' || c == '\'')
+        {
+            const auto start = json;
+
+            if (! skipQuoted (json))
+                return false;
+
+            const auto text = start.substr (1, start.size() - json.size() - 2);
+
+            if (take (json, ':') && ! open.empty())
+            {
+                if (! open.back().insert (text).second)
+                    return true;
+            }
+
+            continue;
+        }
+
+        if (c == '{' || c == '[')
+            open.emplace_back();
+        else if ((c == '}' || c == ']') && ! open.empty())
+            open.pop_back();
+
+        json.remove_prefix (1);
+    }
+
+    return false;
 }
 
 const char* whyTextIsNotKept (std::string_view json)

@@ -10,10 +10,23 @@
 namespace quarvel
 {
 
-/** The text of each element of the list that the top-level object holds under `key`, the last such key if there are
-    several. An empty list when there is no such key. Nothing when the key's value is no list, or when the text is
-    laid out in a way this cannot follow; the caller then has only what the parser gave. */
-std::optional<std::vector<std::string_view>> listElements (std::string_view json, std::string_view key);
+/** A member of the top-level object, as the file holds it. */
+struct StoredMember
+{
+    std::string_view key;   ///< what stands between its quotes, escapes as they are
+    std::string_view value; ///< the value's text
+    std::string_view text;  ///< the whole member, from the key's first quote to the end of its value
+};
+
+/** Every member of the top-level object, in the file's order, a key that is there twice included. Nothing when the text
+    is no object, or is laid out in a way this cannot follow. */
+std::optional<std::vector<StoredMember>> topLevelMembers (std::string_view json);
+
+/** The text of each element of a list; nothing when the text is no list, or is laid out in a way this cannot follow. */
+std::optional<std::vector<std::string_view>> listElements (std::string_view list);
+
+/** Whether an object anywhere in the text holds one key twice, of which a parser keeps only the last. */
+bool holdsAKeyTwice (std::string_view json);
 
 /** Why a parsed JSON text would not give its bytes back: a byte that is no UTF-8, a character 0 (escaped or not), or
     half of a surrogate pair. Empty when it would, apart from layout and numbers. */

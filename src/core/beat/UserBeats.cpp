@@ -9,6 +9,7 @@
 #include "core/files/SafeWrite.h"
 #include "core/files/StoredPaths.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quarvel
@@ -61,29 +62,39 @@ void addUnused (std::vector<std::string>& unused, std::string text)
         unused.push_back (std::move (text));
 }
 
-/** Calls `read` with each element of a list in the file, its number from 1 and the file's text of it. Should the
-    text be laid out in a way that cannot be followed, JUCE's writing of the element stands in for it. */
-template <typename Read>
-void readList (const juce::var& file, std::string_view bytes, const juce::Identifier& key, Read&& read)
+/** One entry of the file's lists, read on its own, so that one that cannot be read costs only itself. */
+std::optional<juce::var> readEntry (std::string_view text)
 {
-    const auto* elements = file[key].getArray();
+    // JUCE's text would end at a character 0, and its parser is given stand-ins for stray bytes. An entry that holds
+    // either is kept as it came.
+    auto list = "[" + std::string (text) + "]";
+    std::ranges::replace (list, '\0', ' ');
+    const juce::String json (juce::CharPointer_UTF8 (list.data()), juce::CharPointer_UTF8 (list.data() + list.size()));
 
-    if (elements == nullptr)
-        return;
+    juce::var parsed;
 
-    const auto texts = listElements (bytes, key.toString().toRawUTF8());
-    const auto found = texts && texts->size() == static_cast<size_t> (elements->size());
+    if (parseJson (withStandInsForStrayBytes (json), parsed).failed() || parsed.size() != 1)
+        return {};
 
-    for (int index = 0; index < elements->size(); ++index)
+    return parsed[0];
+}
+
+/** Calls `read` with each element of the list that a member of the file holds, its number from 1 and its text. */
+template <typename Read>
+void readList (const std::vector<std::string_view>& elements, Read&& read)
+{
+    for (size_t index = 0; index < elements.size(); ++index)
     {
-        const auto& element = elements->getReference (index);
-        read (index + 1, element,
-              found ? std::string ((*texts)[static_cast<size_t> (index)]) : toJson (element, true).toStdString());
+        // What is no object cannot be used; it need not be parsed to be kept.
+        const auto text = elements[index];
+        const auto element = text.starts_with ('{') ? readEntry (text) : std::optional (juce::var());
+        read (static_cast<int> (index) + 1, element.value_or (juce::var()), std::string (text),
+              element ? "" : "is no JSON that can be read, or nests too deeply");
     }
 }
 
 std::string listText (const juce::Identifier& key, const juce::Array<juce::var>& used,
-                      const std::vector<std::string>& unused)
+                      const std::vector<std::string>& unused, const std::vector<UserBeats::Kept>& asTheyCame)
 {
     std::string text = "  \"" + key.toString().toStdString() + "\": [";
     auto separator = "\n    ";
@@ -95,7 +106,11 @@ std::string listText (const juce::Identifier& key, const juce::Array<juce::var>&
     };
 
     for (const auto& entry : used)
-        add (toJson (entry, true).toStdString());
+    {
+        const auto kept = std::ranges::find (asTheyCame, entry.getDynamicObject(),
+                                             [] (const UserBeats::Kept& k) { return k.entry.getDynamicObject(); });
+        add (kept != asTheyCame.end() ? kept->text : toJson (entry, true).toStdString());
+    }
 
     std::ranges::for_each (unused, add);
     return text + (used.isEmpty() && unused.empty() ? "]" : "\n  ]");
@@ -104,28 +119,66 @@ std::string listText (const juce::Identifier& key, const juce::Array<juce::var>&
 
 std::optional<UserBeats> UserBeats::parse (std::string_view bytes, juce::StringArray& skipped)
 {
-    UserBeats read;
-    juce::var file;
+    const auto members = topLevelMembers (bytes);
 
-    // JUCE's parser is given stand-ins for stray bytes, and stops at a character 0.
-    const juce::String text (juce::CharPointer_UTF8 (bytes.data()),
-                             juce::CharPointer_UTF8 (bytes.data() + bytes.size()));
-
-    if (const auto parsed = parseJson (withStandInsForStrayBytes (text), file); parsed.failed() || ! isRecord (file))
+    if (! members)
     {
+        juce::var file;
+        const juce::String text (juce::CharPointer_UTF8 (bytes.data()),
+                                 juce::CharPointer_UTF8 (bytes.data() + bytes.size()));
+        const auto parsed = parseJson (withStandInsForStrayBytes (text), file);
         skipped.add ("The file is no beat library" + (parsed.failed() ? ": " + parsed.getErrorMessage() : ""));
         return {};
     }
 
-    readList (file, bytes, fileKeys::collections,
-              [&] (int index, const juce::var& collection, std::string entry)
+    UserBeats read;
+    std::vector<const StoredMember*> lists;
+
+    // As in a project, the last of two keys is the one that is read. Whatever is not read is kept as it came.
+    const auto listOf = [&] (const juce::Identifier& key) -> std::vector<std::string_view>
+    {
+        const auto name = key.toString().toStdString();
+        const auto last = std::ranges::find_if (members->rbegin(), members->rend(),
+                                                [&name] (const StoredMember& member) { return member.key == name; });
+
+        if (last == members->rend())
+            return {};
+
+        if (std::ranges::count (*members, name, &StoredMember::key) > 1)
+            skipped.add ("The file holds \"" + key
+                         + "\" more than once: only the last is read, and the others are kept as they are");
+
+        if (const auto elements = listElements (last->value))
+        {
+            lists.push_back (&*last);
+            return *elements;
+        }
+
+        skipped.add ("The file's \"" + key + "\" is no list, and is kept as it is");
+        return {};
+    };
+
+    const auto keepIfAKeyIsTwice = [&] (const juce::var& entry, const std::string& text, const juce::String& what)
+    {
+        if (! holdsAKeyTwice (text))
+            return;
+
+        read.asTheyCame.push_back ({ entry, text });
+        skipped.add (what + ": holds a key twice, of which the last is read; it is kept as it is");
+    };
+
+    readList (listOf (fileKeys::collections),
+              [&] (int index, const juce::var& collection, std::string entry, juce::String problem)
               {
                   const auto id = isRecord (collection) ? collectionIdOf (collection) : juce::String();
-                  const juce::String problem = id.isEmpty() || read.hasCollection (id) ? "no id, or one that is taken"
-                                                                                       : whyTextIsNotKept (entry);
+
+                  if (problem.isEmpty())
+                      problem = id.isEmpty() || read.hasCollection (id) ? "no id, or one that is taken"
+                                                                        : whyTextIsNotKept (entry);
                   if (problem.isEmpty())
                   {
-                      read.collections.add (collection.clone());
+                      read.collections.add (collection);
+                      keepIfAKeyIsTwice (collection, entry, "Collection " + juce::String (index));
                   }
                   else
                   {
@@ -134,51 +187,82 @@ std::optional<UserBeats> UserBeats::parse (std::string_view bytes, juce::StringA
                   }
               });
 
-    readList (file, bytes, fileKeys::beats,
-              [&] (int index, const juce::var& beat, std::string entry)
+    readList (listOf (fileKeys::beats),
+              [&] (int index, const juce::var& beat, std::string entry, juce::String problem)
               {
-                  auto problem = checkBeat (beat);
+                  if (problem.isEmpty())
+                      problem = checkBeat (beat);
 
                   if (problem.isEmpty())
                       problem = whyTextIsNotKept (entry);
+
+                  // Two beats that the library would take as one would lose one of them.
+                  if (problem.isEmpty() && read.hasBeat (beat))
+                      problem = "the same name, variant and collection as a beat before it";
 
                   if (problem.isNotEmpty())
                   {
                       skipped.add ("Beat " + juce::String (index) + ": " + problem);
                       addUnused (read.unusedBeats, std::move (entry));
                   }
-                  else if (! read.hasBeat (beat))
+                  else
                   {
-                      const auto copy = beat.clone();
-                      copy.getDynamicObject()->removeProperty (beatKeys::presetId);
-                      read.beats.add (copy);
+                      beat.getDynamicObject()->removeProperty (beatKeys::presetId);
+                      read.beats.add (beat);
+                      keepIfAKeyIsTwice (beat, entry, "Beat " + juce::String (index));
                   }
               });
+
+    for (const auto& member : *members)
+        if (std::ranges::find (lists, &member) == lists.end())
+            read.otherMembers.emplace_back (member.text);
 
     return read;
 }
 
 std::string UserBeats::toText() const
 {
-    return "{\n" + listText (fileKeys::collections, collections, unusedCollections) + ",\n"
-           + listText (fileKeys::beats, beats, unusedBeats) + "\n}";
+    std::string text = "{\n";
+
+    // Before the lists, which then are the ones read.
+    for (const auto& member : otherMembers)
+        text += "  " + member + ",\n";
+
+    return text + listText (fileKeys::collections, collections, unusedCollections, asTheyCame) + ",\n"
+           + listText (fileKeys::beats, beats, unusedBeats, asTheyCame) + "\n}";
 }
 
 void UserBeats::merge (const UserBeats& other)
 {
+    const auto keep = [&] (const juce::var& entry)
+    {
+        for (const auto& kept : other.asTheyCame)
+            if (kept.entry.getDynamicObject() == entry.getDynamicObject())
+                asTheyCame.push_back (kept);
+    };
+
     for (const auto& collection : other.collections)
         if (! hasCollection (collectionIdOf (collection)))
+        {
             collections.add (collection);
+            keep (collection);
+        }
 
     for (const auto& beat : other.beats)
         if (! hasBeat (beat))
+        {
             beats.add (beat);
+            keep (beat);
+        }
 
     for (const auto& collection : other.unusedCollections)
         addUnused (unusedCollections, collection);
 
     for (const auto& beat : other.unusedBeats)
         addUnused (unusedBeats, beat);
+
+    // What this version does not read is as the file holds it now.
+    otherMembers = other.otherMembers;
 }
 
 bool UserBeats::hasBeat (const juce::var& beat) const

@@ -200,3 +200,105 @@ TEST_F (StoredBeats, EntriesThatCannotBeUsedGoBackByteForByte)
 }
 } // namespace
 } // namespace quarvel
+
+namespace quarvel
+{
+namespace
+{
+TEST_F (StoredBeats, AnOddPartOfTheFileCostsOnlyItselfAndIsKeptThroughASave)
+{
+    const std::string mine = R"({"y": "Mine", "c": "2", "b": "A", "g": []})";
+    const auto nested = [] (int depth) { return std::string (depth, '[') + "7" + std::string (depth, ']'); };
+    const auto inBeats = [&] (const std::string& odd) { return R"({"beats": [)" + mine + ", " + odd + "]}"; };
+    const auto unreadable = "Beat 2: is no JSON that can be read, or nests too deeply";
+    const auto zero = std::string (R"({"y": "Zero)") + '\0' + R"(", "g": []})";
+
+    const struct
+    {
+        const char* what;
+        std::string file;
+        std::vector<std::string> kept; ///< in the file after a save, once each
+        const char* loads;             ///< the odd beats that load, with their variants
+        const char* said = "";         ///< what the library says that it could not use
+    } cases[] {
+        { "a character 0 in a text", inBeats (zero), { zero }, "", "Beat 2: holds the character 0" },
+        { "NaN and infinity",
+          inBeats (R"({"y": "Odd", "v": NaN, "g": [{"n": -Infinity, "d": [Infinity]}]})"),
+          { R"("v": "NaN")", R"("n": "-Infinity")" },
+          "Odd Verse" },
+        { "a value nested 62 deep",
+          inBeats (R"({"y": "Deep", "g": [], "x": )" + nested (62) + "}"),
+          { nested (62) },
+          "Deep Verse" },
+        { "a value nested 100 deep",
+          inBeats (R"({"y": "Deeper", "g": [], "x": )" + nested (100) + "}"),
+          { R"({"y": "Deeper", "g": [], "x": )" + nested (100) + "}" },
+          "",
+          unreadable },
+        { "an entry that is no JSON",
+          inBeats (R"({"y": "Typo", "g": [}})"),
+          { R"({"y": "Typo", "g": [}})" },
+          "",
+          unreadable },
+        { "keys of a later version",
+          R"({"version": 3, "beats": [)" + mine + R"(], "later": {"a": [1, 2]}})",
+          { R"("version": 3)", R"("later": {"a": [1, 2]})" },
+          "" },
+        { "a list given twice",
+          R"({"beats": [{"y": "Old", "g": []}], "beats": [)" + mine + "]}",
+          { R"("beats": [{"y": "Old", "g": []}])" },
+          "",
+          R"(The file holds "beats" more than once: only the last is read, and the others are kept as they are)" },
+        { "a key given twice in a beat",
+          inBeats (R"({"y": "Twice", "b": "One", "b": "Two", "g": []})"),
+          { R"({"y": "Twice", "b": "One", "b": "Two", "g": []})" },
+          "Twice Two",
+          "Beat 2: holds a key twice, of which the last is read; it is kept as it is" },
+        { "a beat given twice",
+          inBeats (R"({"y": "Mine", "c": "2", "b": "A", "g": ["2411111111"]})"),
+          { R"({"y": "Mine", "c": "2", "b": "A", "g": ["2411111111"]})" },
+          "",
+          "Beat 2: the same name, variant and collection as a beat before it" },
+    };
+
+    // Which of the odd beats the library offers.
+    const auto userBeats = [] (const BeatLibrary& library)
+    {
+        juce::StringArray names;
+
+        for (const auto* name : { "Zero", "Odd", "Deep", "Deeper", "Typo", "Old", "Twice" })
+            for (const auto& preset : library.getVariants (name))
+                names.add (name + juce::String (" ") + BeatLibrary::variantOf (preset));
+
+        return names.joinIntoString ("|");
+    };
+
+    for (const auto& [what, text, kept, loads, said] : cases)
+    {
+        SCOPED_TRACE (what);
+        ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
+
+        BeatLibrary library { settings, file };
+        EXPECT_EQ (variantsOf (library, "Mine").joinIntoString ("|"), "A");
+        EXPECT_EQ (userBeats (library), loads);
+        EXPECT_EQ (library.takeSkipped().joinIntoString ("\n"), said);
+        EXPECT_TRUE (library.savePreset (beat ("Mine", "New")).wasOk());
+
+        juce::MemoryBlock saved;
+        ASSERT_TRUE (file.loadFileAsData (saved));
+        const std::string_view bytes (static_cast<const char*> (saved.getData()), saved.getSize());
+
+        for (const auto& part : kept)
+        {
+            const auto at = bytes.find (part);
+            EXPECT_NE (at, bytes.npos) << part.substr (0, 60) << "\n" << bytes.substr (0, 400);
+            EXPECT_EQ (bytes.find (part, at + 1), bytes.npos) << "kept once: " << part.substr (0, 60);
+        }
+
+        const BeatLibrary again { settings, file };
+        EXPECT_EQ (variantsOf (again, "Mine").joinIntoString ("|"), "A|New");
+        EXPECT_EQ (userBeats (again), loads);
+    }
+}
+} // namespace
+} // namespace quarvel
