@@ -302,7 +302,8 @@ TEST (OddStateThreads, AStateThatAHostRestoresOnItsOwnThreadIsReportedInPartOrRe
     ASSERT_TRUE (waitUntil ([&] { return rig.shown.isNotEmpty(); }));
     EXPECT_EQ (rig.shown,
                "Error loading the project: Warning! The project that the host restored could not be read, so "
-               "the project that was open before stays.\n\nIt is not a project's text.");
+               "the project that was open before stays. The host's state is kept as it came until the project is "
+               "changed.\n\nIt is not a project's text.");
     EXPECT_EQ (rig.context.boxes.box (2).name(), "the project before");
 
     rig.shown.clear();
@@ -316,8 +317,9 @@ TEST (OddStateThreads, AStateThatAHostRestoresOnItsOwnThreadIsReportedInPartOrRe
     // A report that no window has shown goes with its project.
     rig.shown.clear();
     rig.processor.hasWindow = false;
+    const auto readable = rig.saveState();
     rig.restoreState ({ "not a project", 13 });
-    rig.restoreState (rig.saveState());
+    rig.restoreState (readable);
     ASSERT_TRUE (waitUntil ([&] { return ! rig.processor.startup.isProjectLoading(); }));
     rig.processor.reportFileLoading();
     EXPECT_EQ (rig.shown, "");
