@@ -358,6 +358,61 @@ TEST (OddState, AChokeListIsSavedWithTheBoxesItNames)
     }
 }
 
+TEST (OddState, EveryNumberOfABeatIsSavedAsTheBeatReadsIt)
+{
+    // Where the number is, the two ends it is read at, and a value just beyond each.
+    const struct
+    {
+        bool onTrack;
+        const char* key;
+        double lowest, highest, below, above;
+    } fields[] {
+        { false, "s", 1, 32, 0, 33 },
+        { false, "q", 16, 128, -1, 129 }, // no quantization is the default one
+        { false, "v", 0, 200, -1, 201 },
+        { false, "w", 0, 100, -1, 101 },
+        { false, "st", 1, 32, 0, 33 },
+        { false, "sv", 0, 200, -1, 201 },
+        { true, "n", 0, 127, -1, 128 },
+        { true, "v", -1, 200, -2, 201 },
+        { true, "e", 0, 100, -1, 101 },
+        { true, "u", 0, 100, -1, 101 },
+        { true, "w", -1, 100, -2, 101 },
+        { true, "st", -1, 32, -2, 33 },
+        { true, "sv", 0, 200, -1, 201 },
+        { true, "f", -100, 100, -101, 101 },
+        { true, "l", -1, std::numeric_limits<int>::max(), -2, 1e10 },
+    };
+
+    for (const auto& [onTrack, key, lowest, highest, below, above] : fields)
+    {
+        const std::pair<juce::String, double> cases[] {
+            { "1e999", highest },
+            { "-1e999", lowest },
+            { "1e30", highest },
+            { juce::String (below), lowest },
+            { juce::String (above), highest },
+        };
+
+        for (const auto& [value, expected] : cases)
+        {
+            SCOPED_TRACE (juce::String (onTrack ? "track " : "beat ") + key + " " + value);
+            Rig rig;
+
+            const auto number = "\"" + juce::String (key) + "\": " + value;
+            const auto beat =
+                onTrack ? R"({"g": [{"d": [], )" + number + "}]}" : "{" + number + R"(, "g": [{"n": 38}]})";
+            const auto box = R"({"type": 2, "data": )" + beat + "}";
+            ASSERT_TRUE (rig.processor.loadProjectState (stateWith (modelOf ({ pageOf ({ { 0, box } }) }))));
+
+            const auto xml = found (juce::parseXML (rig.saveState().toString()), "the state is no XML");
+            const auto saved = boxIn (parseJson (xml->getStringAttribute ("data")), 1)[boxKey::data];
+            const auto savedValue = (onTrack ? saved["g"][0] : saved)[juce::Identifier (key)];
+            EXPECT_EQ (readNumber (savedValue), expected) << savedValue.toString();
+        }
+    }
+}
+
 TEST (OddState, ArrangementClipNumbersOutOfReachAreSavedAsTheyRead)
 {
     const juce::String values[] { "1e30", "1e999", "-1e999", "-1e30", "\"NaN\"" };

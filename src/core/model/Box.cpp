@@ -1,6 +1,7 @@
 #include "core/model/Box.h"
 
 #include "core/Palette.h"
+#include "core/beat/BeatData.h"
 
 namespace quarvel
 {
@@ -110,6 +111,9 @@ void Box::keepNumbersInReach (juce::var& record)
     }
 
     keepChokeInReach (box, *properties);
+
+    if (box.kind() == BoxKind::beat && box.has (boxKey::data))
+        BeatData::keepNumbersInReach (*properties->getProperties().getVarPointer (boxKey::data));
 }
 
 BoxKind Box::kind() const
