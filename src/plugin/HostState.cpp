@@ -73,12 +73,25 @@ void HostState::restore (const ProjectState& state)
 
         combined.overlay (state);
         pending = std::make_shared<const ProjectState> (std::move (combined));
+        unread.reset();
     }
 
     triggerAsyncUpdate();
 
     if (juce::MessageManager::existsAndIsCurrentThread())
         handleUpdateNowIfNeeded();
+}
+
+void HostState::keepUnread (juce::MemoryBlock state)
+{
+    const juce::ScopedLock guard (lock);
+    unread = std::move (state);
+}
+
+std::optional<juce::MemoryBlock> HostState::unreadState() const
+{
+    const juce::ScopedLock guard (lock);
+    return unread;
 }
 
 void HostState::handleAsyncUpdate()
@@ -107,6 +120,12 @@ void HostState::reportEdit()
 {
     if (isApplying)
         return;
+
+    {
+        // The project the host gets from now on is the one that was changed.
+        const juce::ScopedLock guard (lock);
+        unread.reset();
+    }
 
     editUnreported = true;
     tellHostOnItsThread();

@@ -27,6 +27,11 @@ public:
     ProjectState save() const;
     void restore (const ProjectState&);
 
+    /** A state that could not be read at all, which the host gets back as it came until the project is changed or
+        another state is restored. Any thread. */
+    void keepUnread (juce::MemoryBlock);
+    std::optional<juce::MemoryBlock> unreadState() const;
+
     /** Message thread: the project now differs from what the host holds, though nothing in it was edited. */
     void reportEdit();
 
@@ -43,6 +48,7 @@ private:
 
     juce::CriticalSection lock;
     std::shared_ptr<const ProjectState> pending;
+    std::optional<juce::MemoryBlock> unread;
 
     Subscription boxEdits, settingEdits;
 };

@@ -64,6 +64,9 @@ OrvAudioProcessor::~OrvAudioProcessor() = default;
 //==============================================================================
 void OrvAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
+    if (const auto unread = hostState->unreadState())
+        return destination.append (unread->getData(), unread->getSize());
+
     const auto text = createProjectState();
     destination.append (text.toRawUTF8(), text.getNumBytesAsUTF8() + 1);
 }
@@ -71,9 +74,20 @@ void OrvAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 void OrvAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     if (juce::String whyNot; ! loadProjectState (juce::String::createStringFromData (data, sizeInBytes), {}, &whyNot))
-        loadReport.keep ("Warning! The project that the host restored could not be read, so the project that was open "
-                         "before stays.\n\n"
-                         + whyNot);
+    {
+        juce::String warning ("Warning! The project that the host restored could not be read, so the project that was "
+                              "open before stays.");
+
+        // What the host holds may be the user's work, which a later version or a mended file may still read: the host
+        // must not store the project that stays over it. An empty state holds nothing to lose.
+        if (data != nullptr && sizeInBytes > 0)
+        {
+            hostState->keepUnread ({ data, static_cast<size_t> (sizeInBytes) });
+            warning << " The host's state is kept as it came until the project is changed.";
+        }
+
+        loadReport.keep (warning + "\n\n" + whyNot);
+    }
 }
 
 juce::String OrvAudioProcessor::createProjectState() const

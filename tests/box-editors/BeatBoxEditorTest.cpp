@@ -226,8 +226,9 @@ TEST_F (BeatBoxEditorTest, AMalformedBeatNeitherCrashesNorEditsTheBoxBefore)
         EXPECT_EQ (BeatData::fromVar (data (2)).velocity, 80);
     }
 
+    // Group 99 reads as the last group, whose key map names the patch.
     clickTooltip (editor, "Next patch of the same type");
-    EXPECT_EQ (combo ("Select patch").getCaption(), "0 - Group 0!!!");
+    EXPECT_EQ (combo ("Select patch").getCaption(), "0 - C-1");
     EXPECT_EQ (juce::JSON::toString (data()), before);
 }
 

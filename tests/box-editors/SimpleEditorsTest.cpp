@@ -155,8 +155,10 @@ TEST_F (SimpleEditorsTest, TextTypedJustBeforeAnotherBoxOpensStaysWithItsOwn)
 
 TEST_F (SimpleEditorsTest, AStopBoxChoosesItsGroupAndIsExported)
 {
+    // A group beyond the last reads as the last, and the editor shows it so.
     open (1, R"({"type": 3, "group": 99})");
-    EXPECT_EQ (box (1).group(), 99) << "Opening it must not make it stop some group";
+    EXPECT_EQ (box (1).group(), numGroups);
+    EXPECT_EQ (settings.get (setting::lastStopGroup), numGroups);
 
     open (75, R"({"type": 3, "group": 4})");
     EXPECT_EQ (settings.get (setting::lastStopGroup), 4);

@@ -26,7 +26,7 @@ TEST (Box, HostileValuesReadWithinRange)
     EXPECT_EQ (box.outputPair(), 0);
     EXPECT_EQ (box.bpm (100), 100);
     EXPECT_EQ (box.group(), 1);
-    EXPECT_EQ (box.lowPass(), 0);
+    EXPECT_EQ (box.lowPass(), std::nullopt);
     EXPECT_EQ (box.highPass(), std::nullopt);
     EXPECT_TRUE (box.loops());
     EXPECT_EQ (box.choke(), (std::vector { 3, 4 }));

@@ -117,14 +117,15 @@ TEST_F (Dialogs, SaysWhatOfARestoredProjectCouldNotBeReadAndThatOneThatCannotBeR
     EXPECT_FALSE (isDialogShown());
 
     // A host may restore on a thread of its own, and the window says so once the message thread has heard.
-    const auto before = saveState();
-    runOnAnotherThread ([this] { restoreState ({ "not a project", 13 }); });
+    const juce::MemoryBlock unreadable { "not a project", 13 };
+    runOnAnotherThread ([&] { restoreState (unreadable); });
     ASSERT_TRUE (waitUntil ([&] { return isDialogShown(); }));
     EXPECT_EQ (find<kx::DialogOverlay>()->getDialogTitle(), "Error loading the project");
     EXPECT_EQ (textOf (*findFirst<juce::TextEditor> (dialog())),
                "Warning! The project that the host restored could not be read, so the project that was open before "
-               "stays.\n\nIt is not a project's text.");
-    EXPECT_EQ (saveState(), before);
+               "stays. The host's state is kept as it came until the project is changed.\n\nIt is not a project's "
+               "text.");
+    EXPECT_EQ (saveState(), unreadable);
     saveSnapshots ("dialog-project-refused");
 }
 

@@ -125,7 +125,7 @@ TEST_F (LoopPad, StopBoxesEndTheirGroupOrAllAndNothingElse)
     addLoop (2, rising (0.4f, 1));
     addLoop (3, rising (0.4f, 1), R"("group": 8, "out": 1)");
 
-    for (const auto& [id, group] : { std::pair { 9, 9 }, { 10, 5 }, { 11, 1 }, { 12, 0 } })
+    for (const auto& [id, group] : { std::pair { 9, 7 }, { 10, 5 }, { 11, 1 }, { 12, 0 } })
         setBox (id, R"({"type": 3, "group": )" + juce::String (group) + "}");
 
     const auto output = run (4 * bar, midi ({ press (0), press (1), press (2), press (8, 100), press (9, 100),

@@ -322,6 +322,156 @@ TEST (OddState, BareNaNAndInfinityInAnyNumberOfAPadAreReadAsTheirQuotedFormsInAS
     }
 }
 
+TEST (OddState, EveryNumberOfEveryBoxKindIsSavedAsTheBoxReadsItAndItsFileStillLoads)
+{
+    const auto tone = writeAudio (home().getChildFile ("tone.wav"), constant (0.5f, 0.1));
+    const auto file = juce::JSON::toString (tone.getFullPathName());
+    const auto palette = static_cast<double> (ControllerPalette.size());
+    constexpr auto absent = std::numeric_limits<double>::quiet_NaN();
+
+    // Beyond reach either way, far out, and just below and above the field; then what each is saved as, where NaN
+    // stands for a key that is left out. A box of each kind with a file loads it.
+    const juce::String values[] { "1e999", "-1e999", "1e30", "", "" };
+    const struct
+    {
+        BoxKind kind;
+        const char* key;
+        std::array<double, 2> justOut;
+        std::array<double, 5> saved;
+    } fields[] {
+        { BoxKind::note, "color", { -1, palette }, { 0, 0, 0, 0, 0 } },
+        { BoxKind::note, "no", { -1, 128 }, { 127, 0, 127, 0, 127 } },
+        { BoxKind::note, "group", { -1, 9 }, { 8, 0, 8, 0, 8 } },
+        { BoxKind::beat, "group", { -1, 9 }, { 8, 0, 8, 0, 8 } },
+        { BoxKind::stop, "group", { -1, 9 }, { 8, 0, 8, 0, 8 } },
+        { BoxKind::sample, "group", { -1, 9 }, { 8, 0, 8, 0, 8 } },
+        { BoxKind::loop, "group", { 0, 9 }, { 8, 1, 8, 1, 8 } },
+        { BoxKind::tempo, "bpm", { 0, 1000 }, { 999, 0, 999, 0, 999 } },
+        { BoxKind::loop, "bpm", { 0, 1000 }, { 999, 0, 999, 0, 999 } },
+        { BoxKind::loop, "obpm", { 0, 1000 }, { 999, 0, 999, 0, 999 } },
+        { BoxKind::loop, "length", { -1, 1000 }, { 999, 0, 999, 0, 999 } },
+        { BoxKind::sample, "vol", { -1, 201 }, { 200, 0, 200, 0, 200 } },
+        { BoxKind::sample, "pan", { -101, 101 }, { 100, -100, 100, -100, 100 } },
+        { BoxKind::sample, "out", { -1, 16 }, { 15, 0, 15, 0, 15 } },
+        { BoxKind::sample, "lpf", { 19, 20001 }, { absent, absent, absent, absent, absent } },
+        { BoxKind::loop, "hpf", { 19, 20001 }, { absent, absent, absent, absent, absent } },
+        { BoxKind::sample, "transpose", { -36.5, 36.5 }, { 36, -36, 36, -36, 36 } },
+        { BoxKind::sample, "tempoRatio", { 0.06, 16.5 }, { 16, 0.0625, 16, 0.0625, 16 } },
+        { BoxKind::loop, "tempoRatio", { 0.06, 16.5 }, { 16, 0.0625, 16, 0.0625, 16 } },
+        { BoxKind::sample, "stretch", { 0.06, 16.5 }, { 16, 0.0625, 16, 0.0625, 16 } },
+    };
+
+    for (const auto& [kind, key, justOut, expected] : fields)
+    {
+        for (size_t i = 0; i < std::size (values); ++i)
+        {
+            const auto value = i < 3 ? values[i] : juce::String (justOut[i - 3]);
+            SCOPED_TRACE (juce::String (key) + " " + value + " in a box of kind " + juce::String ((int) kind));
+            Rig rig;
+
+            // The key comes last, so that it stands for the volume too.
+            const auto withFile = playsAudioFile (kind) ? R"("vol": 100, "filePath": )" + file + ", " : juce::String();
+            const auto box =
+                R"({"type": )" + juce::String ((int) kind) + ", " + withFile + "\"" + key + "\": " + value + "}";
+            ASSERT_TRUE (rig.processor.loadProjectState (stateWith (modelOf ({ pageOf ({ { 0, box } }) }))));
+            ASSERT_TRUE (waitUntil ([&] { return ! rig.processor.startup.isProjectLoading(); }));
+
+            const auto saved = found (juce::parseXML (rig.saveState().toString()), "the state is no XML");
+            const auto record = boxIn (parseJson (saved->getStringAttribute ("data")), 1);
+            const auto savedValue = record[juce::Identifier (key)];
+
+            if (std::isnan (expected[i]))
+            {
+                EXPECT_FALSE (record.has (juce::Identifier (key))) << savedValue.toString();
+            }
+            else
+            {
+                EXPECT_EQ (readNumber (savedValue), expected[i]) << savedValue.toString();
+            }
+
+            EXPECT_FALSE (record.hasError());
+            EXPECT_EQ (rig.context.samples.getBoxSlot (1) != nullptr, playsAudioFile (kind));
+        }
+    }
+}
+
+TEST (OddState, AChokeListIsSavedWithTheBoxesItNames)
+{
+    const std::pair<juce::String, juce::String> cases[] {
+        { "[1e999, 3]", "[3]" },
+        { "[-1e999, 1e30, 0, 513]", "[]" },
+        { "[7, 7.5, 512]", "[7, 512]" },
+        { "[7.5, 512]", "[7.5, 512]" }, // a whole number's fraction stays: it chokes the same box
+    };
+
+    for (const auto& [stored, saved] : cases)
+    {
+        SCOPED_TRACE (stored);
+        Rig rig;
+        const auto box = R"({"type": 5, "choke": )" + stored + "}";
+        ASSERT_TRUE (rig.processor.loadProjectState (stateWith (modelOf ({ pageOf ({ { 0, box } }) }))));
+
+        const auto xml = found (juce::parseXML (rig.saveState().toString()), "the state is no XML");
+        const auto record = boxIn (parseJson (xml->getStringAttribute ("data")), 1);
+        EXPECT_EQ (toJson (record[boxKey::choke], true), saved);
+    }
+}
+
+TEST (OddState, EveryNumberOfABeatIsSavedAsTheBeatReadsIt)
+{
+    // Where the number is, the two ends it is read at, and a value just beyond each.
+    const struct
+    {
+        bool onTrack;
+        const char* key;
+        double lowest, highest, below, above;
+    } fields[] {
+        { false, "s", 1, 32, 0, 33 },
+        { false, "q", 16, 128, -1, 129 }, // no quantization is the default one
+        { false, "v", 0, 200, -1, 201 },
+        { false, "w", 0, 100, -1, 101 },
+        { false, "st", 1, 32, 0, 33 },
+        { false, "sv", 0, 200, -1, 201 },
+        { true, "n", 0, 127, -1, 128 },
+        { true, "v", -1, 200, -2, 201 },
+        { true, "e", 0, 100, -1, 101 },
+        { true, "u", 0, 100, -1, 101 },
+        { true, "w", -1, 100, -2, 101 },
+        { true, "st", -1, 32, -2, 33 },
+        { true, "sv", 0, 200, -1, 201 },
+        { true, "f", -100, 100, -101, 101 },
+        { true, "l", -1, std::numeric_limits<int>::max(), -2, 1e10 },
+    };
+
+    for (const auto& [onTrack, key, lowest, highest, below, above] : fields)
+    {
+        const std::pair<juce::String, double> cases[] {
+            { "1e999", highest },
+            { "-1e999", lowest },
+            { "1e30", highest },
+            { juce::String (below), lowest },
+            { juce::String (above), highest },
+        };
+
+        for (const auto& [value, expected] : cases)
+        {
+            SCOPED_TRACE (juce::String (onTrack ? "track " : "beat ") + key + " " + value);
+            Rig rig;
+
+            const auto number = "\"" + juce::String (key) + "\": " + value;
+            const auto beat =
+                onTrack ? R"({"g": [{"d": [], )" + number + "}]}" : "{" + number + R"(, "g": [{"n": 38}]})";
+            const auto box = R"({"type": 2, "data": )" + beat + "}";
+            ASSERT_TRUE (rig.processor.loadProjectState (stateWith (modelOf ({ pageOf ({ { 0, box } }) }))));
+
+            const auto xml = found (juce::parseXML (rig.saveState().toString()), "the state is no XML");
+            const auto saved = boxIn (parseJson (xml->getStringAttribute ("data")), 1)[boxKey::data];
+            const auto savedValue = (onTrack ? saved["g"][0] : saved)[juce::Identifier (key)];
+            EXPECT_EQ (readNumber (savedValue), expected) << savedValue.toString();
+        }
+    }
+}
+
 TEST (OddState, ArrangementClipNumbersOutOfReachAreSavedAsTheyRead)
 {
     const juce::String values[] { "1e30", "1e999", "-1e999", "-1e30", "\"NaN\"" };
@@ -361,7 +511,8 @@ TEST (OddStateThreads, AStateThatAHostRestoresOnItsOwnThreadIsReportedInPartOrRe
     ASSERT_TRUE (waitUntil ([&] { return rig.shown.isNotEmpty(); }));
     EXPECT_EQ (rig.shown,
                "Error loading the project: Warning! The project that the host restored could not be read, so "
-               "the project that was open before stays.\n\nIt is not a project's text.");
+               "the project that was open before stays. The host's state is kept as it came until the project is "
+               "changed.\n\nIt is not a project's text.");
     EXPECT_EQ (rig.context.boxes.box (2).name(), "the project before");
 
     rig.shown.clear();
@@ -375,8 +526,9 @@ TEST (OddStateThreads, AStateThatAHostRestoresOnItsOwnThreadIsReportedInPartOrRe
     // A report that no window has shown goes with its project.
     rig.shown.clear();
     rig.processor.hasWindow = false;
+    const auto readable = rig.saveState();
     rig.restoreState ({ "not a project", 13 });
-    rig.restoreState (rig.saveState());
+    rig.restoreState (readable);
     ASSERT_TRUE (waitUntil ([&] { return ! rig.processor.startup.isProjectLoading(); }));
     rig.processor.reportFileLoading();
     EXPECT_EQ (rig.shown, "");

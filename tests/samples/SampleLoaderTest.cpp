@@ -17,13 +17,19 @@ TEST_F (Loading, BadFilesMarkTheirBoxesAndTheRestLoad)
     setBox (1, BoxKind::sample, missing);
     setBox (2, BoxKind::sample, good, R"({"vol": 80, "pan": -50, "out": 3, "error": true})");
     setBox (66, BoxKind::loop, corrupt);
-    setBox (67, BoxKind::loop, good, R"({"tempoRatio": -1})");
-    setBox (68, BoxKind::loop, good, R"({"stretch": 1e-30})");
+    // The stretcher works at no rate that low. Settings beyond reach are converted at the nearest end instead.
+    const auto lowRate =
+        test::writeAudio (test::home().getChildFile ("low.wav"), test::sine (200.0, 0.5, 2000.0), 2000.0);
+    setBox (67, BoxKind::loop, lowRate, R"({"tempoRatio": 2})");
+    setBox (68, BoxKind::loop, good, R"({"tempoRatio": -1, "transpose": 1e999, "stretch": 1e-30})");
     setBox (512, BoxKind::loop, writeTone ("long.wav", 33.0));
     loadAll();
 
-    for (const auto id : { 1, 66, 67, 68 })
+    for (const auto id : { 1, 66, 67 })
         EXPECT_TRUE (box (id).hasError() && slot (id) == nullptr) << id;
+
+    EXPECT_FALSE (box (68).hasError());
+    EXPECT_NE (slot (68), nullptr);
 
     const auto mix = context.samples.getBoxVoice (2).mix;
     EXPECT_FALSE (box (2).has (boxKey::error));
@@ -32,8 +38,7 @@ TEST_F (Loading, BadFilesMarkTheirBoxesAndTheRestLoad)
     EXPECT_EQ (loader.takeLoadErrors(),
                "Page: 1, box: 1: Cannot open " + missing.getFullPathName() + " (No such file or directory)\n"
                    + "Page: 2, box: 2: Not audio in a format that QUARVEL reads: " + corrupt.getFullPathName() + "\n"
-                   + "Page: 2, box: 3: Cannot be converted as the box asks: " + good.getFullPathName() + "\n"
-                   + "Page: 2, box: 4: Cannot be converted as the box asks: " + good.getFullPathName() + "\n");
+                   + "Page: 2, box: 3: Cannot be converted as the box asks: " + lowRate.getFullPathName() + "\n");
 }
 
 TEST_F (Loading, AFailedReloadKeepsOnlyTheBoxsOwnAudio)

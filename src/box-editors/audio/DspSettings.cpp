@@ -6,10 +6,6 @@ namespace quarvel
 {
 namespace
 {
-// Wider than the knobs reach: a tempo conversion may have gone further, and must survive a change of filter.
-constexpr double maxRatio = 25.0;
-constexpr double maxTranspose = 48.0;
-
 constexpr double centsPerSemitone = 100.0;
 constexpr double maxFineTune = 0.499;
 
@@ -26,11 +22,12 @@ DspSettings DspSettings::fromBox (const Box& box)
     settings.lowPass = box.lowPass();
     settings.highPass = box.highPass();
 
+    // Wider than the knobs reach: a tempo conversion may have gone further, and must survive a change of filter.
     if (box.has (boxKey::tempoRatio))
-        settings.tempoRatio = std::clamp (box.tempoRatio(), 1.0 / maxRatio, maxRatio);
+        settings.tempoRatio = box.tempoRatio();
 
     if (box.has (boxKey::transpose))
-        settings.transpose = std::clamp (box.transpose(), -maxTranspose, maxTranspose);
+        settings.transpose = box.transpose();
 
     return settings;
 }

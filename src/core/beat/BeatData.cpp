@@ -10,25 +10,69 @@ namespace
 constexpr int maxPercent = 200;
 constexpr int finestQuantization = 128;
 
-/** Leaves `field` at its default when the key is absent. */
-void read (const juce::var& object, const juce::Identifier& key, int& field, int lowest, int highest)
+/** A whole number of a stored beat or of one of its tracks, the range it is read within, and where it goes. */
+template <typename Data>
+struct BeatField
 {
-    field = readInt (object[key], field, lowest, highest);
+    const juce::Identifier& key;
+    int Data::*field;
+    int lowest, highest;
+};
+
+const BeatField<BeatData> beatFields[] {
+    { beatKeys::steps, &BeatData::steps, 1, StepList::maxSteps },
+    { beatKeys::quantization, &BeatData::quantization, 0, finestQuantization },
+    { beatKeys::velocity, &BeatData::velocity, 0, maxPercent },
+    { beatKeys::swing, &BeatData::swing, 0, 100 },
+    { beatKeys::swingStep, &BeatData::swingStep, 1, StepList::maxSteps },
+    { beatKeys::swingVelocity, &BeatData::swingVelocity, 0, maxPercent },
+};
+
+const BeatField<BeatTrackData> trackFields[] {
+    { beatKeys::note, &BeatTrackData::note, 0, 127 },
+    { beatKeys::velocity, &BeatTrackData::velocity, -1, maxPercent },
+    { beatKeys::humanVelocity, &BeatTrackData::humanVelocity, 0, 100 },
+    { beatKeys::humanTime, &BeatTrackData::humanTime, 0, 100 },
+    { beatKeys::swing, &BeatTrackData::swing, BeatTrackData::followBeat, 100 },
+    { beatKeys::swingStep, &BeatTrackData::swingStep, BeatTrackData::followBeat, StepList::maxSteps },
+    { beatKeys::swingVelocity, &BeatTrackData::swingVelocity, 0, maxPercent },
+    { beatKeys::shift, &BeatTrackData::shift, -100, 100 },
+    { beatKeys::colour, &BeatTrackData::colour, BeatTrackData::colourFromNote, std::numeric_limits<int>::max() },
+};
+
+/** Leaves a field at its default when its key is absent. */
+template <typename Data, size_t size>
+void readFields (const juce::var& stored, Data& data, const BeatField<Data> (&fields)[size])
+{
+    for (const auto& [key, field, lowest, highest] : fields)
+        data.*field = readInt (stored[key], data.*field, lowest, highest);
+}
+
+/** Rewrites every stored number that was read as another as the one it was read as. A whole number's fraction is
+    left as it came: what plays is the same. */
+template <typename Data, size_t size>
+void keepFieldsInReach (juce::var& stored, const Data& read, const BeatField<Data> (&fields)[size])
+{
+    auto* object = stored.getDynamicObject();
+
+    if (object == nullptr)
+        return;
+
+    for (const auto& [key, field, lowest, highest] : fields)
+    {
+        if (stored[key].isVoid())
+            continue;
+
+        if (const auto number = readNumber (stored[key]); ! number || std::trunc (*number) != read.*field)
+            object->setProperty (key, read.*field);
+    }
 }
 } // namespace
 
 BeatTrackData BeatTrackData::fromVar (const juce::var& stored)
 {
     BeatTrackData track;
-    read (stored, beatKeys::note, track.note, 0, 127);
-    read (stored, beatKeys::velocity, track.velocity, -1, maxPercent);
-    read (stored, beatKeys::humanVelocity, track.humanVelocity, 0, 100);
-    read (stored, beatKeys::humanTime, track.humanTime, 0, 100);
-    read (stored, beatKeys::swing, track.swing, followBeat, 100);
-    read (stored, beatKeys::swingStep, track.swingStep, followBeat, StepList::maxSteps);
-    read (stored, beatKeys::swingVelocity, track.swingVelocity, 0, maxPercent);
-    read (stored, beatKeys::shift, track.shift, -100, 100);
-    read (stored, beatKeys::colour, track.colour, colourFromNote, std::numeric_limits<int>::max());
+    readFields (stored, track, trackFields);
 
     if (track.swingStep == 0)
         track.swingStep = 1;
@@ -42,12 +86,7 @@ BeatTrackData BeatTrackData::fromVar (const juce::var& stored)
 BeatData BeatData::fromVar (const juce::var& stored)
 {
     BeatData beat;
-    read (stored, beatKeys::steps, beat.steps, 1, StepList::maxSteps);
-    read (stored, beatKeys::quantization, beat.quantization, 0, finestQuantization);
-    read (stored, beatKeys::velocity, beat.velocity, 0, maxPercent);
-    read (stored, beatKeys::swing, beat.swing, 0, 100);
-    read (stored, beatKeys::swingStep, beat.swingStep, 1, StepList::maxSteps);
-    read (stored, beatKeys::swingVelocity, beat.swingVelocity, 0, maxPercent);
+    readFields (stored, beat, beatFields);
 
     if (beat.quantization == 0)
         beat.quantization = BeatData().quantization;
@@ -60,6 +99,16 @@ BeatData BeatData::fromVar (const juce::var& stored)
     }
 
     return beat;
+}
+
+void BeatData::keepNumbersInReach (juce::var& stored)
+{
+    const auto beat = fromVar (stored);
+    keepFieldsInReach (stored, beat, beatFields);
+
+    if (auto* tracks = stored[beatKeys::tracks].getArray())
+        for (int track = 0; track < beat.numTracks; ++track)
+            keepFieldsInReach (tracks->getReference (track), beat.trackSlots[static_cast<size_t> (track)], trackFields);
 }
 
 bool BeatData::hasSolo() const

@@ -44,6 +44,11 @@ struct BeatData
      */
     static BeatData fromVar (const juce::var& beat);
 
+    /** For a beat from outside: rewrites every number of the beat and of the tracks that it plays that is read as
+        another as the one it is read as, so that no value outside its field is saved again. Steps, and tracks beyond
+        those it plays, are kept as they came. */
+    static void keepNumbersInReach (juce::var& beat);
+
     std::span<const BeatTrackData> tracks() const { return { trackSlots.data(), static_cast<size_t> (numTracks) }; }
 
     bool hasSolo() const;

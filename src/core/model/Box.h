@@ -25,6 +25,11 @@ public:
     /** What the filter knobs reach. */
     static constexpr int minCutoff = 20;
     static constexpr int maxCutoff = 20000;
+    /** What a conversion can do: far beyond what the editors offer, as a project may say anything. A tempo ratio and
+        a speed lie between the reciprocal of their largest value and it. */
+    static constexpr double maxTempoRatio = 16.0;
+    static constexpr double maxTranspose = 36.0;
+    static constexpr double maxSpeed = 16.0;
 
     Box() = default;
     Box (juce::var boxRecord, int boxId) : properties (std::move (boxRecord)), position (boxId) {}
@@ -58,8 +63,9 @@ public:
     /** A position in the controller palette; one outside it reads as 0. */
     int color() const;
 
-    /** As stored, since a stop box's 0 means every group: test it with `isGroup`. A loop without one is in group 1. */
-    int group() const { return readInt (properties[boxKey::group], kind() == BoxKind::loop ? 1 : 0); }
+    /** 1 to 8, or for any kind but a loop 0, which means every group to a stop box and none of its own to the others:
+        test it with `isGroup`. A loop without one is in group 1. */
+    int group() const;
 
     int note() const { return readInt (properties[boxKey::no], 0, 0, 127); }
     bool hasNoteIcon() const { return readBool (properties[boxKey::iconPresent], false); }
@@ -83,14 +89,17 @@ public:
     /** The boxes that this one silences when it starts, without any entry that is no box id. */
     std::vector<int> choke() const;
 
-    /** As stored, and 0 for one that is no number. A cutoff outside the audio's spectrum leaves the audio as it is,
-        which is why these are not limited to what the knobs reach. */
+    /** Nothing for no filter. A cutoff outside what the knobs reach, or that is no number, is none: below 20 Hz or
+        above 20 kHz a filter would only silence the box or change nothing that anyone hears. */
     std::optional<int> lowPass() const { return cutoff (boxKey::lpf); }
     std::optional<int> highPass() const { return cutoff (boxKey::hpf); }
 
-    /** Finite, but not limited: a conversion refuses what it cannot do rather than play something else. */
-    double transpose() const { return readDouble (properties[boxKey::transpose], 0.0); }
-    double tempoRatio() const { return readDouble (properties[boxKey::tempoRatio], 1.0); }
+    /** Within what a conversion can do, so that a value beyond it is converted at the nearest end, not refused. */
+    double transpose() const { return readDouble (properties[boxKey::transpose], 0.0, -maxTranspose, maxTranspose); }
+    double tempoRatio() const;
+
+    /** A speed factor that moves the pitch with it, carried over from the sample template. */
+    double speed() const;
 
     /** The fallback stands in for a tempo that is missing or below 1. */
     int bpm (int fallback) const;
@@ -99,8 +108,9 @@ public:
     int lengthBars() const { return readInt (properties[boxKey::length], 0, 0, maxBars); }
     bool loops() const { return readBool (properties[boxKey::loop], true); }
 
-    /** For a record from outside: rewrites every number that its box would read as another as the one it reads, so
-        that no value outside its field is saved again. A box of unknown kind is kept as it came. */
+    /** For a record from outside: rewrites every number that its box would read as another as the one it reads, and
+        leaves out one that it reads as absent, so that no value outside its field is saved again. A box of unknown
+        kind is kept as it came. */
     static void keepNumbersInReach (juce::var& record);
 
 private:

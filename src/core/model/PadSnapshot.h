@@ -17,7 +17,7 @@ struct PadInfo
     BoxKind kind = BoxKind::empty;
     int id = 0;
     int color = 0; ///< a position in the controller palette
-    int group = 0; ///< as stored: test it with `isGroup`
+    int group = 0; ///< 0 for none, or for a stop box every group: test it with `isGroup`
     int note = 0;
     int bpm = 0; ///< 0 when the box has none
     int lengthBars = 0;

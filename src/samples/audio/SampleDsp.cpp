@@ -1,5 +1,7 @@
 #include "samples/audio/SampleDsp.h"
 
+#include "core/model/Box.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 namespace quarvel
@@ -10,8 +12,8 @@ using Coefficients = juce::dsp::IIR::Coefficients<float>;
 
 constexpr double fadeSeconds = 0.01;
 
-/** A project file can ask for any speed, and each box that it slows down takes that much more memory. */
-constexpr double minSpeed = 1.0 / 16.0;
+/** Each box that a speed slows down takes that much more memory; a box reads its speed within this. */
+constexpr double minSpeed = 1.0 / Box::maxSpeed;
 
 /** Samples of one channel between two looks at the stop check: about a millisecond of work. */
 constexpr int blockLength = 1 << 16;

@@ -1,5 +1,7 @@
 #include "samples/audio/TimeStretch.h"
 
+#include "core/model/Box.h"
+
 #include "samples/audio/KeptAttacks.h"
 #include "samples/audio/SampleDsp.h"
 
@@ -30,9 +32,9 @@ constexpr int blockLength = 4096;
 // both ends what plays there. It is longer than the stretcher's longest window.
 constexpr double repeatContextSeconds = 0.25;
 
-// Far beyond what the editors offer, but a project file can say anything and the stretcher has limits.
-constexpr double maxRatio = 16.0;
-constexpr float maxSemitones = 36.0f;
+// The stretcher has limits, and a box reads its settings within them.
+constexpr double maxRatio = Box::maxTempoRatio;
+constexpr auto maxSemitones = static_cast<float> (Box::maxTranspose);
 constexpr double minSampleRate = 4000.0, maxSampleRate = 768000.0;
 
 bool isWithinReach (double tempoRatio, float semitones, double sampleRate)

@@ -9,15 +9,11 @@ namespace quarvel
 {
 namespace
 {
-/** A setting that is there but is no number reads as the lowest one, which the conversion refuses. */
+/** The box's reading of a setting that it holds. */
 template <typename Number>
-std::optional<Number> readSetting (const Box& box, const juce::Identifier& key)
+std::optional<Number> ifPresent (const Box& box, const juce::Identifier& key, double reading)
 {
-    if (! box.has (key))
-        return std::nullopt;
-
-    using Limits = std::numeric_limits<Number>;
-    return (Number) readDouble (box[key], Limits::lowest(), Limits::lowest(), Limits::max());
+    return box.has (key) ? std::optional (static_cast<Number> (reading)) : std::nullopt;
 }
 
 template <typename Value>
@@ -55,9 +51,9 @@ juce::String describeStretch (const juce::String& path, const SampleSource& sour
 
 ConversionSettings ConversionSettings::fromBox (const Box& box)
 {
-    return { .tempoRatio = readSetting<double> (box, boxKey::tempoRatio),
-             .transpose = readSetting<float> (box, boxKey::transpose),
-             .stretch = readSetting<double> (box, boxKey::stretch),
+    return { .tempoRatio = ifPresent<double> (box, boxKey::tempoRatio, box.tempoRatio()),
+             .transpose = ifPresent<float> (box, boxKey::transpose, box.transpose()),
+             .stretch = ifPresent<double> (box, boxKey::stretch, box.speed()),
              .lpf = box.lowPass(),
              .hpf = box.highPass(),
              .repeats = box.kind() == BoxKind::loop && box.loops() };

@@ -216,7 +216,10 @@ TEST_F (LoopBoxEditorTest, MalformedValuesOverARealFileCanBeShownMendedAndRestor
     const auto emptyProject = saveState();
     openLoop (
         R"("length": 1e9, "bpm": -4, "group": 99, "key": 62, "tempoRatio": 0, "transpose": 1e300, "lpf": "x", "out": -9)");
-    EXPECT_TRUE (box (1).hasError());
+
+    // A conversion beyond reach is made at the nearest end, not refused.
+    EXPECT_FALSE (box (1).hasError());
+    EXPECT_EQ (std::pair (box (1).tempoRatio(), box (1).transpose()), std::pair (1.0 / 16, 36.0));
     snapshotWhenDrawn ("box-loop-malformed");
 
     flip ("Tempo");

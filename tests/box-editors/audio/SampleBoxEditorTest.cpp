@@ -74,7 +74,7 @@ TEST_F (SampleBoxEditorTest, TheChartFollowsTheFilterKnobsAndOtherSettingsStayEx
     EXPECT_EQ (box (1).transpose(), 3.499);
 }
 
-TEST_F (SampleBoxEditorTest, ACutoffOutsideTheSpectrumShowsAsOffAndIsKept)
+TEST_F (SampleBoxEditorTest, ACutoffOutsideTheKnobsReachIsNoFilterAndShowsAsOff)
 {
     openTone (R"(, "lpf": 0, "hpf": 30000)");
     auto& chart = *find<FiltersChart>();
@@ -87,7 +87,8 @@ TEST_F (SampleBoxEditorTest, ACutoffOutsideTheSpectrumShowsAsOffAndIsKept)
     turn ("Pitch", 2);
     clickText (editor(), "Apply");
     waitForLoader();
-    EXPECT_EQ (std::pair (box (1).lowPass(), box (1).highPass()), std::pair (std::optional (0), std::optional (30000)));
+    EXPECT_EQ (std::pair (box (1).lowPass(), box (1).highPass()),
+               std::pair (std::optional<int>(), std::optional<int>()));
 
     flip ("Hi Pass");
     EXPECT_EQ (knob ("Hi Pass").getValue(), DspPanel::restingCutoff);
