@@ -80,12 +80,34 @@ add_custom_command(TARGET QUARVEL_VST3 POST_BUILD
     VERBATIM)
 set_target_properties(QUARVEL_Standalone PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 
+# Unless QUARVEL_VST3_DIR names a folder, the plug-in goes to the VST3 folder of whoever runs `cmake --install`, read
+# from the environment then: the build may have been configured by another user or with another HOME.
 if(WIN32)
-    set(default_vst3_dir "$ENV{CommonProgramFiles}/VST3")
+    set(user_vst3_dir [[$ENV{CommonProgramFiles}/VST3]])
+    set(user_folder_variable CommonProgramFiles)
 elseif(APPLE)
-    set(default_vst3_dir "$ENV{HOME}/Library/Audio/Plug-Ins/VST3")
+    set(user_vst3_dir [[$ENV{HOME}/Library/Audio/Plug-Ins/VST3]])
+    set(user_folder_variable HOME)
 else()
-    set(default_vst3_dir "$ENV{HOME}/.vst3")
+    set(user_vst3_dir [[$ENV{HOME}/.vst3]])
+    set(user_folder_variable HOME)
 endif()
-set(QUARVEL_VST3_DIR "${default_vst3_dir}" CACHE PATH "Where `cmake --install` puts the plug-in")
-install(DIRECTORY "${QUARVEL_VST3_BUNDLE}" DESTINATION "${QUARVEL_VST3_DIR}" USE_SOURCE_PERMISSIONS)
+
+# Earlier versions stored the configuring user's folder as the setting itself; that value now means the default.
+cmake_language(EVAL CODE "set(configuring_user_vst3_dir \"${user_vst3_dir}\")")
+if(QUARVEL_VST3_DIR STREQUAL configuring_user_vst3_dir)
+    unset(QUARVEL_VST3_DIR CACHE)
+endif()
+
+set(QUARVEL_VST3_DIR "" CACHE PATH "Where `cmake --install` puts the plug-in; empty for the installing user's own")
+
+if(QUARVEL_VST3_DIR)
+    install(DIRECTORY "${QUARVEL_VST3_BUNDLE}" DESTINATION "${QUARVEL_VST3_DIR}" USE_SOURCE_PERMISSIONS)
+else()
+    install(CODE "
+        if(\"\$ENV{${user_folder_variable}}\" STREQUAL \"\")
+            message(FATAL_ERROR \"${user_folder_variable} is not set: say where the plug-in goes with QUARVEL_VST3_DIR\")
+        endif()
+        file(INSTALL DESTINATION \"${user_vst3_dir}\" TYPE DIRECTORY USE_SOURCE_PERMISSIONS
+             FILES \"${QUARVEL_VST3_BUNDLE}\")")
+endif()

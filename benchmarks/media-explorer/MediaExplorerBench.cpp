@@ -116,8 +116,12 @@ BENCHMARK (paintFileList)->Arg (100)->Arg (10000)->Unit (benchmark::kMillisecond
 BENCHMARK (parseMediaFiles)->Unit (benchmark::kMillisecond);
 BENCHMARK (decodeMediaFiles)->Unit (benchmark::kMillisecond);
 
+// Walking the folders, counting their files, listing and filtering grow with the files, and the sort by name, a tenth
+// of the work at 10,000, as n log n: ten and a half times the work in all, counted in instructions. The names and
+// records of 1,000 files stay in the processor's caches and those of 10,000 do not, which on a quiet machine costs up
+// to a sixth more: about 12.3. A sorted look-up of every file's folder took it to 13.9 there.
 const Ratio scanning { "Scan, list and filter: 10,000 files / 1,000", "scanListAndFilter/10000",
-                       "scanListAndFilter/1000", 12.0 };
+                       "scanListAndFilter/1000", 13.0 };
 const Ratio pausing { "Longest pause of the window / the scan behind it", "longestPauseWhileScanning/10000",
                       "scanListAndFilter/10000", 0.5 };
 const Ratio painting { "Painting the file list: 10,000 files / 100", "paintFileList/10000", "paintFileList/100", 1.3 };

@@ -88,6 +88,7 @@ void loadLoopsFromWarmCache (benchmark::State& state)
     }
 }
 
+/** The stretch that converting the loop asks for: a loop's passes join, so it is stretched with its ends around it. */
 void stretchOneLoop (benchmark::State& state)
 {
     const auto original = *decodeAudioFile (loopFile (1));
@@ -95,7 +96,8 @@ void stretchOneLoop (benchmark::State& state)
     for (auto _ : state)
     {
         auto clip = original;
-        benchmark::DoNotOptimize (stretchBuffer (tempoRatio, 0.0f, clip));
+        benchmark::DoNotOptimize (
+            stretchBuffer (tempoRatio, 0.0f, clip, neverStop, conversionWindow, ClipEnds::repeat));
     }
 }
 
@@ -158,6 +160,8 @@ const bench::Ratio warmLoad { "64 loops from a warm cache / decoding them", "loa
                               1.5 };
 // Side by side on a pool of workers. Eight cores give seven, so sixteen loops take three rounds of one.
 const bench::Ratio manyConversions { "16 loops converted / one", "convertLoops/16", "convertLoops/1", 3.5 };
+// What a conversion adds to its stretch (reading the file, putting the attacks back, bounding and caching the result)
+// costs a few hundredths of the stretch itself.
 const bench::Ratio conversion { "A conversion / the bare stretch", "convertOneLoop", "stretchOneLoop", 1.15 };
 } // namespace
 } // namespace quarvel

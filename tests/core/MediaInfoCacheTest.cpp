@@ -92,6 +92,34 @@ TEST (MediaInfoCache, CountsAndForgetsByFolder)
     EXPECT_TRUE (cache.isFolderScanned (juce::File ("/s2")));
 }
 
+TEST (FolderCounts, AFileLiesInItsFolderAndEveryFolderAboveIt)
+{
+    const struct
+    {
+        const char *file, *folder;
+        bool liesIn;
+    } cases[] {
+        { "/s/Kicks/a.wav", "/s/Kicks", true },
+        { "/s/Kicks/a.wav", "/s", true },
+        { "/s/Kicks/a.wav", "/", true },
+        { "/s", "/s", true },
+        { "/", "/", true },
+        { "/s/Kicks/a.wav", "/s/Kick", false },
+        { "/s2/c.wav", "/s", false },
+        { "/s", "/s/Kicks", false },
+        { "/s/Kicks/a.wav", "", false },
+        { "/s/Ünï/a.wav", "/s/Ünï", true },
+        { "/s/Ünïx/a.wav", "/s/Ünï", false },
+    };
+
+    for (const auto& [file, folder, expected] : cases)
+    {
+        EXPECT_EQ (liesIn (juce::File (juce::String::fromUTF8 (file)), juce::File (juce::String::fromUTF8 (folder))),
+                   expected)
+            << file << " in " << folder;
+    }
+}
+
 TEST (MediaDatabase, LayoutIsStable)
 {
     const auto bytes = MediaDatabase { { { "/a", { someRecord(), 7 } } }, { juce::File ("/f") } }.toBytes();
