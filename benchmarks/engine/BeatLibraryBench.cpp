@@ -50,8 +50,8 @@ void loadSavedBeats (benchmark::State& state)
 
 BENCHMARK (loadSavedBeats)->Arg (1000)->Arg (10000)->Unit (benchmark::kMillisecond);
 
-// Linear growth gives 10. Sorting the presets by name grows a little faster, which the margin allows for; a check that
-// compares every beat with every other gives about 100.
+// Linear growth gives 10, and sorting the presets by name a little more, which the margin allows for. Checks for
+// duplicates that compare every beat with every other give over 50.
 const Ratio loadingBeats { "Load the saved beats: 10,000 / 1,000", "loadSavedBeats/10000", "loadSavedBeats/1000",
                            13.0 };
 } // namespace
