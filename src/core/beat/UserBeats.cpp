@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace quarvel
 {
@@ -27,16 +29,15 @@ juce::String collectionIdOf (const juce::var& collection)
     return readText (collection[fileKeys::collectionId]);
 }
 
-bool sameBeat (const juce::var& a, const juce::var& b)
+BeatIdentity identityOf (const juce::var& beat)
 {
-    const auto text = [] (const juce::var& beat, const juce::Identifier& key, const char* fallback)
-    { return readText (beat[key], fallback); };
-
     using namespace beatKeys;
-    return text (a, name, beatDefaults::name) == text (b, name, beatDefaults::name)
-           && text (a, collection, beatDefaults::collection) == text (b, collection, beatDefaults::collection)
-           && text (a, variant, beatDefaults::variant) == text (b, variant, beatDefaults::variant);
+    return { readText (beat[name], beatDefaults::name), readText (beat[collection], beatDefaults::collection),
+             readText (beat[variant], beatDefaults::variant) };
 }
+
+using CollectionIds = std::unordered_set<juce::String>;
+using BeatIdentities = std::unordered_set<BeatIdentity, BeatIdentity::Hash>;
 
 /** Why a beat cannot be used, or nothing. */
 juce::String checkBeat (const juce::var& beat)
@@ -56,11 +57,22 @@ juce::String checkBeat (const juce::var& beat)
     return {};
 }
 
-void addUnused (std::vector<std::string>& unused, std::string text)
+/** Adds to a list of texts those that it lacks, in the order they come. */
+class UnusedTexts
 {
-    if (std::ranges::find (unused, text) == unused.end())
-        unused.push_back (std::move (text));
-}
+public:
+    explicit UnusedTexts (std::vector<std::string>& texts) : list (texts), known (texts.begin(), texts.end()) {}
+
+    void add (std::string text)
+    {
+        if (known.insert (text).second)
+            list.push_back (std::move (text));
+    }
+
+private:
+    std::vector<std::string>& list;
+    std::unordered_set<std::string> known;
+};
 
 /** One entry of the file's lists, read on its own, so that one that cannot be read costs only itself. */
 std::optional<juce::var> readEntry (std::string_view text)
@@ -96,6 +108,12 @@ void readList (const std::vector<std::string_view>& elements, Read&& read)
 std::string listText (const juce::Identifier& key, const juce::Array<juce::var>& used,
                       const std::vector<std::string>& unused, const std::vector<UserBeats::Kept>& asTheyCame)
 {
+    // The first text kept for an entry is the one that is saved.
+    std::unordered_map<const juce::DynamicObject*, const std::string*> keptTexts;
+
+    for (const auto& kept : asTheyCame)
+        keptTexts.try_emplace (kept.entry.getDynamicObject(), &kept.text);
+
     std::string text = "  \"" + key.toString().toStdString() + "\": [";
     auto separator = "\n    ";
 
@@ -107,9 +125,8 @@ std::string listText (const juce::Identifier& key, const juce::Array<juce::var>&
 
     for (const auto& entry : used)
     {
-        const auto kept = std::ranges::find (asTheyCame, entry.getDynamicObject(),
-                                             [] (const UserBeats::Kept& k) { return k.entry.getDynamicObject(); });
-        add (kept != asTheyCame.end() ? kept->text : toJson (entry, true).toStdString());
+        const auto kept = keptTexts.find (entry.getDynamicObject());
+        add (kept != keptTexts.end() ? *kept->second : toJson (entry, true).toStdString());
     }
 
     std::ranges::for_each (unused, add);
@@ -133,6 +150,9 @@ std::optional<UserBeats> UserBeats::parse (std::string_view bytes, juce::StringA
 
     UserBeats read;
     std::vector<const StoredMember*> lists;
+    CollectionIds collectionIds;
+    BeatIdentities beatIdentities;
+    UnusedTexts unusedCollections (read.unusedCollections), unusedBeats (read.unusedBeats);
 
     // As in a project, the last of two keys is the one that is read. Whatever is not read is kept as it came.
     const auto listOf = [&] (const juce::Identifier& key) -> std::vector<std::string_view>
@@ -173,17 +193,18 @@ std::optional<UserBeats> UserBeats::parse (std::string_view bytes, juce::StringA
                   const auto id = isRecord (collection) ? collectionIdOf (collection) : juce::String();
 
                   if (problem.isEmpty())
-                      problem = id.isEmpty() || read.hasCollection (id) ? "no id, or one that is taken"
-                                                                        : whyTextIsNotKept (entry);
+                      problem = id.isEmpty() || collectionIds.contains (id) ? "no id, or one that is taken"
+                                                                            : whyTextIsNotKept (entry);
                   if (problem.isEmpty())
                   {
                       read.collections.add (collection);
+                      collectionIds.insert (id);
                       keepIfAKeyIsTwice (collection, entry, "Collection " + juce::String (index));
                   }
                   else
                   {
                       skipped.add ("Collection " + juce::String (index) + ": " + problem);
-                      addUnused (read.unusedCollections, std::move (entry));
+                      unusedCollections.add (std::move (entry));
                   }
               });
 
@@ -197,13 +218,13 @@ std::optional<UserBeats> UserBeats::parse (std::string_view bytes, juce::StringA
                       problem = whyTextIsNotKept (entry);
 
                   // Two beats that the library would take as one would lose one of them.
-                  if (problem.isEmpty() && read.hasBeat (beat))
+                  if (problem.isEmpty() && ! beatIdentities.insert (identityOf (beat)).second)
                       problem = "the same name, variant and collection as a beat before it";
 
                   if (problem.isNotEmpty())
                   {
                       skipped.add ("Beat " + juce::String (index) + ": " + problem);
-                      addUnused (read.unusedBeats, std::move (entry));
+                      unusedBeats.add (std::move (entry));
                   }
                   else
                   {
@@ -234,32 +255,49 @@ std::string UserBeats::toText() const
 
 void UserBeats::merge (const UserBeats& other)
 {
+    std::unordered_map<const juce::DynamicObject*, std::vector<const Kept*>> othersKept;
+
+    for (const auto& kept : other.asTheyCame)
+        othersKept[kept.entry.getDynamicObject()].push_back (&kept);
+
     const auto keep = [&] (const juce::var& entry)
     {
-        for (const auto& kept : other.asTheyCame)
-            if (kept.entry.getDynamicObject() == entry.getDynamicObject())
-                asTheyCame.push_back (kept);
+        if (const auto found = othersKept.find (entry.getDynamicObject()); found != othersKept.end())
+            for (const auto* kept : found->second)
+                asTheyCame.push_back (*kept);
     };
 
+    CollectionIds collectionIds;
+
+    for (const auto& collection : collections)
+        collectionIds.insert (collectionIdOf (collection));
+
     for (const auto& collection : other.collections)
-        if (! hasCollection (collectionIdOf (collection)))
+        if (collectionIds.insert (collectionIdOf (collection)).second)
         {
             collections.add (collection);
             keep (collection);
         }
 
+    BeatIdentities beatIdentities;
+
+    for (const auto& beat : beats)
+        beatIdentities.insert (identityOf (beat));
+
     for (const auto& beat : other.beats)
-        if (! hasBeat (beat))
+        if (beatIdentities.insert (identityOf (beat)).second)
         {
             beats.add (beat);
             keep (beat);
         }
 
+    UnusedTexts addUnusedCollection (unusedCollections), addUnusedBeat (unusedBeats);
+
     for (const auto& collection : other.unusedCollections)
-        addUnused (unusedCollections, collection);
+        addUnusedCollection.add (collection);
 
     for (const auto& beat : other.unusedBeats)
-        addUnused (unusedBeats, beat);
+        addUnusedBeat.add (beat);
 
     // What this version does not read is as the file holds it now.
     otherMembers = other.otherMembers;
@@ -267,7 +305,9 @@ void UserBeats::merge (const UserBeats& other)
 
 bool UserBeats::hasBeat (const juce::var& beat) const
 {
-    return std::ranges::any_of (beats, [&beat] (const juce::var& stored) { return sameBeat (stored, beat); });
+    const auto identity = identityOf (beat);
+    return std::ranges::any_of (beats,
+                                [&identity] (const juce::var& stored) { return identityOf (stored) == identity; });
 }
 
 bool UserBeats::hasCollection (const juce::String& id) const

@@ -2,12 +2,30 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quarvel
 {
+
+/** What tells two beats of the library apart: their name, collection and variant, each as exact text. Any thread. */
+struct BeatIdentity
+{
+    juce::String name, collection, variant;
+
+    bool operator== (const BeatIdentity&) const = default;
+
+    struct Hash
+    {
+        size_t operator() (const BeatIdentity& identity) const noexcept
+        {
+            const std::hash<juce::String> hash;
+            return (hash (identity.name) * 31 + hash (identity.collection)) * 31 + hash (identity.variant);
+        }
+    };
+};
 
 /** The beats and collections that the user added to the beat library, as the file that every instance shares holds
     them. The reader checks what the file gives; what it keeps is safe for the library to use. Any thread. */

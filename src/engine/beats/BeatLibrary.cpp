@@ -5,6 +5,8 @@
 #include "core/beat/BeatKeys.h"
 #include "core/settings/Settings.h"
 
+#include <unordered_set>
+
 namespace quarvel
 {
 namespace
@@ -72,10 +74,23 @@ void BeatLibrary::addStored (const UserBeats& found)
         return added;
     };
 
-    collections.addArray (fresh (found.collections, [this] (const juce::var& collection)
-                                 { return findCollectionIndex (collection[collectionKeys::id]) != allCollections; }));
-    presets.addArray (fresh (found.beats, [this] (const juce::var& beat)
-                             { return hasVariant (nameOf (beat), collectionOf (beat), variantOf (beat)); }));
+    // What the library knew before, looked up as findCollectionIndex and hasVariant would find it.
+    std::unordered_set<juce::String> collectionIds;
+    std::unordered_set<BeatIdentity, BeatIdentity::Hash> presetIdentities;
+    const auto identityOf = [] (const juce::var& preset) {
+        return BeatIdentity { nameOf (preset), collectionOf (preset), variantOf (preset) };
+    };
+
+    for (int index = 0; index < collections.size(); ++index)
+        collectionIds.insert (getCollectionId (index));
+
+    for (const auto& preset : presets)
+        presetIdentities.insert (identityOf (preset));
+
+    collections.addArray (fresh (found.collections, [&] (const juce::var& collection)
+                                 { return collectionIds.contains (collection[collectionKeys::id].toString()); }));
+    presets.addArray (
+        fresh (found.beats, [&] (const juce::var& beat) { return presetIdentities.contains (identityOf (beat)); }));
     stored.merge (found);
 }
 

@@ -149,6 +149,36 @@ TEST_F (StoredBeats, WhatCannotBeReadIsSkippedAndNamed)
     EXPECT_EQ (file.loadFileAsString(), "{\"beats\": [");
     EXPECT_EQ (variantsOf (library, "Mine").joinIntoString ("|"), "A") << "the beat stays for this instance";
 }
+TEST_F (StoredBeats, BeatsOfOneNameCollectionAndVariantAreOne)
+{
+    const auto taken = "Collection 2: no id, or one that is taken";
+    const auto twice = "Beat 2: the same name, variant and collection as a beat before it";
+    const struct
+    {
+        const char* second; ///< beside {"y": "Mine"}
+        int added;          ///< presets that the file adds to the library
+        bool same;
+    } cases[] {
+        { R"({"y": "Mine", "c": "1", "b": "Verse", "g": ["2411111111"]})", 1, true }, // the defaults written out
+        { R"({"y": "mine", "g": []})", 2, false },
+        { R"({"y": "Mine ", "g": []})", 2, false },
+        { R"({"y": "Mine", "b": "verse", "g": []})", 2, false },
+        { R"({"y": "Mine", "c": "7", "g": []})", 2, false },
+        { R"({"y": "Hi-Hat", "b": "Verse 01", "g": []})", 1, false }, // a built-in preset keeps its place
+    };
+
+    for (const auto& [second, added, same] : cases)
+    {
+        SCOPED_TRACE (second);
+        ASSERT_TRUE (file.replaceWithText (R"({"collections": [{"id": "7", "name": "A"}, {"id": 7, "name": "B"}],)"
+                                           + juce::String (R"( "beats": [{"y": "Mine", "g": []}, )") + second + "]}"));
+
+        BeatLibrary library { settings, file };
+        EXPECT_EQ (library.takeSkipped().joinIntoString ("\n"), same ? taken + juce::String ("\n") + twice : taken);
+        EXPECT_EQ (library.getDefaultBeats().size(), 102 + added);
+    }
+}
+
 TEST_F (StoredBeats, EntriesThatCannotBeUsedGoBackByteForByte)
 {
     // Stray bytes, the character 0 and half a character, which no text here holds; layout and numbers, which a parsed
