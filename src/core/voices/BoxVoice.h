@@ -28,6 +28,11 @@ struct Playback
     int endPosition = 0;
     int rampStart = 0; ///< From here on the gain falls, so that the end does not click.
     float gain = 1.0f;
+
+    /** A loop's pass whose audio ends a few samples before its bar line carries on into its own start, at full gain,
+        for at most so many samples, so that the next pass meets it without a gap; 0 for any other playback. */
+    int carryOn = 0;
+    bool isCarryOver = false; ///< This is such a start, which the next pass cuts off on its bar line.
 };
 
 /** The sample, mix and playback state of one voice id. It lives in the SampleBank, under the sample lock. */

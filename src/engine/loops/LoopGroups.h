@@ -28,6 +28,11 @@ public:
     /** Ends the group's loop on the next bar line, and forgets one that was queued. */
     void endAtBarLine (int group);
 
+    /** Lets the pass of this voice fade out by the next bar line and end there, if that is what the group plays and
+        nothing is queued to follow it: for a clip that ends there. Unlike endAtBarLine(), the group still shows as
+        playing until then. */
+    void endPassAtBarLine (int group, int voiceId);
+
     /** Fades the group's loop out now. */
     void endNow (int group);
     void endAllNow();
@@ -54,7 +59,7 @@ public:
     void joinArrivedAudio();
 
     /** After the clock has jumped: moves each loop's audio to where it now belongs. A loop that began later than
-        that is left to end on the next bar line. */
+        that falls silent, and begins again on the next bar line. */
     void followJump();
 
     bool areAllIdle() const;

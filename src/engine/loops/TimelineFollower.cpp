@@ -31,6 +31,8 @@ void TimelineFollower::restart()
 {
     laneClips = {};
     enteredBar.reset();
+    barEndsPlanned.reset();
+    endsPlanned.reset();
     playedUpTo = clock.getPosition() - clock.getBeatsPerSample() / 2.0;
 }
 
@@ -60,9 +62,12 @@ std::bitset<numLoopLanes> TimelineFollower::enterBar (const ResolvedTimeline& ti
     for (size_t lane = 0; lane < laneClips.size(); ++lane)
     {
         const auto& cell = timeline.slotAt (bar, static_cast<int> (lane));
-        const auto clip = cell.voiceId > 0 ? Clip { cell.voiceId, cell.startBar } : Clip {};
+        const auto clip = cell.voiceId > 0 ? Clip { cell.voiceId, cell.startBar, cell.group } : Clip {};
+        const auto wasEnded = endsPlanned[lane];
+        endsPlanned.reset (lane);
 
-        if (! enabledLanes[lane] || std::exchange (laneClips[lane], clip) == clip)
+        // A clip that was to end here but goes on after all, the arrangement having changed, comes in again.
+        if (! enabledLanes[lane] || (std::exchange (laneClips[lane], clip) == clip && ! wasEnded))
             continue;
 
         if (! canPlay (cell))
@@ -79,6 +84,32 @@ std::bitset<numLoopLanes> TimelineFollower::enterBar (const ResolvedTimeline& ti
     }
 
     return started;
+}
+
+void TimelineFollower::endClipsAhead (const ResolvedTimeline& timeline, const LaneFlags& enabledLanes, int endBar)
+{
+    const auto bar = clock.getBar();
+
+    if (clock.isOnBarLine() || std::exchange (barEndsPlanned, bar) == bar)
+        return;
+
+    for (size_t lane = 0; lane < laneClips.size(); ++lane)
+    {
+        const auto& clip = laneClips[lane];
+
+        if (! enabledLanes[lane] || clip.voiceId <= 0)
+            continue;
+
+        const auto& next = timeline.slotAt (bar + 1, static_cast<int> (lane));
+        const auto goesOn =
+            bar + 1 < endBar && canPlay (next) && Clip { next.voiceId, next.startBar, next.group } == clip;
+
+        if (! goesOn)
+        {
+            groups.endPassAtBarLine (clip.group, clip.voiceId);
+            endsPlanned.set (lane);
+        }
+    }
 }
 
 void TimelineFollower::takeTempo (int bpm)

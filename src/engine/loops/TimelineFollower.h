@@ -33,11 +33,16 @@ public:
     /** Starts and ends what is due at the clock's position. */
     Progress follow (const ResolvedTimeline&, const LaneFlags& enabledLanes);
 
+    /** Once the clock is inside a bar: fades out, by the next bar line, each loop clip that does not go on past it,
+        whether another clip follows, the lane falls empty, or the arrangement ends there (`endBar`). */
+    void endClipsAhead (const ResolvedTimeline&, const LaneFlags& enabledLanes, int endBar);
+
 private:
     struct Clip
     {
         int voiceId = 0;
         int startBar = 0;
+        int group = 0;
 
         bool operator== (const Clip&) const = default;
     };
@@ -54,6 +59,8 @@ private:
 
     std::array<Clip, numLoopLanes> laneClips;
     std::optional<int> enteredBar;
+    std::optional<int> barEndsPlanned;
+    std::bitset<numLoopLanes> endsPlanned; // The lane's clip is to fall silent on the bar line ahead.
     double playedUpTo = 0.0;
 };
 } // namespace quarvel

@@ -40,6 +40,19 @@ Playback makeFadeOut (const Playback& playback) noexcept
                          playback.gain * rampGainAt (playback, playback.position));
 }
 
+Playback makeCarryOver (const Playback& pass) noexcept
+{
+    return {
+        .position = 0, .endPosition = pass.carryOn, .rampStart = pass.carryOn, .gain = pass.gain, .isCarryOver = true
+    };
+}
+
+bool isAtPassJoin (const Playback& playback) noexcept
+{
+    return playback.isCarryOver
+           || (playback.carryOn > 0 && playback.endPosition - playback.position <= playback.carryOn);
+}
+
 int mixPlayback (Playback& playback, const SampleSlot& slot, const MixTarget& target, int offset,
                  int numSamples) noexcept
 {
