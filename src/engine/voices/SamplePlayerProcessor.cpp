@@ -136,7 +136,7 @@ void SamplePlayerProcessor::endIn (int voiceId, int numSamples)
     voice->loops = false;
     playback.carryOn = 0;
 
-    if (playback.isCarryOver)
+    if (playback.isCarryOver())
         voice->silence();
     else if (numSamples < fadeLength)
         return;
