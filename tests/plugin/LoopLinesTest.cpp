@@ -56,8 +56,8 @@ struct LoopRig : ProjectRig
         static int filesWritten = 0;
         const auto file =
             writeAudio (inHome ("loops/" + juce::String (++filesWritten) + ".wav"), burstAndTone (fileSamples));
-        juce::String keys = R"("type": 6, "group": 1, "bpm": )" + juce::String (bpm) + R"(, "length": )"
-                            + juce::String (lengthBars);
+        juce::String keys =
+            R"("type": 6, "group": 1, "bpm": )" + juce::String (bpm) + R"(, "length": )" + juce::String (lengthBars);
 
         if (conversion.tempoRatio != 1.0)
             keys << R"(, "obpm": )" << bpm * conversion.tempoRatio << R"(, "tempoRatio": )" << conversion.tempoRatio;
@@ -236,7 +236,9 @@ const Row rows[] {
           rig.playHead.playing = false;
           rig.playUntil (7 * bar);
       },
-      lines (1, 4), { 2 * bar, 4 * bar }, 5 * bar },
+      lines (1, 4),
+      { 2 * bar, 4 * bar },
+      5 * bar },
 
     { "on the own transport, stopped in mid-bar",
       [] (LoopRig& rig, const Conversion& c)
@@ -297,7 +299,10 @@ const Row rows[] {
           startHost (rig);
           rig.playUntil (5 * bar);
       },
-      lines (0, 3), { bar, 3 * bar }, 4 * bar, true },
+      lines (0, 3),
+      { bar, 3 * bar },
+      4 * bar,
+      true },
 
     { "arranged with audio shorter than its bar",
       [] (LoopRig& rig, const Conversion& c)
@@ -307,7 +312,9 @@ const Row rows[] {
           startHost (rig);
           rig.playUntil (4 * bar);
       },
-      lines (0, 2), {}, 3 * bar },
+      lines (0, 2),
+      {},
+      3 * bar },
 
     { "arranged to the last bar, on the own transport",
       [] (LoopRig& rig, const Conversion& c)
@@ -342,7 +349,8 @@ const Row rows[] {
           rig.processor.loopPlayer.start();
           rig.playUntil (6 * bar);
       },
-      lines (0, 5), { bar, 3 * bar, 5 * bar } },
+      lines (0, 5),
+      { bar, 3 * bar, 5 * bar } },
 };
 
 TEST (LoopLines, EveryPassBeginsOnItsLineAndNothingSoundsOfAPassThatNobodyAskedFor)

@@ -58,8 +58,9 @@ public:
         some voice has been given a sample since the last call. Cheap enough for every span. */
     void joinArrivedAudio();
 
-    /** After the clock has jumped: moves each loop's audio to where it now belongs. A loop that began later than
-        that falls silent, and begins again on the next bar line. */
+    /** After the clock has jumped: moves each loop's audio to where it now belongs. A loop whose pass began later
+        than that falls silent at once; it begins again on the next bar line if that is where its pass begins, and
+        ends there otherwise. */
     void followJump();
 
     bool areAllIdle() const;
