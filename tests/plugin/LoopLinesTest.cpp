@@ -163,7 +163,9 @@ void check (const Row& row, const Conversion& conversion, const LoopRig& rig)
         const auto line = row.downbeats[pass];
 
         if (pass < found.size())
+        {
             EXPECT_NEAR (found[pass], line, 50) << "pass " << pass;
+        }
 
         EXPECT_TRUE (passBeginsOn (heard, rig.audio, line)) << "pass " << pass << " does not begin on " << line;
 
@@ -179,7 +181,9 @@ void check (const Row& row, const Conversion& conversion, const LoopRig& rig)
         EXPECT_LT (peakOf (heard, row.silentFrom, (int) heard.size()), 0.002f) << "sounds after " << row.silentFrom;
 
         if (row.fadesBefore)
+        {
             EXPECT_LT (peakOf (heard, row.silentFrom - 8, row.silentFrom), 0.002f) << "clicks at " << row.silentFrom;
+        }
     }
 }
 
