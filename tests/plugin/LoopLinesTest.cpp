@@ -220,6 +220,17 @@ const Row rows[] {
       },
       lines (1, 3), lines (2, 3), 4 * bar, true },
 
+    { "ended by the group's stop button just before the line",
+      [] (LoopRig& rig, const Conversion& c)
+      {
+          rig.addLoop (1, c);
+          startHost (rig);
+          rig.playUntil (4 * bar - 300, midi ({ press (0, 20'000) }));
+          publishPlayerEvent ({ PlayerEvent::StopGroup, 1 });
+          rig.playUntil (6 * bar);
+      },
+      lines (1, 3), lines (2, 3), 4 * bar, true },
+
     { "ended by a stop box",
       [] (LoopRig& rig, const Conversion& c)
       {

@@ -44,6 +44,21 @@ Playback makeFadeOut (const Playback& playback) noexcept
                          playback.gain * rampGainAt (playback, playback.position));
 }
 
+Playback makeFadeTo (const Playback& playback, int end) noexcept
+{
+    const auto loudness = playback.gain * rampGainAt (playback, playback.position);
+    const auto length = end - playback.position;
+
+    if (length >= fadeLength || length <= 0)
+        return makePlayback (playback.position, end, loudness);
+
+    // The ramp of a whole fade, begun before the present position, and the gain raised to keep the present loudness.
+    return { .position = playback.position,
+             .endPosition = end,
+             .rampStart = end - fadeLength,
+             .gain = loudness * static_cast<float> (fadeLength) / static_cast<float> (length) };
+}
+
 Playback makeCarryOver (const Playback& pass) noexcept
 {
     const auto length = std::min (pass.carryOn, pass.endPosition);

@@ -32,7 +32,11 @@ Playback makePlayback (int start, int end, float gain, PlaybackEnd = PlaybackEnd
 /** The fade-out that takes over from a playback at its present position and loudness. */
 Playback makeFadeOut (const Playback& playback) noexcept;
 
-/** What a loop's pass that has reached its end plays until its bar line: its own start, as carryOn allows. */
+/** The playback from its present position and loudness, falling silent by `end`: over the last fade before it, or
+    from now on where that is nearer. */
+Playback makeFadeTo (const Playback& playback, int end) noexcept;
+
+/** What a loop's pass that has reached its end plays until its bar line, as carryOn allows: see Playback. */
 Playback makeCarryOver (const Playback& pass) noexcept;
 
 /** Whether a loop's pass stands where the next one takes over: carrying over, or within carryOn of its end. Cut there

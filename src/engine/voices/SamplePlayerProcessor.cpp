@@ -137,13 +137,13 @@ void SamplePlayerProcessor::endIn (int voiceId, int numSamples)
     playback.carryOn = 0;
 
     if (playback.isCarryOver())
-        voice->silence();
-    else if (numSamples < fadeLength)
-        return;
-    else if (numSamples < playback.endPosition - playback.position)
-        playback = makePlayback (playback.position, playback.position + numSamples, playback.gain);
-    else if (playback.rampStart >= playback.endPosition)
-        playback = makePlayback (playback.position, playback.endPosition, playback.gain);
+        return voice->silence();
+
+    const auto end = std::min (playback.position + std::max (numSamples, 0), playback.endPosition);
+    const auto fadesThere = end == playback.endPosition && playback.rampStart < playback.endPosition;
+
+    if (numSamples > 0 && ! fadesThere)
+        playback = makeFadeTo (playback, end);
 }
 
 bool SamplePlayerProcessor::isBoxPlaying (int voiceId) const

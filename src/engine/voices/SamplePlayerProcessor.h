@@ -58,7 +58,7 @@ public:
     void stopBox (int voiceId);
 
     /** Lets a voice reach silence after so many samples, or at its end if that comes first, and nothing follows it:
-        a loop's pass no longer carries on into its start. Too few for a fade leave its end as it is. */
+        a loop's pass no longer carries on. Fewer samples than a fade take a shorter one. */
     void endIn (int voiceId, int numSamples);
 
     /** See SampleBank::countVoiceChanges(). The caller holds the sample lock. */
