@@ -19,6 +19,10 @@ constexpr double keptMarginSeconds = 0.002, crossFadeSeconds = 0.0025;
 // the stretch's: a cross-fade between the two versions of a tone in opposite phase would cancel it for a moment.
 constexpr double maxLagSeconds = 0.00025;
 
+// Ahead of an attack, the gain follows the loudest sample this far either side, so that it turns down the smear
+// without chopping a tone's cycles.
+constexpr double quietenedPeakSeconds = 0.0005;
+
 float loudest (const AudioClip& clip, int start, int count)
 {
     float level = 0.0f;
@@ -178,6 +182,46 @@ void keepAttacks (const AudioClip& original, double tempoRatio, juce::AudioBuffe
         }
 
         lastTouched = end + fade;
+    }
+}
+
+void quietenAheadOfAttacks (const AudioClip& original, double tempoRatio, float semitones,
+                            juce::AudioBuffer<float>& stretched)
+{
+    const auto rate = original.sampleRate;
+    const auto stretch = std::abs (tempoRatio * std::exp2 (semitones / 12.0) - 1.0);
+    const auto ahead = juce::roundToInt (
+        rate * std::min (stretch * halfLongestWindowSeconds + keptMarginSeconds, halfLongestWindowSeconds));
+    const auto reach = std::max (1, juce::roundToInt (quietenedPeakSeconds * rate));
+    std::vector<float> gains;
+
+    for (const auto attack : findAttacks (original))
+    {
+        const auto due = std::min (juce::roundToInt (attack * tempoRatio), stretched.getNumSamples());
+        const auto from = std::max (0, due - ahead);
+        const auto before = std::min (attack, juce::roundToInt ((due - from) / tempoRatio));
+
+        if (from >= due)
+            continue;
+
+        // As loud as the clip was just ahead of its attack, and no louder.
+        const auto allowed = std::max (before > 0 ? loudest (original, attack - before, before) : 0.0f, 1.0e-6f);
+        gains.assign ((size_t) (due - from), 1.0f);
+
+        for (int sample = from; sample < due; ++sample)
+        {
+            const auto first = std::max (from, sample - reach);
+            const auto count = std::min (due, sample + reach + 1) - first;
+            auto peak = 0.0f;
+
+            for (int channel = 0; channel < stretched.getNumChannels(); ++channel)
+                peak = std::max (peak, stretched.getMagnitude (channel, first, count));
+
+            gains[(size_t) (sample - from)] = peak > allowed ? allowed / peak : 1.0f;
+        }
+
+        for (int channel = 0; channel < stretched.getNumChannels(); ++channel)
+            juce::FloatVectorOperations::multiply (stretched.getWritePointer (channel, from), gains.data(), due - from);
     }
 }
 } // namespace quarvel
