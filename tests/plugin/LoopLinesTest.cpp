@@ -319,6 +319,16 @@ const Row rows[] {
       4 * bar,
       true },
 
+    { "arranged, followed by another clip of the same loop",
+      [] (LoopRig& rig, const Conversion& c)
+      {
+          rig.addLoop (1, c);
+          arrange (rig, R"([{"l": [1]}, {"l": [0]}, {"l": [1]}, {"l": [0]}, {"l": [-1]}, {}])");
+          startHost (rig);
+          rig.playUntil (5 * bar);
+      },
+      lines (0, 3), lines (1, 3), 4 * bar, true },
+
     { "arranged with audio shorter than its bar",
       [] (LoopRig& rig, const Conversion& c)
       {

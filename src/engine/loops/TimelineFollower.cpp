@@ -22,6 +22,11 @@ auto firstStepAfter (const ResolvedTimeline& timeline, double beat)
 }
 } // namespace
 
+TimelineFollower::Clip TimelineFollower::clipIn (const TimelineSlot& cell)
+{
+    return cell.voiceId > 0 ? Clip { cell.voiceId, cell.startBar, cell.group, cell.lengthBars } : Clip {};
+}
+
 TimelineFollower::TimelineFollower (LoopClock& clockToUse, LoopGroups& groupsToUse, SamplePlayerProcessor& player)
     : clock (clockToUse), groups (groupsToUse), samplePlayer (player)
 {
@@ -62,7 +67,7 @@ std::bitset<numLoopLanes> TimelineFollower::enterBar (const ResolvedTimeline& ti
     for (size_t lane = 0; lane < laneClips.size(); ++lane)
     {
         const auto& cell = timeline.slotAt (bar, static_cast<int> (lane));
-        const auto clip = cell.voiceId > 0 ? Clip { cell.voiceId, cell.startBar, cell.group } : Clip {};
+        const auto clip = clipIn (cell);
         const auto wasEnded = endsPlanned[lane];
         endsPlanned.reset (lane);
 
@@ -100,9 +105,11 @@ void TimelineFollower::endClipsAhead (const ResolvedTimeline& timeline, const La
         if (! enabledLanes[lane] || clip.voiceId <= 0)
             continue;
 
-        const auto& next = timeline.slotAt (bar + 1, static_cast<int> (lane));
-        const auto goesOn =
-            bar + 1 < endBar && canPlay (next) && Clip { next.voiceId, next.startBar, next.group } == clip;
+        const auto next = clipIn (timeline.slotAt (bar + 1, static_cast<int> (lane)));
+        const auto passEnds = (bar + 1 - clip.startBar) % std::max (1, clip.lengthBars) == 0;
+        const auto takesOver = next.startBar == bar + 1 && next.voiceId == clip.voiceId && next.group == clip.group;
+        const auto goesOn = bar + 1 < endBar && canPlay (timeline.slotAt (bar + 1, static_cast<int> (lane)))
+                            && (next == clip || (takesOver && passEnds));
 
         if (! goesOn)
         {

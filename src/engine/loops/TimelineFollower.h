@@ -34,7 +34,8 @@ public:
     Progress follow (const ResolvedTimeline&, const LaneFlags& enabledLanes);
 
     /** Once the clock is inside a bar: fades out, by the next bar line, each loop clip that does not go on past it,
-        whether another clip follows, the lane falls empty, or the arrangement ends there (`endBar`). */
+        whether another clip follows, the lane falls empty, or the arrangement ends there (`endBar`). A clip of the
+        same loop that follows where a pass ends takes over without a fade, as the next pass would. */
     void endClipsAhead (const ResolvedTimeline&, const LaneFlags& enabledLanes, int endBar);
 
 private:
@@ -43,10 +44,12 @@ private:
         int voiceId = 0;
         int startBar = 0;
         int group = 0;
+        int lengthBars = 1;
 
         bool operator== (const Clip&) const = default;
     };
 
+    static Clip clipIn (const TimelineSlot&);
     std::bitset<numLoopLanes> enterBar (const ResolvedTimeline&, const LaneFlags& enabledLanes, int bar);
     void takeTempo (int bpm);
     void startLoopClip (const TimelineSlot&, int bar);
