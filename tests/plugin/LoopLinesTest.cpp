@@ -374,8 +374,7 @@ const Row rows[] {
           rig.processor.loopPlayer.start();
           rig.playUntil (6 * bar);
       },
-      lines (0, 5),
-      { bar, 3 * bar, 5 * bar } },
+      lines (0, 5), lines (1, 5) },
 };
 
 TEST (LoopLines, EveryPassBeginsOnItsLineAndNothingSoundsOfAPassThatNobodyAskedFor)

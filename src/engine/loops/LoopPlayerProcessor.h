@@ -121,6 +121,7 @@ private:
     void followPlayingHost (const HostPlayState&, int numSamples);
     double takeStartBeat();
     int getEndBar (const ResolvedTimeline&) const; // where the arrangement stops, or the render ends
+    std::optional<int> getCycleStartBar() const;   // where the arrangement starts again after its end, if it does
     bool isPastEnd (const ResolvedTimeline&) const;
     std::optional<double> followTimeline();
     bool endsOnBarLine (int numSamples) const;

@@ -1,6 +1,7 @@
 #include "engine/loops/LoopPlayerProcessor.h"
 
 #include "core/Context.h"
+#include "core/arrangement/ProjectTimeline.h"
 #include "engine/HostTransport.h"
 
 // The loop player's work on each block, whether the host or a render asks for it.
@@ -195,7 +196,7 @@ std::optional<double> LoopPlayerProcessor::followTimeline()
         clock.passBarLine();
     }
 
-    follower.endClipsAhead (timeline, enabledLanes, getEndBar (timeline));
+    follower.endClipsAhead (timeline, enabledLanes, getEndBar (timeline), getCycleStartBar());
     return progress.nextStepBeat;
 }
 
@@ -208,6 +209,17 @@ int LoopPlayerProcessor::getEndBar (const ResolvedTimeline& timeline) const
     const auto obeysMarker = ! hostPlaying && context.settings.get (setting::timelineEndActive) && endMarker > startBar;
 
     return obeysMarker ? std::min (endMarker, timeline.getBarCount()) : timeline.getBarCount();
+}
+
+std::optional<int> LoopPlayerProcessor::getCycleStartBar() const
+{
+    const auto& settings = context.settings;
+
+    if (hostPlaying || isOffline || ! settings.get (setting::timelineLoop))
+        return std::nullopt;
+
+    // As beginByItself() will find it, once a pause's one-time start has been taken.
+    return settings.get (setting::timelineActive) ? arrangementStartBar (settings) : 0;
 }
 
 bool LoopPlayerProcessor::isPastEnd (const ResolvedTimeline& timeline) const

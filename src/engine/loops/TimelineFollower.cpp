@@ -91,12 +91,15 @@ std::bitset<numLoopLanes> TimelineFollower::enterBar (const ResolvedTimeline& ti
     return started;
 }
 
-void TimelineFollower::endClipsAhead (const ResolvedTimeline& timeline, const LaneFlags& enabledLanes, int endBar)
+void TimelineFollower::endClipsAhead (const ResolvedTimeline& timeline, const LaneFlags& enabledLanes, int endBar,
+                                      std::optional<int> cycleStartBar)
 {
     const auto bar = clock.getBar();
 
     if (clock.isOnBarLine() || std::exchange (barEndsPlanned, bar) == bar)
         return;
+
+    const auto nextBar = bar + 1 < endBar ? std::optional (bar + 1) : cycleStartBar;
 
     for (size_t lane = 0; lane < laneClips.size(); ++lane)
     {
@@ -105,11 +108,15 @@ void TimelineFollower::endClipsAhead (const ResolvedTimeline& timeline, const La
         if (! enabledLanes[lane] || clip.voiceId <= 0)
             continue;
 
-        const auto next = clipIn (timeline.slotAt (bar + 1, static_cast<int> (lane)));
+        const auto& cell = nextBar ? timeline.slotAt (*nextBar, static_cast<int> (lane)) : TimelineSlot {};
+        const auto next = clipIn (cell);
+
+        // A pass of the same loop that begins from its start where this one ends runs on from it.
         const auto passEnds = (bar + 1 - clip.startBar) % std::max (1, clip.lengthBars) == 0;
-        const auto takesOver = next.startBar == bar + 1 && next.voiceId == clip.voiceId && next.group == clip.group;
-        const auto goesOn = bar + 1 < endBar && canPlay (timeline.slotAt (bar + 1, static_cast<int> (lane)))
-                            && (next == clip || (takesOver && passEnds));
+        const auto passBegins = nextBar && (*nextBar - next.startBar) % std::max (1, next.lengthBars) == 0;
+        const auto sameLoop = next.voiceId == clip.voiceId && next.group == clip.group;
+        const auto goesOn =
+            canPlay (cell) && ((next == clip && nextBar == bar + 1) || (sameLoop && passEnds && passBegins));
 
         if (! goesOn)
         {

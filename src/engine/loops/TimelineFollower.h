@@ -34,9 +34,11 @@ public:
     Progress follow (const ResolvedTimeline&, const LaneFlags& enabledLanes);
 
     /** Once the clock is inside a bar: fades out, by the next bar line, each loop clip that does not go on past it,
-        whether another clip follows, the lane falls empty, or the arrangement ends there (`endBar`). A clip of the
-        same loop that follows where a pass ends takes over without a fade, as the next pass would. */
-    void endClipsAhead (const ResolvedTimeline&, const LaneFlags& enabledLanes, int endBar);
+        whether another clip follows, the lane falls empty, or the arrangement ends there (`endBar`), unless it cycles
+        back to `cycleStartBar`. A clip of the same loop that follows where a pass ends, a pass from its start, takes
+        over without a fade, as the next pass would. */
+    void endClipsAhead (const ResolvedTimeline&, const LaneFlags& enabledLanes, int endBar,
+                        std::optional<int> cycleStartBar);
 
 private:
     struct Clip
