@@ -10,6 +10,9 @@ constexpr double riseSeconds = 0.0015, quietBeforeSeconds = 0.01, minGapSeconds 
 constexpr float minAttackLevel = 0.03f; // -30 dBFS
 constexpr float minRise = 8.0f;         // 18 dB
 
+// What a transposition smears ahead of a hit is only turned down, never replaced, so a gentler rise counts there.
+constexpr float minQuietenedRise = 4.0f; // 12 dB
+
 // The stretcher's longest window lasts a sixteenth of a second at any rate; its attack is smeared by half of that times
 // the ratio's distance from one, and a little further at -40 dB.
 constexpr double halfLongestWindowSeconds = 1.0 / 32.0;
@@ -122,6 +125,11 @@ float keptWeight (int sample, int start, int end, int fade)
 
 std::vector<int> findAttacks (const AudioClip& clip)
 {
+    return findAttacks (clip, minRise);
+}
+
+std::vector<int> findAttacks (const AudioClip& clip, float rising)
+{
     const auto envelope = envelopeOf (clip);
     const auto rise = blocksOf (riseSeconds, clip.sampleRate), before = blocksOf (quietBeforeSeconds, clip.sampleRate),
                gap = blocksOf (minGapSeconds, clip.sampleRate);
@@ -133,7 +141,7 @@ std::vector<int> findAttacks (const AudioClip& clip)
         const auto level = *std::max_element (first, first + rise);
         const auto earlier = block == 0 ? 0.0f : *std::max_element (first - std::min (block, before), first);
 
-        if (level >= minAttackLevel && level >= minRise * earlier)
+        if (level >= minAttackLevel && level >= rising * earlier)
         {
             attacks.push_back (startOfAttack (clip, (block - 1) * envelopeBlock, level));
             block += gap;
@@ -195,8 +203,18 @@ void quietenAheadOfAttacks (const AudioClip& original, double tempoRatio, float 
     const auto reach = std::max (1, juce::roundToInt (quietenedPeakSeconds * rate));
     std::vector<float> gains;
 
-    for (const auto attack : findAttacks (original))
+    for (const auto found : findAttacks (original, minQuietenedRise))
     {
+        // Over a tone, the attack as found can begin a little ahead of the hit; it is where it rises above that.
+        const auto quiet = juce::roundToInt (quietBeforeSeconds * rate);
+        const auto earlier =
+            found > 0 ? loudest (original, std::max (0, found - quiet), std::min (found, quiet)) : 0.0f;
+        auto attack = found;
+
+        while (attack < std::min (found + quiet, original.length() - 1)
+               && loudest (original, attack, 1) <= 2.0f * earlier)
+            ++attack;
+
         const auto due = std::min (juce::roundToInt (attack * tempoRatio), stretched.getNumSamples());
         const auto from = std::max (0, due - ahead);
         const auto before = std::min (attack, juce::roundToInt ((due - from) / tempoRatio));

@@ -10,6 +10,9 @@ namespace quarvel
     For any thread but the audio thread. */
 std::vector<int> findAttacks (const AudioClip&);
 
+/** The same for a rise of at least so many times over what came before. */
+std::vector<int> findAttacks (const AudioClip&, float rising);
+
 /** Puts each of the original clip's sharp attacks back into its stretch, tempoRatio times as long, where the tempo puts
     it: a few milliseconds of the clip as it was, cross-faded in and out. Not for a stretch that also moves the pitch,
     which the clip as it was would not match.
