@@ -130,7 +130,7 @@ TEST (TimeStretch, ATransposedRepeatingClipEndsWithoutTheSmearOfItsNextHit)
 
     // A hit on the first sample over a quiet tone, whose pass runs into the next: one 24 dB above the tone, and one
     // only 14 dB.
-    for (const auto [hitLevel, toneLevel] : { std::pair { 0.8f, 0.05f }, { 0.4f, 0.08f } })
+    for (const auto& [hitLevel, toneLevel] : { std::pair { 0.8f, 0.05f }, { 0.4f, 0.08f } })
     {
         for (const auto semitones : { 3.0f, -5.0f })
         {
