@@ -124,6 +124,41 @@ TEST (TimeStretch, ARepeatingClipRunsItsEndIntoItsStartAndKeepsItsDownbeat)
     }
 }
 
+TEST (TimeStretch, ATransposedRepeatingClipEndsWithoutTheSmearOfItsNextHit)
+{
+    constexpr int twoMilliseconds = 96;
+
+    // A hit on the first sample over a quiet tone, whose pass runs into the next: one 24 dB above the tone, and one
+    // only 14 dB.
+    for (const auto& [hitLevel, toneLevel] : { std::pair { 0.8f, 0.05f }, { 0.4f, 0.08f } })
+    {
+        for (const auto semitones : { 3.0f, -5.0f })
+        {
+            for (const auto ratio : { 1.0, 1.25 })
+            {
+                SCOPED_TRACE (testing::Message()
+                              << hitLevel << " over " << toneLevel << ", " << semitones << " semitones at " << ratio);
+                AudioClip clip { test::sine (300.0, 2.0), rate };
+                clip.buffer.applyGain (2.0f * toneLevel);
+                const auto hit = test::sine (2000.0, 0.02);
+
+                for (int channel = 0; channel < 2; ++channel)
+                    clip.buffer.addFromWithRamp (channel, 0, hit.getReadPointer (0), hit.getNumSamples(),
+                                                 2.0f * hitLevel, 0.0f);
+
+                ASSERT_TRUE (stretchBuffer (ratio, semitones, clip, neverStop, conversionWindow, ClipEnds::repeat));
+                const auto end = clip.length() - twoMilliseconds;
+
+                EXPECT_GT (clip.buffer.getMagnitude (0, 0, 5 * twoMilliseconds), 0.6f * hitLevel) << "the hit is gone";
+                EXPECT_LT (clip.buffer.getMagnitude (0, end, twoMilliseconds), 2.0f * toneLevel)
+                    << "the next hit is heard early";
+                EXPECT_GT (clip.buffer.getMagnitude (0, end, twoMilliseconds), 0.4f * toneLevel)
+                    << "the tone is gone ahead of it";
+            }
+        }
+    }
+}
+
 TEST (TimeStretch, FadesBothEndsUnlessTheClipIsTooShort)
 {
     AudioClip clip { test::constant (1.0f, 0.1), rate }, click { test::constant (1.0f, 0.025), rate };

@@ -28,6 +28,16 @@ struct Playback
     int endPosition = 0;
     int rampStart = 0; ///< From here on the gain falls, so that the end does not click.
     float gain = 1.0f;
+
+    /** A loop's pass whose audio ends a few samples before its bar line carries on for at most so many samples, at
+        full gain, so that the next pass meets it without a gap; 0 for any other playback. */
+    int carryOn = 0;
+
+    /** What carries such a pass on: its own last samples once more, backwards from this end of its audio, so that
+        nothing of the next pass sounds before its line. The next pass cuts it off there. 0 for any other playback. */
+    int mirroredEnd = 0;
+
+    bool isCarryOver() const noexcept { return mirroredEnd > 0; }
 };
 
 /** The sample, mix and playback state of one voice id. It lives in the SampleBank, under the sample lock. */

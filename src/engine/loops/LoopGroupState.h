@@ -32,6 +32,12 @@ struct LoopGroupState
         loaded. The loop comes in where it would be once a voice has changed. */
     bool awaitsAudio = false;
 
+    /** The host went back to before the pass began: it is silent until the bar line at startBeat, and begins there. */
+    bool waitsForBarLine = false;
+
+    /** Nothing follows the pass on the next bar line, as where its clip ends, unless a loop is queued there. */
+    bool isLastPass = false;
+
     bool isActive() const noexcept { return state == State::active; }
     bool isEnding() const noexcept { return state == State::ending; }
 };

@@ -57,6 +57,21 @@ void LoopGroups::endAtBarLine (int group)
         setNext (*found, { found->current.isActive() ? State::ending : State::idle });
 }
 
+void LoopGroups::endPassAtBarLine (int group, int voiceId)
+{
+    auto* found = find (group);
+
+    if (found == nullptr || ! found->current.isActive() || found->current.loop.voiceId != voiceId
+        || found->next.isActive())
+        return;
+
+    // The group still shows as playing: only the sound knows, so that it can fade out before the line.
+    found->current.isLastPass = true;
+
+    if (! found->current.muted)
+        samplePlayer.endIn (voiceId, clock.samplesUntil (clock.getNextBarBeat()));
+}
+
 void LoopGroups::endNow (int group)
 {
     if (auto* found = find (group))
@@ -152,8 +167,21 @@ void LoopGroups::followJump (LoopGroup& group, bool rejoinsMuted)
     const auto [current, next] = group;
     const auto changesNext = next.state != State::idle;
 
-    if (! current.isActive() || (current.muted && ! rejoinsMuted) || current.startBeat > now()
-        || (changesNext && clock.isOnBarLine()))
+    if (! current.isActive() || (current.muted && ! rejoinsMuted))
+        return;
+
+    // What plays belongs to bars that have not come yet: it falls silent, and begins again on the bar line of its pass
+    // as the host's bars go, or, if that is not the next one, ends there.
+    if (current.startBeat > now())
+    {
+        if (! current.muted)
+            samplePlayer.stop (current.loop.voiceId);
+
+        group.current.waitsForBarLine = true;
+        return;
+    }
+
+    if (changesNext && clock.isOnBarLine())
         return;
 
     const auto length = clock.beatOfBar (current.loop.lengthBars);
@@ -191,26 +219,11 @@ void LoopGroups::passBarLine (LoopGroup& group)
     const auto hostWentBackBeforeIt = current.startBeat > barLine;
     const auto passIsOver = current.startBeat + clock.beatOfBar (current.loop.lengthBars) <= barLine;
 
-    // A clock that follows a rounding host can put the bar line a few samples off the end of a pass's audio. A pass
-    // that has run into the next by then goes on; one that is about to is cut where the next begins, without a fade.
-    const auto offset = current.muted ? std::nullopt : samplePlayer.getPassOffset (current.loop.voiceId);
-    const auto runsIntoNext = offset && std::abs (*offset) <= maxSamplesOff();
-
-    if (next.isEnding() || hostWentBackBeforeIt || (passIsOver && ! current.loop.loops))
-    {
+    // Every pass begins on its own bar line, however its audio ended: never on the end of the pass before it.
+    if (next.isEnding() || current.isLastPass || hostWentBackBeforeIt || (passIsOver && ! current.loop.loops))
         end (group);
-    }
-    else if (passIsOver && runsIntoNext && *offset >= 0)
-    {
-        group.current.startBeat = barLine;
-    }
-    else if (passIsOver)
-    {
-        if (runsIntoNext)
-            samplePlayer.stopBox (current.loop.voiceId);
-
+    else if (passIsOver || current.waitsForBarLine)
         startPass (group, current.loop, barLine, 0.0);
-    }
     else if (current.muted && ! isHeld (current.loop))
         startPass (group, current.loop, current.startBeat, barLine - current.startBeat); // rejoins where it would be
 }
@@ -224,15 +237,17 @@ void LoopGroups::startPass (LoopGroup& group, const Loop& loop, double startBeat
         return;
 
     // A pass of a loop that repeats runs into the next one at full gain, where its audio lasts as long as the bars do;
-    // setNext() fades it where nothing follows. A host that plays at another tempo leaves a gap, which a fade keeps
-    // from clicking.
-    const auto from = clock.audioLength (beatsIn), to = clock.audioLength (clock.beatOfBar (loop.lengthBars));
+    // setNext() fades it where nothing follows. Audio that ends well before the bar line, or a host that plays at
+    // another tempo, leaves a gap, which a fade keeps from clicking; the next pass still waits for its bar line.
+    const auto passEnd = clock.audioLength (clock.beatOfBar (loop.lengthBars));
+    const auto from = clock.audioLength (beatsIn);
+    const auto to = std::min (passEnd, samplePlayer.getBoxSampleLength (loop.voiceId));
     const auto barSamples = (clock.beatOfBar (loop.lengthBars) - beatsIn) / clock.getBeatsPerSample();
-    const auto joinsNext = loop.loops && std::abs (barSamples - (to - from)) <= maxSamplesOff();
+    const auto joinsNext = loop.loops && to > from && std::abs (barSamples - (to - from)) <= maxSamplesOff();
 
     // A host that runs faster than real time can reach the bar line before the loop's sample has been loaded.
-    group.current.awaitsAudio = ! (joinsNext ? samplePlayer.playPass (loop.voiceId, from, to)
-                                             : samplePlayer.play (loop.voiceId, maxVelocity, from, to));
+    group.current.awaitsAudio = ! (joinsNext ? samplePlayer.playPass (loop.voiceId, from, to, maxSamplesOff())
+                                             : samplePlayer.play (loop.voiceId, maxVelocity, from, passEnd));
 }
 
 void LoopGroups::setNext (LoopGroup& group, const LoopGroupState& next)

@@ -28,6 +28,11 @@ public:
     /** Ends the group's loop on the next bar line, and forgets one that was queued. */
     void endAtBarLine (int group);
 
+    /** Lets the pass of this voice fade out by the next bar line and end there, if that is what the group plays and
+        nothing is queued to follow it: for a clip that ends there. Unlike endAtBarLine(), the group still shows as
+        playing until then. */
+    void endPassAtBarLine (int group, int voiceId);
+
     /** Fades the group's loop out now. */
     void endNow (int group);
     void endAllNow();
@@ -53,8 +58,9 @@ public:
         some voice has been given a sample since the last call. Cheap enough for every span. */
     void joinArrivedAudio();
 
-    /** After the clock has jumped: moves each loop's audio to where it now belongs. A loop that began later than
-        that is left to end on the next bar line. */
+    /** After the clock has jumped: moves each loop's audio to where it now belongs. A loop whose pass began later
+        than that falls silent at once; it begins again on the next bar line if that is where its pass begins, and
+        ends there otherwise. */
     void followJump();
 
     bool areAllIdle() const;

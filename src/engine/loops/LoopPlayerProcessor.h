@@ -100,9 +100,10 @@ public:
 
     //== Rendering =====================================================================================================
     /** Plays the arrangement from a bar for whoever calls scheduleBlock(), whether or not it is switched on, past its
-        markers, and without a word to any listener. The audio callback must keep away until the render has ended.
+        markers, and without a word to any listener; its loops fall silent by the bar where the render ends. The audio
+        callback must keep away until the render has ended.
     */
-    void beginOfflineRender (int fromBar);
+    void beginOfflineRender (int fromBar, int toBar = maxTimelineBars);
     void endOfflineRender();
 
 private:
@@ -119,6 +120,8 @@ private:
     void leaveHost();
     void followPlayingHost (const HostPlayState&, int numSamples);
     double takeStartBeat();
+    int getEndBar (const ResolvedTimeline&) const; // where the arrangement stops, or the render ends
+    std::optional<int> getCycleStartBar() const;   // where the arrangement starts again after its end, if it does
     bool isPastEnd (const ResolvedTimeline&) const;
     std::optional<double> followTimeline();
     bool endsOnBarLine (int numSamples) const;
@@ -142,6 +145,7 @@ private:
     bool rejoinsAtOnce = false;    // The loops just released are heard from the next block that follows the host.
     bool startedOnPreRoll = false; // The host's first block, which ends on a bar line.
     int startBar = 0;
+    int renderEndBar = 0;
     int preparedBlockSize = 64;
     int lastBlockSize = 0;
 

@@ -1,6 +1,7 @@
 #include "engine/loops/LoopPlayerProcessor.h"
 
 #include "core/Context.h"
+#include "core/arrangement/ProjectTimeline.h"
 #include "engine/HostTransport.h"
 
 // The loop player's work on each block, whether the host or a render asks for it.
@@ -181,32 +182,58 @@ std::optional<double> LoopPlayerProcessor::followTimeline()
     if (! isRunning())
         return std::nullopt;
 
-    const auto progress = follower.follow (timeline, context.arrangement.enabledLanes());
+    const auto& enabledLanes = context.arrangement.enabledLanes();
+    const auto progress = follower.follow (timeline, enabledLanes);
 
     for (int lane = 0; lane < numLoopLanes; ++lane)
         if (progress.lanesStarted[static_cast<size_t> (lane)])
             announce ({ PlayerEvent::LoopQueued, groupOfLane (lane) });
 
+    // The clips that end on the next bar line learn it a bar ahead, in time to fade out before it.
+    if (clock.isOnBarLine())
+    {
+        groups.passBarLine();
+        clock.passBarLine();
+    }
+
+    follower.endClipsAhead (timeline, enabledLanes, getEndBar (timeline), getCycleStartBar());
     return progress.nextStepBeat;
 }
 
-bool LoopPlayerProcessor::isPastEnd (const ResolvedTimeline& timeline) const
+int LoopPlayerProcessor::getEndBar (const ResolvedTimeline& timeline) const
 {
-    if (! playing || isOffline)
-        return false;
+    if (isOffline)
+        return renderEndBar;
 
     const auto endMarker = context.settings.get (setting::timelineEnd);
     const auto obeysMarker = ! hostPlaying && context.settings.get (setting::timelineEndActive) && endMarker > startBar;
 
-    return clock.getBar() >= (obeysMarker ? std::min (endMarker, timeline.getBarCount()) : timeline.getBarCount());
+    return obeysMarker ? std::min (endMarker, timeline.getBarCount()) : timeline.getBarCount();
 }
 
-void LoopPlayerProcessor::beginOfflineRender (int fromBar)
+std::optional<int> LoopPlayerProcessor::getCycleStartBar() const
+{
+    const auto& settings = context.settings;
+
+    if (hostPlaying || isOffline || ! settings.get (setting::timelineLoop))
+        return std::nullopt;
+
+    // As beginByItself() will find it, once a pause's one-time start has been taken.
+    return settings.get (setting::timelineActive) ? arrangementStartBar (settings) : 0;
+}
+
+bool LoopPlayerProcessor::isPastEnd (const ResolvedTimeline& timeline) const
+{
+    return playing && ! isOffline && clock.getBar() >= getEndBar (timeline);
+}
+
+void LoopPlayerProcessor::beginOfflineRender (int fromBar, int toBar)
 {
     stopAll();
 
     const juce::ScopedLock scopedLock (lock);
     isOffline = true;
+    renderEndBar = toBar;
     context.samples.silenceAll();
     clock.setBeatsPerBar (context.settings.get (setting::timeSigNumerator));
     begin (clock.beatOfBar (fromBar));

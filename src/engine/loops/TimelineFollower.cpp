@@ -22,6 +22,11 @@ auto firstStepAfter (const ResolvedTimeline& timeline, double beat)
 }
 } // namespace
 
+TimelineFollower::Clip TimelineFollower::clipIn (const TimelineSlot& cell)
+{
+    return cell.voiceId > 0 ? Clip { cell.voiceId, cell.startBar, cell.group, cell.lengthBars } : Clip {};
+}
+
 TimelineFollower::TimelineFollower (LoopClock& clockToUse, LoopGroups& groupsToUse, SamplePlayerProcessor& player)
     : clock (clockToUse), groups (groupsToUse), samplePlayer (player)
 {
@@ -31,6 +36,8 @@ void TimelineFollower::restart()
 {
     laneClips = {};
     enteredBar.reset();
+    barEndsPlanned.reset();
+    endsPlanned.reset();
     playedUpTo = clock.getPosition() - clock.getBeatsPerSample() / 2.0;
 }
 
@@ -60,9 +67,12 @@ std::bitset<numLoopLanes> TimelineFollower::enterBar (const ResolvedTimeline& ti
     for (size_t lane = 0; lane < laneClips.size(); ++lane)
     {
         const auto& cell = timeline.slotAt (bar, static_cast<int> (lane));
-        const auto clip = cell.voiceId > 0 ? Clip { cell.voiceId, cell.startBar } : Clip {};
+        const auto clip = clipIn (cell);
+        const auto wasEnded = endsPlanned[lane];
+        endsPlanned.reset (lane);
 
-        if (! enabledLanes[lane] || std::exchange (laneClips[lane], clip) == clip)
+        // A clip that was to end here but goes on after all, the arrangement having changed, comes in again.
+        if (! enabledLanes[lane] || (std::exchange (laneClips[lane], clip) == clip && ! wasEnded))
             continue;
 
         if (! canPlay (cell))
@@ -79,6 +89,41 @@ std::bitset<numLoopLanes> TimelineFollower::enterBar (const ResolvedTimeline& ti
     }
 
     return started;
+}
+
+void TimelineFollower::endClipsAhead (const ResolvedTimeline& timeline, const LaneFlags& enabledLanes, int endBar,
+                                      std::optional<int> cycleStartBar)
+{
+    const auto bar = clock.getBar();
+
+    if (clock.isOnBarLine() || std::exchange (barEndsPlanned, bar) == bar)
+        return;
+
+    const auto nextBar = bar + 1 < endBar ? std::optional (bar + 1) : cycleStartBar;
+
+    for (size_t lane = 0; lane < laneClips.size(); ++lane)
+    {
+        const auto& clip = laneClips[lane];
+
+        if (! enabledLanes[lane] || clip.voiceId <= 0)
+            continue;
+
+        const auto& cell = nextBar ? timeline.slotAt (*nextBar, static_cast<int> (lane)) : TimelineSlot {};
+        const auto next = clipIn (cell);
+
+        // A pass of the same loop that begins from its start where this one ends runs on from it.
+        const auto passEnds = (bar + 1 - clip.startBar) % std::max (1, clip.lengthBars) == 0;
+        const auto passBegins = nextBar && (*nextBar - next.startBar) % std::max (1, next.lengthBars) == 0;
+        const auto sameLoop = next.voiceId == clip.voiceId && next.group == clip.group;
+        const auto goesOn =
+            canPlay (cell) && ((next == clip && nextBar == bar + 1) || (sameLoop && passEnds && passBegins));
+
+        if (! goesOn)
+        {
+            groups.endPassAtBarLine (clip.group, clip.voiceId);
+            endsPlanned.set (lane);
+        }
+    }
 }
 
 void TimelineFollower::takeTempo (int bpm)

@@ -33,15 +33,25 @@ public:
     /** Starts and ends what is due at the clock's position. */
     Progress follow (const ResolvedTimeline&, const LaneFlags& enabledLanes);
 
+    /** Once the clock is inside a bar: fades out, by the next bar line, each loop clip that does not go on past it,
+        whether another clip follows, the lane falls empty, or the arrangement ends there (`endBar`), unless it cycles
+        back to `cycleStartBar`. A clip of the same loop that follows where a pass ends, a pass from its start, takes
+        over without a fade, as the next pass would. */
+    void endClipsAhead (const ResolvedTimeline&, const LaneFlags& enabledLanes, int endBar,
+                        std::optional<int> cycleStartBar);
+
 private:
     struct Clip
     {
         int voiceId = 0;
         int startBar = 0;
+        int group = 0;
+        int lengthBars = 1;
 
         bool operator== (const Clip&) const = default;
     };
 
+    static Clip clipIn (const TimelineSlot&);
     std::bitset<numLoopLanes> enterBar (const ResolvedTimeline&, const LaneFlags& enabledLanes, int bar);
     void takeTempo (int bpm);
     void startLoopClip (const TimelineSlot&, int bar);
@@ -54,6 +64,8 @@ private:
 
     std::array<Clip, numLoopLanes> laneClips;
     std::optional<int> enteredBar;
+    std::optional<int> barEndsPlanned;
+    std::bitset<numLoopLanes> endsPlanned; // The lane's clip is to fall silent on the bar line ahead.
     double playedUpTo = 0.0;
 };
 } // namespace quarvel

@@ -14,6 +14,10 @@ float rampGainAt (const Playback& playback, int position) noexcept
 // The slot may have been replaced by a shorter one since the playback began.
 int samplesLeft (const Playback& playback, const SampleSlot& slot) noexcept
 {
+    // A carry-over reads back from its pass's end, which such a slot may not reach.
+    if (playback.mirroredEnd > slot.playableLength())
+        return 0;
+
     return std::max (0, std::min (playback.endPosition, slot.playableLength()) - playback.position);
 }
 
@@ -40,6 +44,35 @@ Playback makeFadeOut (const Playback& playback) noexcept
                          playback.gain * rampGainAt (playback, playback.position));
 }
 
+Playback makeFadeTo (const Playback& playback, int end) noexcept
+{
+    const auto loudness = playback.gain * rampGainAt (playback, playback.position);
+    const auto length = end - playback.position;
+
+    if (length >= fadeLength || length <= 0)
+        return makePlayback (playback.position, end, loudness);
+
+    // The ramp of a whole fade, begun before the present position, and the gain raised to keep the present loudness.
+    return { .position = playback.position,
+             .endPosition = end,
+             .rampStart = end - fadeLength,
+             .gain = loudness * static_cast<float> (fadeLength) / static_cast<float> (length) };
+}
+
+Playback makeCarryOver (const Playback& pass) noexcept
+{
+    const auto length = std::min (pass.carryOn, pass.endPosition);
+    return {
+        .position = 0, .endPosition = length, .rampStart = length, .gain = pass.gain, .mirroredEnd = pass.endPosition
+    };
+}
+
+bool isAtPassJoin (const Playback& playback) noexcept
+{
+    return playback.isCarryOver()
+           || (playback.carryOn > 0 && playback.endPosition - playback.position <= playback.carryOn);
+}
+
 int mixPlayback (Playback& playback, const SampleSlot& slot, const MixTarget& target, int offset,
                  int numSamples) noexcept
 {
@@ -48,14 +81,28 @@ int mixPlayback (Playback& playback, const SampleSlot& slot, const MixTarget& ta
     if (count <= 0)
         return 0;
 
-    const auto source = [&] (int side)
-    {
-        return slot.buffer.getReadPointer ((2 * target.outputPair + side) % slot.buffer.getNumChannels(),
-                                           playback.position);
-    };
+    const auto channelOf = [&] (int side) { return (2 * target.outputPair + side) % slot.buffer.getNumChannels(); };
 
-    mixChannel (playback, source (0), target.left + offset, target.leftGain, count);
-    mixChannel (playback, source (1), target.right + offset, target.rightGain, count);
+    if (playback.isCarryOver())
+    {
+        // At full gain, backwards: the carry-over meets the end of its pass without a step.
+        for (int side = 0; side < 2; ++side)
+        {
+            const auto* source = slot.buffer.getReadPointer (channelOf (side));
+            auto* output = (side == 0 ? target.left : target.right) + offset;
+            const auto gain = (side == 0 ? target.leftGain : target.rightGain) * playback.gain;
+
+            for (int i = 0; i < count; ++i)
+                output[i] += source[playback.mirroredEnd - 1 - (playback.position + i)] * gain;
+        }
+    }
+    else
+    {
+        const auto source = [&] (int side) { return slot.buffer.getReadPointer (channelOf (side), playback.position); };
+        mixChannel (playback, source (0), target.left + offset, target.leftGain, count);
+        mixChannel (playback, source (1), target.right + offset, target.rightGain, count);
+    }
+
     playback.position += count;
     return count;
 }

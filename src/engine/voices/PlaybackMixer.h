@@ -19,7 +19,7 @@ struct MixTarget
 };
 
 /** How a playback meets its end: falling silent over the fade, or at full gain, as a loop's pass does that the next
-    pass carries on. */
+    pass takes over on its bar line. */
 enum class PlaybackEnd
 {
     fades,
@@ -31,6 +31,17 @@ Playback makePlayback (int start, int end, float gain, PlaybackEnd = PlaybackEnd
 
 /** The fade-out that takes over from a playback at its present position and loudness. */
 Playback makeFadeOut (const Playback& playback) noexcept;
+
+/** The playback from its present position and loudness, falling silent by `end`: over the last fade before it, or
+    from now on where that is nearer. */
+Playback makeFadeTo (const Playback& playback, int end) noexcept;
+
+/** What a loop's pass that has reached its end plays until its bar line, as carryOn allows: see Playback. */
+Playback makeCarryOver (const Playback& pass) noexcept;
+
+/** Whether a loop's pass stands where the next one takes over: carrying over, or within carryOn of its end. Cut there
+    rather than faded, it neither leaves a gap nor sounds on into a pass of its own. */
+bool isAtPassJoin (const Playback& playback) noexcept;
 
 /** Adds the playback's next samples to the target from `offset` on, moves it forward and returns how many there were.
     Fewer than `numSamples` means that it has ended.

@@ -10,7 +10,7 @@ namespace
 {
 void fadeOut (BoxVoice& voice) noexcept
 {
-    if (! std::exchange (voice.playing, false))
+    if (! std::exchange (voice.playing, false) || isAtPassJoin (voice.playback))
         return;
 
     voice.fade = makeFadeOut (voice.playback);
@@ -41,11 +41,9 @@ void mixVoice (BoxVoice& voice, const MixTarget& target, int startSample, int nu
         done += mixPlayback (voice.playback, slot, target, startSample + done, numSamples - done);
 
         if (voice.loops && hasEnded (voice.playback, slot))
-        {
-            const auto runsOn = voice.playback.rampStart >= voice.playback.endPosition;
-            voice.playback =
-                makePlayback (0, voice.playback.endPosition, 1.0f, runsOn ? PlaybackEnd::runsOn : PlaybackEnd::fades);
-        }
+            voice.playback = makePlayback (0, voice.playback.endPosition, 1.0f);
+        else if (voice.playback.carryOn > 0 && hasEnded (voice.playback, slot))
+            voice.playback = makeCarryOver (voice.playback);
 
         voice.playing = ! hasEnded (voice.playback, slot);
     }
@@ -63,29 +61,16 @@ void SamplePlayerProcessor::prepareToPlay (double newSampleRate, const OutputLay
 
 bool SamplePlayerProcessor::play (int voiceId, int velocity, int startPosition, int endPosition, bool loops)
 {
-    return start (voiceId, velocity, startPosition, endPosition, loops, PlaybackEnd::fades);
+    return start (voiceId, velocity, startPosition, endPosition, loops, PlaybackEnd::fades, 0);
 }
 
-bool SamplePlayerProcessor::playPass (int voiceId, int startPosition, int endPosition)
+bool SamplePlayerProcessor::playPass (int voiceId, int startPosition, int endPosition, int carryOn)
 {
-    return start (voiceId, maxVelocity, startPosition, endPosition, true, PlaybackEnd::runsOn);
-}
-
-std::optional<int> SamplePlayerProcessor::getPassOffset (int voiceId) const
-{
-    const juce::ScopedLock lock (bank.sampleLock);
-    const auto* voice = bank.findBoxVoice (voiceId);
-
-    if (voice == nullptr || ! voice->playing || ! voice->loops)
-        return std::nullopt;
-
-    const auto& playback = voice->playback;
-    return std::min (playback.position, playback.position - playback.endPosition,
-                     [] (int a, int b) { return std::abs (a) < std::abs (b); });
+    return start (voiceId, maxVelocity, startPosition, endPosition, false, PlaybackEnd::runsOn, carryOn);
 }
 
 bool SamplePlayerProcessor::start (int voiceId, int velocity, int startPosition, int endPosition, bool loops,
-                                   PlaybackEnd ending)
+                                   PlaybackEnd ending, int carryOn)
 {
     const juce::ScopedLock lock (bank.sampleLock);
     auto* voice = bank.findBoxVoice (voiceId);
@@ -95,11 +80,10 @@ bool SamplePlayerProcessor::start (int voiceId, int velocity, int startPosition,
 
     const auto end = endPosition > 0 ? std::min (endPosition, voice->sampleLength()) : voice->sampleLength();
     const auto gain = static_cast<float> (juce::jlimit (0, maxVelocity, velocity)) / maxVelocity;
-    const auto audioEndsFirst = endPosition > voice->sampleLength();
 
     fadeOut (*voice);
-    voice->playback =
-        makePlayback (juce::jlimit (0, end, startPosition), end, gain, audioEndsFirst ? PlaybackEnd::fades : ending);
+    voice->playback = makePlayback (juce::jlimit (0, end, startPosition), end, gain, ending);
+    voice->playback.carryOn = carryOn;
     voice->loops = loops;
     voice->playing = true;
     bank.markSounding (*voice);
@@ -144,13 +128,22 @@ void SamplePlayerProcessor::endIn (int voiceId, int numSamples)
     const juce::ScopedLock lock (bank.sampleLock);
     auto* voice = bank.findBoxVoice (voiceId);
 
-    if (voice == nullptr || numSamples < fadeLength)
+    if (voice == nullptr)
         return;
 
+    // Nothing follows: a pass neither carries on into its start nor ends at full gain.
+    auto& playback = voice->playback;
     voice->loops = false;
+    playback.carryOn = 0;
 
-    if (auto& playback = voice->playback; numSamples < playback.endPosition - playback.position)
-        playback = makePlayback (playback.position, playback.position + numSamples, playback.gain);
+    if (playback.isCarryOver())
+        return voice->silence();
+
+    const auto end = std::min (playback.position + std::max (numSamples, 0), playback.endPosition);
+    const auto fadesThere = end == playback.endPosition && playback.rampStart < playback.endPosition;
+
+    if (numSamples > 0 && ! fadesThere)
+        playback = makeFadeTo (playback, end);
 }
 
 bool SamplePlayerProcessor::isBoxPlaying (int voiceId) const

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <atomic>
-#include <optional>
 
 namespace quarvel
 {
@@ -43,14 +42,11 @@ public:
     */
     bool play (int voiceId, int velocity, int startPosition = 0, int endPosition = 0, bool loops = false);
 
-    /** Starts a pass of a loop, which plays at full gain up to its end and then from the start again, so that the
-        next pass carries on without a gap. One that is cut short fades through stop() or endIn(), and one whose audio
-        ends first fades there. False as for play(). */
-    bool playPass (int voiceId, int startPosition, int endPosition);
-
-    /** Of a voice that plays a loop's pass: how many samples ago it ran into the next pass, or, when negative, how
-        many are left before it does, whichever is nearer. Nothing for any other voice. */
-    std::optional<int> getPassOffset (int voiceId) const;
+    /** Starts a pass of a loop, which plays at full gain up to its end, where the next pass takes over on its bar
+        line, and carries on into its own start for at most `carryOn` samples should the bar line come later. One that
+        is cut short fades through stop() or endIn(); near its end it is cut instead, as the next pass would cut it.
+        False as for play(). */
+    bool playPass (int voiceId, int startPosition, int endPosition, int carryOn);
 
     /** Fades a voice out. */
     void stop (int voiceId);
@@ -61,7 +57,8 @@ public:
     /** Cuts a voice off, together with any fade. */
     void stopBox (int voiceId);
 
-    /** Lets a voice reach silence after so many samples. Too few for a fade leave it as it is. */
+    /** Lets a voice reach silence after so many samples, or at its end if that comes first, and nothing follows it:
+        a loop's pass no longer carries on. Fewer samples than a fade take a shorter one. */
     void endIn (int voiceId, int numSamples);
 
     /** See SampleBank::countVoiceChanges(). The caller holds the sample lock. */
@@ -91,7 +88,7 @@ public:
 
 private:
     OutputBus busOf (int outputPair) const noexcept;
-    bool start (int voiceId, int velocity, int startPosition, int endPosition, bool loops, PlaybackEnd);
+    bool start (int voiceId, int velocity, int startPosition, int endPosition, bool loops, PlaybackEnd, int carryOn);
 
     const Context& context;
     SampleBank& bank;

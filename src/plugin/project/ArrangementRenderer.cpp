@@ -17,7 +17,7 @@ constexpr double maxRenderedFrames = 1 << 28;
 class OfflinePlayback
 {
 public:
-    OfflinePlayback (OrvAudioProcessor& owner, int fromBar) : processor (owner)
+    OfflinePlayback (OrvAudioProcessor& owner, juce::Range<int> bars) : processor (owner)
     {
         {
             // Hosts hold this lock during a block, so taking it waits for one that has already begun.
@@ -25,7 +25,7 @@ public:
             processor.context.engineBusy = true;
         }
 
-        processor.loopPlayer.beginOfflineRender (fromBar);
+        processor.loopPlayer.beginOfflineRender (bars.getStart(), bars.getEnd());
     }
 
     ~OfflinePlayback()
@@ -95,7 +95,7 @@ std::optional<AudioClip> renderArrangement (OrvAudioProcessor& processor)
     if (bars.isEmpty())
         return clip;
 
-    const OfflinePlayback playback (processor, bars.getStart());
+    const OfflinePlayback playback (processor, bars);
     const auto capacity = framesAtSlowestTempo (processor, *timeline, bars);
 
     if (capacity > maxRenderedFrames)

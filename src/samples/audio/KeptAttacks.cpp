@@ -10,6 +10,9 @@ constexpr double riseSeconds = 0.0015, quietBeforeSeconds = 0.01, minGapSeconds 
 constexpr float minAttackLevel = 0.03f; // -30 dBFS
 constexpr float minRise = 8.0f;         // 18 dB
 
+// What a transposition smears ahead of a hit is only turned down, never replaced, so a gentler rise counts there.
+constexpr float minQuietenedRise = 4.0f; // 12 dB
+
 // The stretcher's longest window lasts a sixteenth of a second at any rate; its attack is smeared by half of that times
 // the ratio's distance from one, and a little further at -40 dB.
 constexpr double halfLongestWindowSeconds = 1.0 / 32.0;
@@ -18,6 +21,10 @@ constexpr double keptMarginSeconds = 0.002, crossFadeSeconds = 0.0025;
 // The clip as it was may sit this much off the tempo's place, where its sound around the hit is closest in phase to
 // the stretch's: a cross-fade between the two versions of a tone in opposite phase would cancel it for a moment.
 constexpr double maxLagSeconds = 0.00025;
+
+// Ahead of an attack, the gain follows the loudest sample this far either side, so that it turns down the smear
+// without chopping a tone's cycles.
+constexpr double quietenedPeakSeconds = 0.0005;
 
 float loudest (const AudioClip& clip, int start, int count)
 {
@@ -118,6 +125,11 @@ float keptWeight (int sample, int start, int end, int fade)
 
 std::vector<int> findAttacks (const AudioClip& clip)
 {
+    return findAttacks (clip, minRise);
+}
+
+std::vector<int> findAttacks (const AudioClip& clip, float rising)
+{
     const auto envelope = envelopeOf (clip);
     const auto rise = blocksOf (riseSeconds, clip.sampleRate), before = blocksOf (quietBeforeSeconds, clip.sampleRate),
                gap = blocksOf (minGapSeconds, clip.sampleRate);
@@ -129,7 +141,7 @@ std::vector<int> findAttacks (const AudioClip& clip)
         const auto level = *std::max_element (first, first + rise);
         const auto earlier = block == 0 ? 0.0f : *std::max_element (first - std::min (block, before), first);
 
-        if (level >= minAttackLevel && level >= minRise * earlier)
+        if (level >= minAttackLevel && level >= rising * earlier)
         {
             attacks.push_back (startOfAttack (clip, (block - 1) * envelopeBlock, level));
             block += gap;
@@ -178,6 +190,56 @@ void keepAttacks (const AudioClip& original, double tempoRatio, juce::AudioBuffe
         }
 
         lastTouched = end + fade;
+    }
+}
+
+void quietenAheadOfAttacks (const AudioClip& original, double tempoRatio, float semitones,
+                            juce::AudioBuffer<float>& stretched)
+{
+    const auto rate = original.sampleRate;
+    const auto stretch = std::abs (tempoRatio * std::exp2 (semitones / 12.0) - 1.0);
+    const auto ahead = juce::roundToInt (
+        rate * std::min (stretch * halfLongestWindowSeconds + keptMarginSeconds, halfLongestWindowSeconds));
+    const auto reach = std::max (1, juce::roundToInt (quietenedPeakSeconds * rate));
+    std::vector<float> gains;
+
+    for (const auto found : findAttacks (original, minQuietenedRise))
+    {
+        // Over a tone, the attack as found can begin a little ahead of the hit; it is where it rises above that.
+        const auto quiet = juce::roundToInt (quietBeforeSeconds * rate);
+        const auto earlier =
+            found > 0 ? loudest (original, std::max (0, found - quiet), std::min (found, quiet)) : 0.0f;
+        auto attack = found;
+
+        while (attack < std::min (found + quiet, original.length() - 1)
+               && loudest (original, attack, 1) <= 2.0f * earlier)
+            ++attack;
+
+        const auto due = std::min (juce::roundToInt (attack * tempoRatio), stretched.getNumSamples());
+        const auto from = std::max (0, due - ahead);
+        const auto before = std::min (attack, juce::roundToInt ((due - from) / tempoRatio));
+
+        if (from >= due)
+            continue;
+
+        // As loud as the clip was just ahead of its attack, and no louder.
+        const auto allowed = std::max (before > 0 ? loudest (original, attack - before, before) : 0.0f, 1.0e-6f);
+        gains.assign ((size_t) (due - from), 1.0f);
+
+        for (int sample = from; sample < due; ++sample)
+        {
+            const auto first = std::max (from, sample - reach);
+            const auto count = std::min (due, sample + reach + 1) - first;
+            auto peak = 0.0f;
+
+            for (int channel = 0; channel < stretched.getNumChannels(); ++channel)
+                peak = std::max (peak, stretched.getMagnitude (channel, first, count));
+
+            gains[(size_t) (sample - from)] = peak > allowed ? allowed / peak : 1.0f;
+        }
+
+        for (int channel = 0; channel < stretched.getNumChannels(); ++channel)
+            juce::FloatVectorOperations::multiply (stretched.getWritePointer (channel, from), gains.data(), due - from);
     }
 }
 } // namespace quarvel

@@ -16,7 +16,7 @@ using Stretcher = RubberBand::RubberBandStretcher;
 // The finer engine keeps drum onsets within a millisecond of where the tempo puts them when it speeds a loop up, and
 // within about two when it slows one down by a third; the faster engine smears them by up to nine. Its short window is
 // four times as fast, but moves them by up to three and a half (scripts/bench weighs the two). Sharp attacks are put
-// back afterwards either way (keepAttacks).
+// back afterwards either way (keepAttacks), or where the pitch moves too, what is smeared ahead of them turned down.
 constexpr Stretcher::Options stretcherOptions = Stretcher::OptionProcessOffline | Stretcher::OptionEngineFiner
                                                 | Stretcher::OptionChannelsTogether | Stretcher::OptionThreadingNever;
 
@@ -105,6 +105,8 @@ bool runStretcher (double tempoRatio, float semitones, AudioClip& clip, juce::Au
 
     if (semitones == 0.0f)
         keepAttacks (clip, tempoRatio, output);
+    else
+        quietenAheadOfAttacks (clip, tempoRatio, semitones, output);
 
     return true;
 }
