@@ -41,13 +41,7 @@ struct Xlib
     const decltype (&XUnlockDisplay) unlockDisplay = find<decltype (&XUnlockDisplay)> ("XUnlockDisplay");
 
     // What it reads of a display, from where it keeps it.
-    const XlibReadings readings {
-        .connectionNumber = find<decltype (&XConnectionNumber)> ("XConnectionNumber"),
-        .queueLength = find<decltype (&XQLength)> ("XQLength"),
-        .lastRequestRead = find<decltype (&XLastKnownRequestProcessed)> ("XLastKnownRequestProcessed"),
-        .maxRequestSize = find<decltype (&XMaxRequestSize)> ("XMaxRequestSize"),
-        .displayName = find<decltype (&XDisplayString)> ("XDisplayString"),
-    };
+    const XlibReadings readings = library != nullptr ? findXlibReadings (library) : XlibReadings {};
 
     // XOpenDisplay calls it on every new display once it has connected and given the display the exit handler that
     // exits, before it makes a request: a connection that breaks before it makes XOpenDisplay fail, which JUCE

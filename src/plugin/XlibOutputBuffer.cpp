@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <malloc.h>
+#include <type_traits>
 
 namespace quarvel
 {
@@ -74,4 +76,18 @@ std::size_t xlibBufferSize()
 
     return static_cast<std::size_t> (std::max (chosen != nullptr ? chosenBytes() : fallback, least));
 }
+XlibReadings findXlibReadings (void* library)
+{
+    const auto find = [library] (auto& function, const char* name)
+    { function = reinterpret_cast<std::remove_reference_t<decltype (function)>> (dlsym (library, name)); };
+
+    XlibReadings readings;
+    find (readings.connectionNumber, "XConnectionNumber");
+    find (readings.queueLength, "XQLength");
+    find (readings.lastRequestRead, "XLastKnownRequestProcessed");
+    find (readings.maxRequestSize, "XMaxRequestSize");
+    find (readings.displayName, "XDisplayString");
+    return readings;
+}
+
 } // namespace quarvel

@@ -24,6 +24,9 @@ struct XlibReadings
     }
 };
 
+/** The reading functions of a libX11 loaded with dlopen; those it lacks are null. Any thread. */
+XlibReadings findXlibReadings (void* library);
+
 /** What a broken display's output buffer was found to be. */
 enum class OutputBuffer
 {

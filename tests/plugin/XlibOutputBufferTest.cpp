@@ -39,13 +39,7 @@ struct Xlib
         return library != nullptr ? reinterpret_cast<Function> (dlsym (library, name)) : nullptr;
     }
 
-    const XlibReadings readings {
-        .connectionNumber = find<decltype (&XConnectionNumber)> ("XConnectionNumber"),
-        .queueLength = find<decltype (&XQLength)> ("XQLength"),
-        .lastRequestRead = find<decltype (&XLastKnownRequestProcessed)> ("XLastKnownRequestProcessed"),
-        .maxRequestSize = find<decltype (&XMaxRequestSize)> ("XMaxRequestSize"),
-        .displayName = find<decltype (&XDisplayString)> ("XDisplayString"),
-    };
+    const XlibReadings readings = library != nullptr ? findXlibReadings (library) : XlibReadings {};
 
     const decltype (&XOpenDisplay) openDisplay = find<decltype (&XOpenDisplay)> ("XOpenDisplay");
     const decltype (&XCloseDisplay) closeDisplay = find<decltype (&XCloseDisplay)> ("XCloseDisplay");
