@@ -123,6 +123,35 @@ TEST_P (RateChange, PlaysAfterwardsAsAnInstanceThatStartedAtTheNewRate)
     }
 }
 
+// The host changes the rate while the project's samples are still being loaded at the old one: whichever comes first,
+// what plays afterwards is what a new instance at the new rate plays.
+TEST (RateChangeThreads, ASampleLoadedAtTheOldRateWhileTheRateChangesIsMadeAgainAtTheNewOne)
+{
+    const auto state = makeProject();
+
+    EngineRig running (44100.0, blockSize);
+    running.restoreState (state);
+
+    // The pad comes first; the loop's conversion takes long enough to be under way when the rate changes.
+    ASSERT_TRUE (waitUntil ([&] { return running.context.samples.hasBoxVoice (1); }));
+    running.prepare (48000.0, blockSize);
+    ASSERT_TRUE (waitUntil (
+        [&]
+        {
+            return ! running.processor.startup.isProjectLoading()
+                   && std::ranges::all_of (std::array { 1, 2, 3 },
+                                           [&] (int id) { return running.context.samples.hasBoxVoice (id); });
+        }));
+
+    EngineRig fresh (48000.0, blockSize);
+    load (fresh, state);
+
+    const auto heard = playAll (running).audio, expected = playAll (fresh).audio;
+    const auto difference = differenceOf (heard, expected);
+    EXPECT_EQ (difference.largest, 0.0f) << "first at sample " << difference.sample << " of channel "
+                                         << difference.channel;
+}
+
 INSTANTIATE_TEST_SUITE_P (Rates, RateChange,
                           testing::Values (std::vector { 44100.0, 48000.0 }, std::vector { 48000.0, 44100.0 },
                                            std::vector { 48000.0, 96000.0, 48000.0 }));
