@@ -217,6 +217,7 @@ TEST_F (GridLoading, AnMp3OfNoiseInADroppedFolderIsNamedAndTakesNoPad)
         ASSERT_TRUE (waitForSpinnerToEnd());
         EXPECT_EQ (alertTitle(), "Samples Skipped");
         EXPECT_EQ (alertMessage(), alert);
+        saveSnapshots (juce::String ("alert-mp3-refused-") + name);
 
         juce::StringArray files;
 
