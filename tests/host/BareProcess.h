@@ -9,11 +9,14 @@ JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wnon-virtual-dtor", "-Wshadow", "-Wzero-a
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivstcomponent.h>
 #include <pluginterfaces/vst/ivstevents.h>
+#include <pluginterfaces/vst/ivstparameterchanges.h>
 #include <pluginterfaces/vst/ivstprocesscontext.h>
 #include <pluginterfaces/vst/ivstunits.h>
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
+#include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 // A DAW's side of a VST3's process call, made without JUCE's hosting code in between: that code frames a SysEx
@@ -76,27 +79,108 @@ public:
     std::vector<std::vector<int>> sysEx; // As numbers, which a failure prints in a readable way.
 };
 
+/** The host's parameter changes of one process call: a queue of points for each parameter. */
+class ParameterChanges final : public Steinberg::Vst::IParameterChanges
+{
+public:
+    class Queue final : public Steinberg::Vst::IParamValueQueue
+    {
+    public:
+        explicit Queue (Steinberg::Vst::ParamID parameter) : id (parameter) {}
+
+        Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID, void** object) override
+        {
+            *object = nullptr;
+            return Steinberg::kNoInterface;
+        }
+
+        Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+        Steinberg::uint32 PLUGIN_API release() override { return 1; }
+
+        Steinberg::Vst::ParamID PLUGIN_API getParameterId() override { return id; }
+        Steinberg::int32 PLUGIN_API getPointCount() override { return static_cast<Steinberg::int32> (points.size()); }
+
+        Steinberg::tresult PLUGIN_API getPoint (Steinberg::int32 index, Steinberg::int32& sampleOffset,
+                                                Steinberg::Vst::ParamValue& value) override
+        {
+            if (index < 0 || static_cast<size_t> (index) >= points.size())
+                return Steinberg::kInvalidArgument;
+
+            std::tie (sampleOffset, value) = points[static_cast<size_t> (index)];
+            return Steinberg::kResultTrue;
+        }
+
+        Steinberg::tresult PLUGIN_API addPoint (Steinberg::int32 sampleOffset, Steinberg::Vst::ParamValue value,
+                                                Steinberg::int32& index) override
+        {
+            index = getPointCount();
+            points.emplace_back (sampleOffset, value);
+            return Steinberg::kResultTrue;
+        }
+
+    private:
+        const Steinberg::Vst::ParamID id;
+        std::vector<std::pair<Steinberg::int32, Steinberg::Vst::ParamValue>> points;
+    };
+
+    Steinberg::tresult PLUGIN_API queryInterface (const Steinberg::TUID, void** object) override
+    {
+        *object = nullptr;
+        return Steinberg::kNoInterface;
+    }
+
+    Steinberg::uint32 PLUGIN_API addRef() override { return 1; }
+    Steinberg::uint32 PLUGIN_API release() override { return 1; }
+
+    Steinberg::int32 PLUGIN_API getParameterCount() override { return static_cast<Steinberg::int32> (queues.size()); }
+
+    Steinberg::Vst::IParamValueQueue* PLUGIN_API getParameterData (Steinberg::int32 index) override
+    {
+        return index >= 0 && static_cast<size_t> (index) < queues.size() ? queues[static_cast<size_t> (index)].get()
+                                                                         : nullptr;
+    }
+
+    Steinberg::Vst::IParamValueQueue* PLUGIN_API addParameterData (const Steinberg::Vst::ParamID& id,
+                                                                   Steinberg::int32& index) override
+    {
+        for (size_t i = 0; i < queues.size(); ++i)
+            if (queues[i]->getParameterId() == id)
+                return index = static_cast<Steinberg::int32> (i), queues[i].get();
+
+        index = getParameterCount();
+        return queues.emplace_back (std::make_unique<Queue> (id)).get();
+    }
+
+    /** A point of a parameter's queue, in the order of the calls. */
+    void add (Steinberg::Vst::ParamID id, int sampleOffset, double value)
+    {
+        Steinberg::int32 index = 0;
+        addParameterData (id, index)->addPoint (sampleOffset, value, index);
+    }
+
+private:
+    std::vector<std::unique_ptr<Queue>> queues;
+};
+
 /** Calls process() on a VST3 that JUCE's host has loaded and prepared, with the output buses that the test chooses. */
 class BareProcess
 {
 public:
-    BareProcess (juce::AudioPluginInstance& plugin, int blockSizeToUse) : blockSize (blockSizeToUse)
+    BareProcess (juce::AudioPluginInstance& plugin, int blockSizeToUse)
+        : BareProcess (componentOf (plugin), plugin.getSampleRate(), blockSizeToUse)
+    {
+    }
+
+    /** For a component that the test has set up itself. */
+    BareProcess (Steinberg::Vst::IComponent* componentToUse, double sampleRate, int blockSizeToUse)
+        : component (componentToUse), blockSize (blockSizeToUse)
     {
         // A host that is stopped at its first beat, at a tempo.
         context.state = Steinberg::Vst::ProcessContext::kTempoValid | Steinberg::Vst::ProcessContext::kTimeSigValid
                         | Steinberg::Vst::ProcessContext::kProjectTimeMusicValid;
-        context.sampleRate = plugin.getSampleRate();
+        context.sampleRate = sampleRate;
         context.tempo = 120.0;
         context.timeSigNumerator = context.timeSigDenominator = 4;
-
-        struct Visitor final : juce::ExtensionsVisitor
-        {
-            void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
-            Steinberg::Vst::IComponent* component = nullptr;
-        } visitor;
-
-        plugin.getExtensions (visitor);
-        component = visitor.component;
 
         if (component != nullptr)
         {
@@ -136,6 +220,9 @@ public:
         processor->setProcessing (true);
     }
 
+    /** From the next block on, in this mode. */
+    void setProcessMode (Steinberg::int32 mode) { processMode = mode; }
+
     /** From the next block on, the transport rolls at this tempo. */
     void play (double tempo)
     {
@@ -152,7 +239,8 @@ public:
     /** One block that hands over only the first `numBuses` stereo outputs, whose audio it returns, two channels a
         bus. The plug-in's MIDI output is added to `output`. The block has the length that the plug-in was prepared
         for, unless the call says otherwise. */
-    juce::AudioBuffer<float> run (int numBuses, EventList& input, EventList& output, int numSamples = 0)
+    juce::AudioBuffer<float> run (int numBuses, EventList& input, EventList& output, int numSamples = 0,
+                                  ParameterChanges* changes = nullptr)
     {
         numSamples = numSamples > 0 ? numSamples : blockSize;
         juce::AudioBuffer<float> audio (2 * numBuses, numSamples);
@@ -170,7 +258,7 @@ public:
         }
 
         Steinberg::Vst::ProcessData data;
-        data.processMode = Steinberg::Vst::kRealtime;
+        data.processMode = processMode;
         data.symbolicSampleSize = Steinberg::Vst::kSample32;
         data.numSamples = numSamples;
         data.numOutputs = numBuses;
@@ -178,6 +266,7 @@ public:
         data.processContext = &context;
         data.inputEvents = &input;
         data.outputEvents = &output;
+        data.inputParameterChanges = changes;
 
         if (std::exchange (fillsExitHandlers, false))
             fillExitHandlers();
@@ -221,11 +310,24 @@ public:
     std::optional<int> allocationsInProcess;
 
 private:
+    static Steinberg::Vst::IComponent* componentOf (juce::AudioPluginInstance& plugin)
+    {
+        struct Visitor final : juce::ExtensionsVisitor
+        {
+            void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+            Steinberg::Vst::IComponent* component = nullptr;
+        } visitor;
+
+        plugin.getExtensions (visitor);
+        return visitor.component;
+    }
+
     Steinberg::Vst::IComponent* component = nullptr; // The instance's own, which it keeps.
     Steinberg::Vst::IAudioProcessor* processor = nullptr;
     Steinberg::Vst::IUnitInfo* units = nullptr;
     Steinberg::Vst::ProcessContext context {};
     const int blockSize;
+    Steinberg::int32 processMode = Steinberg::Vst::kRealtime;
     bool fillsExitHandlers = false;
 };
 
