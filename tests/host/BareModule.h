@@ -35,8 +35,8 @@ public:
 
     Steinberg::tresult PLUGIN_API read (void* buffer, Steinberg::int32 numBytes, Steinberg::int32* numRead) override
     {
-        const auto count = std::clamp<Steinberg::int64> (static_cast<Steinberg::int64> (bytes.getSize()) - position,
-                                                         0, std::max (0, numBytes));
+        const auto count = std::clamp<Steinberg::int64> (static_cast<Steinberg::int64> (bytes.getSize()) - position, 0,
+                                                         std::max (0, numBytes));
         std::memcpy (buffer, static_cast<const char*> (bytes.getData()) + position, static_cast<size_t> (count));
         position += count;
 
@@ -83,8 +83,9 @@ class BareModule
 public:
     BareModule()
     {
-        const auto binaries = juce::File (QUARVEL_VST3_BUNDLE).getChildFile ("Contents").findChildFiles (
-            juce::File::findFiles, true, "*.so");
+        const auto binaries = juce::File (QUARVEL_VST3_BUNDLE)
+                                  .getChildFile ("Contents")
+                                  .findChildFiles (juce::File::findFiles, true, "*.so");
 
         if (binaries.size() != 1 || ! library.open (binaries[0].getFullPathName()))
             return;
@@ -141,8 +142,8 @@ public:
             controllerPoint->disconnect (componentPoint);
         }
 
-        for (auto* object : std::initializer_list<Steinberg::FUnknown*> { componentPoint, controllerPoint, midiMapping,
-                                                                         processor })
+        for (auto* object :
+             std::initializer_list<Steinberg::FUnknown*> { componentPoint, controllerPoint, midiMapping, processor })
             if (object != nullptr)
                 object->release();
 
@@ -200,8 +201,7 @@ public:
     {
         Steinberg::Vst::ParamID id {};
         return midiMapping->getMidiControllerAssignment (0, static_cast<Steinberg::int16> (channel),
-                                                         static_cast<Steinberg::Vst::CtrlNumber> (controllerNumber),
-                                                         id)
+                                                         static_cast<Steinberg::Vst::CtrlNumber> (controllerNumber), id)
                        == Steinberg::kResultTrue
                    ? std::optional (id)
                    : std::nullopt;

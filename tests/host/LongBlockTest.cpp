@@ -208,14 +208,36 @@ TEST_F (PluginHost, AStopSentAsAParameterChangeInALongBlockEndsTheLoopWhereBlock
 
 namespace
 {
+struct SetUp
+{
+    Steinberg::int32 maxSamples, sampleSize;
+    bool isAccepted;
+};
+
 /** A host's calls before a block, and whether the block can be played after them. */
 struct CallOrder
 {
-    const char* what;
-    std::function<void (test::BareModule&)> before;
+    const char* name;
+    std::optional<SetUp> setUp; // Before the plug-in is switched on.
     Steinberg::int32 numSamples;
     Steinberg::int32 sampleSize = Steinberg::Vst::kSample32;
     bool isPlayable = true;
+};
+
+void PrintTo (const CallOrder& order, std::ostream* stream)
+{
+    *stream << order.name;
+}
+
+using Steinberg::Vst::kSample32, Steinberg::Vst::kSample64;
+
+const CallOrder callOrders[] {
+    { "ABlockOfMinusOneSamples", SetUp { announced, kSample32, true }, -1, kSample32, false },
+    { "NoSetUpBeforeTheStartThenALongBlock", std::nullopt, 4096 },
+    { "ARefused64BitSetUpThenALongBlock", SetUp { announced, kSample64, false }, 4096 },
+    { "ASetUpForEmptyBlocksThenALongBlock", SetUp { 0, kSample32, false }, 4096 },
+    { "ASetUpForBlocksOfMinusFiveSamplesThenALongBlock", SetUp { -5, kSample32, false }, 4096 },
+    { "A64BitBlockAfterA32BitSetUp", SetUp { announced, kSample32, true }, announced, kSample64, false },
 };
 
 /** Every channel of every output, each in an allocation of its own, so that a write past one is seen. */
@@ -225,14 +247,11 @@ struct HostOutputs
     HostOutputs (int numBuses, int numSamples)
         : length (static_cast<size_t> (std::max (0, numSamples))), buses (static_cast<size_t> (numBuses))
     {
-        for (auto& bus : buses)
+        for (int channel = 0; channel < 2 * numBuses; ++channel)
         {
-            for (int channel = 0; channel < 2; ++channel)
-            {
-                auto& samples = channels.emplace_back (std::make_unique<Sample[]> (std::max<size_t> (1, length)));
-                std::fill_n (samples.get(), length, Sample (0.5));
-                pointers.push_back (samples.get());
-            }
+            auto& samples = channels.emplace_back (std::make_unique<Sample[]> (std::max<size_t> (1, length)));
+            std::fill_n (samples.get(), length, Sample (0.5));
+            pointers.push_back (samples.get());
         }
 
         for (size_t bus = 0; bus < buses.size(); ++bus)
@@ -261,8 +280,9 @@ struct HostOutputs
     std::vector<Steinberg::Vst::AudioBusBuffers> buses;
 };
 
+/** One block with nothing to play, and whether every output came back silent. */
 template <typename Sample>
-Steinberg::tresult processSilence (test::BareModule& module, const CallOrder& order, int numBuses, bool& isSilent)
+std::pair<Steinberg::tresult, bool> processNothing (test::BareModule& module, const CallOrder& order, int numBuses)
 {
     HostOutputs<Sample> outputs (numBuses, order.numSamples);
     test::EventList input, output;
@@ -276,58 +296,40 @@ Steinberg::tresult processSilence (test::BareModule& module, const CallOrder& or
     data.outputEvents = &output;
 
     const auto result = module.processor->process (data);
-    isSilent = outputs.areSilent();
-    return result;
+    return { result, outputs.areSilent() };
 }
 
-bool isOk (Steinberg::tresult result)
+struct HostCallOrder : PluginHost, testing::WithParamInterface<CallOrder>
 {
-    return result == Steinberg::kResultOk; // kResultTrue is the same.
-}
+};
 } // namespace
 
 // Whatever a host calls in whatever order, the plug-in writes only into its own buffers and the host's, lets no
 // exception out, and refuses what it cannot play, with its outputs silent where they can be written.
-TEST_F (PluginHost, NoOrderOfTheHostsCallsMakesItWriteOutsideTheBuffersOrThrow)
+TEST_P (HostCallOrder, NeverMakesThePlugInWriteOutsideTheBuffersOrThrow)
 {
-    using namespace Steinberg::Vst;
+    const auto& order = GetParam();
+    test::BareModule module;
+    ASSERT_TRUE (module.isReady());
+    module.switchOnBuses();
 
-    const auto setUp = [] (Steinberg::int32 maxSamples, Steinberg::int32 sampleSize, bool isAccepted)
+    if (const auto setUp = order.setUp)
     {
-        return [=] (test::BareModule& module)
-        {
-            Steinberg::tresult result = Steinberg::kResultFalse;
-            EXPECT_NO_THROW (result = module.setUp (sampleRate, maxSamples, sampleSize));
-            EXPECT_EQ (isOk (result), isAccepted) << "a set-up for " << maxSamples << " samples of " << sampleSize;
-        };
-    };
-
-    const CallOrder orders[] {
-        { "a block of -1 samples", setUp (announced, kSample32, true), -1, kSample32, false },
-        { "no set-up before the start, then a long block", [] (test::BareModule&) {}, 4096 },
-        { "a refused 64-bit set-up, then a long block", setUp (announced, kSample64, false), 4096 },
-        { "a set-up for blocks of 0 samples, then a long block", setUp (0, kSample32, false), 4096 },
-        { "a set-up for blocks of -5 samples, then a long block", setUp (-5, kSample32, false), 4096 },
-        { "a 64-bit block after a 32-bit set-up", setUp (announced, kSample32, true), announced, kSample64, false },
-    };
-
-    for (const auto& order : orders)
-    {
-        SCOPED_TRACE (order.what);
-        test::BareModule module;
-        ASSERT_TRUE (module.isReady());
-        module.switchOnBuses();
-        order.before (module);
-        module.start();
-
-        bool isSilent = false;
-        Steinberg::tresult result = Steinberg::kResultOk;
-        EXPECT_NO_THROW (result = order.sampleSize == kSample64
-                                      ? processSilence<double> (module, order, allBuses, isSilent)
-                                      : processSilence<float> (module, order, allBuses, isSilent));
-
-        EXPECT_EQ (isOk (result), order.isPlayable);
-        EXPECT_TRUE (isSilent) << "nothing plays, and nothing that is not a sample is left in the host's buffers";
+        Steinberg::tresult result = Steinberg::kResultFalse;
+        EXPECT_NO_THROW (result = module.setUp (sampleRate, setUp->maxSamples, setUp->sampleSize));
+        EXPECT_EQ (result == Steinberg::kResultOk, setUp->isAccepted) << "the set-up";
     }
+
+    module.start();
+
+    std::pair<Steinberg::tresult, bool> processed { Steinberg::kResultOk, false };
+    EXPECT_NO_THROW (processed = order.sampleSize == kSample64 ? processNothing<double> (module, order, allBuses)
+                                                               : processNothing<float> (module, order, allBuses));
+
+    EXPECT_EQ (processed.first == Steinberg::kResultOk, order.isPlayable) << "the block";
+    EXPECT_TRUE (processed.second) << "nothing plays, and the host's buffers hold nothing but silence";
 }
+
+INSTANTIATE_TEST_SUITE_P (LongBlock, HostCallOrder, testing::ValuesIn (callOrders),
+                          [] (const auto& info) { return std::string (info.param.name); });
 } // namespace quarvel
