@@ -1,5 +1,8 @@
 #include "plugin/HostBlockSplitter.h"
 
+#include <cmath>
+#include <cstring>
+
 namespace quarvel
 {
 namespace
@@ -400,9 +403,16 @@ tresult PLUGIN_API HostBlockSplitter::process (Vst::ProcessData& data)
 
 tresult HostBlockSplitter::processChecked (Vst::ProcessData& data)
 {
-    // Nothing can be written for a block of a negative length, nor where the host gave no buffers for its buses.
-    if (data.numSamples < 0 || ! fits (data))
+    // Nothing can be written for a block of a negative length.
+    if (data.numSamples < 0)
         return kInvalidArgument;
+
+    // More buses than any layout of ours, or buses without buffers: silence, where the host gave buffers for it.
+    if (! fits (data))
+    {
+        clearOutputs (data);
+        return kInvalidArgument;
+    }
 
     // Samples of another size than the set-up's would be written into the host's buffers as if of that size.
     if (data.numSamples > 0 && data.symbolicSampleSize != sampleSize.load())
