@@ -1,5 +1,8 @@
 #include "plugin/HostBlockSplitter.h"
 
+#include <cmath>
+#include <cstring>
+
 namespace quarvel
 {
 namespace
@@ -90,13 +93,10 @@ bool fitsIn (const Vst::AudioBusBuffers* buses, int32 numBuses) noexcept
 } // namespace
 
 //==============================================================================
-void EventWindow::show (Vst::IEventList* events, int from, int to, bool isFirst, bool isLast)
+void EventWindow::show (Vst::IEventList* events, const Piece& shown)
 {
     source = events;
-    start = from;
-    end = to;
-    first = isFirst;
-    last = isLast;
+    piece = shown;
     lastIndex = lastSourceIndex = -1;
     count = 0;
 
@@ -104,13 +104,8 @@ void EventWindow::show (Vst::IEventList* events, int from, int to, bool isFirst,
         return;
 
     for (int32 i = 0, total = source->getEventCount(); i < total; ++i)
-        if (const auto event = sourceEvent (i); event && contains (event->sampleOffset))
+        if (const auto event = sourceEvent (i); event && piece.holds (event->sampleOffset))
             ++count;
-}
-
-bool EventWindow::contains (int32 offset) const noexcept
-{
-    return (first || offset >= start) && (last || offset < end);
 }
 
 std::optional<Vst::Event> EventWindow::sourceEvent (int32 index) const
@@ -137,19 +132,93 @@ tresult PLUGIN_API EventWindow::getEvent (int32 index, Vst::Event& event)
     {
         const auto found = sourceEvent (i);
 
-        if (! found || ! contains (found->sampleOffset) || ++seen < index)
+        if (! found || ! piece.holds (found->sampleOffset) || ++seen < index)
             continue;
 
         lastIndex = index;
         lastSourceIndex = i;
         event = *found;
-        event.sampleOffset = std::max (0, found->sampleOffset - start);
+        event.sampleOffset = std::max (0, found->sampleOffset - piece.start);
         return kResultOk;
     }
 
     return kInvalidArgument;
 }
 
+//==============================================================================
+int32 QueueWindow::show (Vst::IParamValueQueue* queue, const Piece& shown)
+{
+    source = queue;
+    piece = shown;
+    count = 0;
+
+    for (int32 i = 0, total = source->getPointCount(); i < total; ++i)
+    {
+        int32 offset = 0;
+        Vst::ParamValue value {};
+
+        if (source->getPoint (i, offset, value) == kResultOk && piece.holds (offset))
+            ++count;
+    }
+
+    return count;
+}
+
+tresult PLUGIN_API QueueWindow::queryInterface (const TUID iid, void** object)
+{
+    return source != nullptr ? source->queryInterface (iid, object) : kNoInterface;
+}
+
+Vst::ParamID PLUGIN_API QueueWindow::getParameterId()
+{
+    return source != nullptr ? source->getParameterId() : Vst::kNoParamId;
+}
+
+tresult PLUGIN_API QueueWindow::getPoint (int32 index, int32& sampleOffset, Vst::ParamValue& value)
+{
+    if (source == nullptr || index < 0 || index >= count)
+        return kInvalidArgument;
+
+    // A queue holds a few points, and hosts keep them in order: the piece's are found by counting from the first.
+    for (int32 i = 0, seen = -1, total = source->getPointCount(); i < total; ++i)
+    {
+        int32 offset = 0;
+        Vst::ParamValue found {};
+
+        if (source->getPoint (i, offset, found) != kResultOk || ! piece.holds (offset) || ++seen < index)
+            continue;
+
+        sampleOffset = piece.fromStart (offset);
+        value = found;
+        return kResultOk;
+    }
+
+    return kInvalidArgument;
+}
+
+void ParameterWindow::show (Vst::IParameterChanges* changes, const Piece& piece)
+{
+    source = changes;
+    count = 0;
+
+    for (int32 i = 0, total = source != nullptr ? source->getParameterCount() : 0;
+         i < total && static_cast<size_t> (count) < queues.size(); ++i)
+        if (auto* queue = source->getParameterData (i);
+            queue != nullptr && queues[static_cast<size_t> (count)].show (queue, piece) > 0)
+            ++count;
+}
+
+tresult PLUGIN_API ParameterWindow::queryInterface (const TUID iid, void** object)
+{
+    return source != nullptr ? source->queryInterface (iid, object) : kNoInterface;
+}
+
+Vst::IParamValueQueue* PLUGIN_API ParameterWindow::getParameterData (int32 index)
+{
+    return index >= 0 && index < count ? &queues[static_cast<size_t> (index)] : nullptr;
+}
+
+//==============================================================================
 tresult PLUGIN_API ShiftedEvents::queryInterface (const TUID iid, void** object)
 {
     return target->queryInterface (iid, object);
@@ -273,12 +342,42 @@ tresult PLUGIN_API HostBlockSplitter::queryInterface (const TUID iid, void** obj
 
 tresult PLUGIN_API HostBlockSplitter::setupProcessing (Vst::ProcessSetup& setup)
 {
-    const auto result = wrapped->setupProcessing (setup);
+    // The wrapper would take a set-up for blocks of no length, and fail the next block, or throw.
+    if (setup.maxSamplesPerBlock <= 0 || ! (setup.sampleRate > 0.0) || ! std::isfinite (setup.sampleRate))
+        return kInvalidArgument;
 
-    if (result == kResultOk || result == kResultTrue)
-        announcedBlockSize = setup.maxSamplesPerBlock;
+    auto accepted = setup;
+    accepted.maxSamplesPerBlock = std::min (setup.maxSamplesPerBlock, longestPiece);
 
-    return result;
+    try
+    {
+        const auto result = wrapped->setupProcessing (accepted);
+
+        if (result == kResultOk)
+        {
+            sampleSize = setup.symbolicSampleSize;
+            isPrepared = true;
+        }
+
+        return result;
+    }
+    catch (...)
+    {
+        isPrepared = false;
+        return kOutOfMemory;
+    }
+}
+
+tresult PLUGIN_API HostBlockSplitter::setProcessing (TBool state)
+{
+    try
+    {
+        return wrapped->setProcessing (state);
+    }
+    catch (...)
+    {
+        return kInternalError;
+    }
 }
 
 bool HostBlockSplitter::fits (const Vst::ProcessData& data) const noexcept
@@ -289,25 +388,57 @@ bool HostBlockSplitter::fits (const Vst::ProcessData& data) const noexcept
 
 tresult PLUGIN_API HostBlockSplitter::process (Vst::ProcessData& data)
 {
-    const auto pieceSize = announcedBlockSize.load();
+    try
+    {
+        return processChecked (data);
+    }
+    catch (...)
+    {
+        if (data.numSamples > 0 && fits (data))
+            clearOutputs (data);
 
-    if (pieceSize <= 0 || data.numSamples <= pieceSize)
-        return wrapped->process (data);
+        return kInternalError;
+    }
+}
 
-    // More buses than any layout of ours: silence, which at least writes nowhere but into the host's own buffers.
+tresult HostBlockSplitter::processChecked (Vst::ProcessData& data)
+{
+    // Nothing can be written for a block of a negative length.
+    if (data.numSamples < 0)
+        return kInvalidArgument;
+
+    // More buses than any layout of ours, or buses without buffers: silence, where the host gave buffers for it.
     if (! fits (data))
     {
         clearOutputs (data);
-        return kResultOk;
+        return kInvalidArgument;
     }
 
-    processInPieces (data);
+    // Samples of another size than the set-up's would be written into the host's buffers as if of that size.
+    if (data.numSamples > 0 && data.symbolicSampleSize != sampleSize.load())
+    {
+        clearOutputs (data);
+        return kInvalidArgument;
+    }
+
+    // The wrapper's buffers have the length that it prepared the processor for.
+    const auto pieceSize = processor.getBlockSize();
+
+    if (! isPrepared || pieceSize <= 0)
+    {
+        clearOutputs (data);
+        return kNotInitialized;
+    }
+
+    if (data.numSamples <= pieceSize)
+        return wrapped->process (data);
+
+    processInPieces (data, pieceSize);
     return kResultOk;
 }
 
-void HostBlockSplitter::processInPieces (Vst::ProcessData& data)
+void HostBlockSplitter::processInPieces (Vst::ProcessData& data, int pieceSize)
 {
-    const auto pieceSize = announcedBlockSize.load();
     auto piece = data;
     piece.inputs = data.numInputs > 0 ? inputs.buses.data() : nullptr;
     piece.outputs = data.numOutputs > 0 ? outputs.buses.data() : nullptr;
@@ -322,20 +453,27 @@ void HostBlockSplitter::processInPieces (Vst::ProcessData& data)
     for (int offset = 0; offset < data.numSamples; offset += pieceSize)
     {
         const auto numSamples = std::min (pieceSize, data.numSamples - offset);
+        const Piece shown { .start = offset,
+                            .end = offset + numSamples,
+                            .isFirst = offset == 0,
+                            .isLast = offset + numSamples >= data.numSamples };
         piece.numSamples = numSamples;
         showPiece (inputs, data.inputs, data.numInputs, data.symbolicSampleSize, offset);
         showPiece (outputs, data.outputs, data.numOutputs, data.symbolicSampleSize, offset);
 
-        inputEvents.show (data.inputEvents, offset, offset + numSamples, offset == 0,
-                          offset + numSamples >= data.numSamples);
+        inputEvents.show (data.inputEvents, shown);
         piece.inputEvents = data.inputEvents != nullptr ? &inputEvents : nullptr;
+
+        // A change of a parameter takes effect in the piece that holds its sample: a controller that a host sends as
+        // one must act where it was sent.
+        inputChanges.show (data.inputParameterChanges, shown);
+        piece.inputParameterChanges = data.inputParameterChanges != nullptr ? &inputChanges : nullptr;
 
         if (data.outputEvents != nullptr)
             outputEvents.show (data.outputEvents, offset);
 
-        // What the host changed holds from the block's start; what the plug-in reports goes out once.
-        piece.inputParameterChanges = offset == 0 ? data.inputParameterChanges : nullptr;
-        piece.outputParameterChanges = offset == 0 ? data.outputParameterChanges : nullptr;
+        // What the plug-in reports goes out once, at the block's start, which is where the wrapper puts it.
+        piece.outputParameterChanges = shown.isFirst ? data.outputParameterChanges : nullptr;
 
         wrapped->process (piece);
 

@@ -152,7 +152,7 @@ private:
     BlockMidiOutput midiOutput;
     bool controllerPanelRan = false; // In the last block.
     const std::unique_ptr<HostState> hostState;
-    HostBlockSplitter blockSplitter;
+    HostBlockSplitter blockSplitter { *this };
 
     // For a block longer than the host announced, which is played in pieces of the announced length.
     PiecePlayHead piecePlayHead;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/AllocationCounter.h"
+#include "support/ParameterChanges.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -80,23 +81,21 @@ public:
 class BareProcess
 {
 public:
-    BareProcess (juce::AudioPluginInstance& plugin, int blockSizeToUse) : blockSize (blockSizeToUse)
+    BareProcess (juce::AudioPluginInstance& plugin, int blockSizeToUse)
+        : BareProcess (componentOf (plugin), plugin.getSampleRate(), blockSizeToUse)
+    {
+    }
+
+    /** For a component that the test has set up itself. */
+    BareProcess (Steinberg::Vst::IComponent* componentToUse, double sampleRate, int blockSizeToUse)
+        : component (componentToUse), blockSize (blockSizeToUse)
     {
         // A host that is stopped at its first beat, at a tempo.
         context.state = Steinberg::Vst::ProcessContext::kTempoValid | Steinberg::Vst::ProcessContext::kTimeSigValid
                         | Steinberg::Vst::ProcessContext::kProjectTimeMusicValid;
-        context.sampleRate = plugin.getSampleRate();
+        context.sampleRate = sampleRate;
         context.tempo = 120.0;
         context.timeSigNumerator = context.timeSigDenominator = 4;
-
-        struct Visitor final : juce::ExtensionsVisitor
-        {
-            void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
-            Steinberg::Vst::IComponent* component = nullptr;
-        } visitor;
-
-        plugin.getExtensions (visitor);
-        component = visitor.component;
 
         if (component != nullptr)
         {
@@ -136,6 +135,9 @@ public:
         processor->setProcessing (true);
     }
 
+    /** From the next block on, in this mode. */
+    void setProcessMode (Steinberg::int32 mode) { processMode = mode; }
+
     /** From the next block on, the transport rolls at this tempo. */
     void play (double tempo)
     {
@@ -152,7 +154,8 @@ public:
     /** One block that hands over only the first `numBuses` stereo outputs, whose audio it returns, two channels a
         bus. The plug-in's MIDI output is added to `output`. The block has the length that the plug-in was prepared
         for, unless the call says otherwise. */
-    juce::AudioBuffer<float> run (int numBuses, EventList& input, EventList& output, int numSamples = 0)
+    juce::AudioBuffer<float> run (int numBuses, EventList& input, EventList& output, int numSamples = 0,
+                                  ParameterChanges* changes = nullptr)
     {
         numSamples = numSamples > 0 ? numSamples : blockSize;
         juce::AudioBuffer<float> audio (2 * numBuses, numSamples);
@@ -170,7 +173,7 @@ public:
         }
 
         Steinberg::Vst::ProcessData data;
-        data.processMode = Steinberg::Vst::kRealtime;
+        data.processMode = processMode;
         data.symbolicSampleSize = Steinberg::Vst::kSample32;
         data.numSamples = numSamples;
         data.numOutputs = numBuses;
@@ -178,6 +181,7 @@ public:
         data.processContext = &context;
         data.inputEvents = &input;
         data.outputEvents = &output;
+        data.inputParameterChanges = changes;
 
         if (std::exchange (fillsExitHandlers, false))
             fillExitHandlers();
@@ -221,11 +225,24 @@ public:
     std::optional<int> allocationsInProcess;
 
 private:
+    static Steinberg::Vst::IComponent* componentOf (juce::AudioPluginInstance& plugin)
+    {
+        struct Visitor final : juce::ExtensionsVisitor
+        {
+            void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+            Steinberg::Vst::IComponent* component = nullptr;
+        } visitor;
+
+        plugin.getExtensions (visitor);
+        return visitor.component;
+    }
+
     Steinberg::Vst::IComponent* component = nullptr; // The instance's own, which it keeps.
     Steinberg::Vst::IAudioProcessor* processor = nullptr;
     Steinberg::Vst::IUnitInfo* units = nullptr;
     Steinberg::Vst::ProcessContext context {};
     const int blockSize;
+    Steinberg::int32 processMode = Steinberg::Vst::kRealtime;
     bool fillsExitHandlers = false;
 };
 

@@ -126,10 +126,15 @@ TEST_F (AudioCallback, SurvivesAHostThatReportsNonsense)
 }
 
 // Some hosts hand over more than they announced. Pieces of the announced length hear their part of the MIDI and the
-// host's position as it stands where they begin.
+// host's position as it stands where they begin, and each is a block to whatever counts in blocks: a host that moves
+// back by more than the announced length, and by less than the block before, has jumped.
 TEST_F (AudioCallback, PlaysBlocksLongerThanAnnouncedAsThePiecesThatItCouldHaveBeenSent)
 {
     constexpr int announced = 1024, total = 24 * announced;
+
+    // After the longest block, where the blocks of both runs meet; while the loop plays.
+    constexpr int jumpAt = 2048 + 4096;
+    constexpr double jumpBeats = -0.1;
 
     const auto play = [] (std::vector<int> lengths)
     {
@@ -139,9 +144,27 @@ TEST_F (AudioCallback, PlaysBlocksLongerThanAnnouncedAsThePiecesThatItCouldHaveB
         rig.addLoop (2, sine (220.0, 2.0));
         rig.setBox (3, R"({"type": 1, "no": 49, "group": 2})");
         rig.playHead.playing = true;
-        rig.playHead.beat = 3.5;
-        return rig.run (total, midi ({ press (0, 10), press (1, 1030), press (2, 3000), press (0, 6143),
-                                       press (0, 6144), press (0, 8000), press (0, 11000), press (2, 20000) }));
+        rig.playHead.beat = 3.9;
+
+        const auto presses = midi ({ press (0, 10), press (1, 1030), press (2, 3000), press (0, 6143), press (0, 6144),
+                                     press (0, 8000), press (0, 11000), press (2, 20000) });
+        auto played = rig.run (jumpAt, presses);
+        rig.playHead.beat += jumpBeats;
+
+        juce::MidiBuffer later;
+        later.addEvents (presses, jumpAt, -1, -jumpAt);
+        const auto rest = rig.run (total - jumpAt, later);
+
+        Output whole { { played.audio.getNumChannels(), total }, played.midi };
+
+        for (int channel = 0; channel < whole.audio.getNumChannels(); ++channel)
+        {
+            whole.audio.copyFrom (channel, 0, played.audio, channel, 0, jumpAt);
+            whole.audio.copyFrom (channel, jumpAt, rest.audio, channel, 0, total - jumpAt);
+        }
+
+        whole.midi.addEvents (rest.midi, 0, -1, jumpAt);
+        return whole;
     };
 
     const auto expected = play ({ announced });
