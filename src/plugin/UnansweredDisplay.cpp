@@ -112,8 +112,7 @@ std::optional<int> descriptorWaitedOn (const Wait& wait)
         case SYS_write:
         case SYS_writev:
         case SYS_sendto:
-        case SYS_sendmsg:
-            return static_cast<int> (wait.arguments[0]);
+        case SYS_sendmsg: return static_cast<int> (wait.arguments[0]);
 
 #ifdef SYS_poll
         case SYS_poll:
@@ -124,8 +123,7 @@ std::optional<int> descriptorWaitedOn (const Wait& wait)
 
             return std::nullopt;
 
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
@@ -133,7 +131,9 @@ std::optional<int> descriptorWaitedOn (const Wait& wait)
     abstract name or its network address. */
 bool isConnectionToServer (int descriptor)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
 
     if (fstat (descriptor, &status) != 0 || ! S_ISSOCK (status.st_mode))
         return false;
