@@ -39,7 +39,7 @@ bool pausesARunningLoop()
 
 // A message thread that is busy for long, or waits for something that never comes, is not waited for by the host's
 // thread that builds an instance, nor by the next one, until it has run again.
-TEST (MessageLoopPause, GivesUpOnALoopThatDoesNotAnswerUntilItHasRun)
+TEST (MessageLoopPauseThreads, GivesUpOnALoopThatDoesNotAnswerUntilItHasRun)
 {
     EXPECT_TRUE (pausesARunningLoop());
     EXPECT_FALSE (pausesABusyLoop());
