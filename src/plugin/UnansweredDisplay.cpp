@@ -35,8 +35,28 @@ struct Wait
     bool operator== (const Wait&) const = default;
 };
 
-/** What "/proc/self/task/<id>/syscall" says: "call argument×6 stack counter" while the thread waits in a call, and
-    "-1 stack counter" or "running" when it does not. */
+/** Where a thread's stack lies. */
+struct Stack
+{
+    std::uintptr_t start = 0;
+    std::size_t size = 0;
+
+    bool holds (std::uintptr_t address, std::size_t length) const
+    {
+        return address - start < size && length <= size - (address - start);
+    }
+};
+
+/** A thread that waits in a call: its name under "/proc/self/task", its stack, and the call. */
+struct ThreadWait
+{
+    std::string task;
+    Stack stack;
+    Wait wait;
+};
+
+/** What "/proc/self/task/<id>/syscall" says: the call, its six arguments, the stack pointer and the program counter
+    while the thread waits in a call, and "-1", the pointer and the counter, or "running", when it does not. */
 std::optional<Wait> readWait (const std::string& task)
 {
     const auto file = open (("/proc/self/task/" + task + "/syscall").c_str(), O_RDONLY | O_CLOEXEC);
@@ -66,32 +86,33 @@ std::optional<Wait> readWait (const std::string& task)
     return end != at ? std::optional (wait) : std::nullopt;
 }
 
-/** The kernel's name of the thread whose stack holds the stack pointer, and the call that it waits in, if it waits in
-    one. The thread is to be alive, as the message thread is while a host's thread waits for it. */
-std::optional<std::pair<std::string, Wait>> waitOfThread (juce::Thread::ThreadID thread)
+/** The kernel's name of the thread, where its stack is, and the call that it waits in, if it waits in one: the thread
+    whose stack holds the stack pointer of the call. The thread is to be alive, as the message thread is while a host's
+    thread waits for it. */
+std::optional<ThreadWait> waitOfThread (juce::Thread::ThreadID thread)
 {
     pthread_attr_t attributes;
 
     if (pthread_getattr_np (reinterpret_cast<pthread_t> (thread), &attributes) != 0)
         return std::nullopt;
 
-    void* stack = nullptr;
-    std::size_t stackSize = 0;
-    const auto known = pthread_attr_getstack (&attributes, &stack, &stackSize) == 0;
+    void* stackStart = nullptr;
+    Stack stack;
+    const auto known = pthread_attr_getstack (&attributes, &stackStart, &stack.size) == 0;
     pthread_attr_destroy (&attributes);
+    stack.start = reinterpret_cast<std::uintptr_t> (stackStart);
 
     if (! known)
         return std::nullopt;
 
-    const auto stackStart = reinterpret_cast<std::uintptr_t> (stack);
-    std::optional<std::pair<std::string, Wait>> found;
+    std::optional<ThreadWait> found;
 
     if (auto* tasks = opendir ("/proc/self/task"))
     {
         while (const auto* entry = readdir (tasks))
             if (const auto wait = entry->d_name[0] != '.' ? readWait (entry->d_name) : std::nullopt;
-                wait.has_value() && wait->stackPointer - stackStart < stackSize)
-                found.emplace (entry->d_name, *wait);
+                wait.has_value() && stack.holds (wait->stackPointer, 1))
+                found = ThreadWait { entry->d_name, stack, *wait };
 
         closedir (tasks);
     }
@@ -99,10 +120,12 @@ std::optional<std::pair<std::string, Wait>> waitOfThread (juce::Thread::ThreadID
     return found;
 }
 
-/** The descriptor that a call reads, writes or polls alone. A poll's descriptor is read from the waiting thread's
-    stack, where it stays while the thread waits. */
-std::optional<int> descriptorWaitedOn (const Wait& wait)
+/** The descriptor that a call reads, writes or polls alone. A poll's descriptor is read only from the waiting thread's
+    stack, where libxcb keeps it and where it stays while the thread waits. */
+std::optional<int> descriptorWaitedOn (const ThreadWait& waiting)
 {
+    const auto& wait = waiting.wait;
+
     switch (wait.call)
     {
         case SYS_read:
@@ -118,7 +141,7 @@ std::optional<int> descriptorWaitedOn (const Wait& wait)
         case SYS_poll:
 #endif
         case SYS_ppoll:
-            if (wait.arguments[1] == 1)
+            if (wait.arguments[1] == 1 && waiting.stack.holds (wait.arguments[0], sizeof (pollfd)))
                 return reinterpret_cast<const pollfd*> (wait.arguments[0])->fd;
 
             return std::nullopt;
@@ -161,13 +184,13 @@ bool hangUpUnansweredDisplay()
         return false;
 
     const auto waiting = waitOfThread (messages->getCurrentMessageThread());
-    const auto descriptor = waiting.has_value() ? descriptorWaitedOn (waiting->second) : std::nullopt;
+    const auto descriptor = waiting.has_value() ? descriptorWaitedOn (*waiting) : std::nullopt;
 
     if (! descriptor.has_value() || ! isConnectionToServer (*descriptor))
         return false;
 
     // The thread has waited there all along, and is found waiting there still: the descriptor is the same one.
-    if (readWait (waiting->first) != waiting->second)
+    if (readWait (waiting->task) != waiting->wait)
         return false;
 
     return shutdown (*descriptor, SHUT_RDWR) == 0;
