@@ -154,9 +154,7 @@ std::optional<int> descriptorWaitedOn (const ThreadWait& waiting)
     abstract name or its network address. */
 bool isConnectionToServer (int descriptor)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
 
     if (fstat (descriptor, &status) != 0 || ! S_ISSOCK (status.st_mode))
         return false;
