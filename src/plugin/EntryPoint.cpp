@@ -1,3 +1,4 @@
+#include "plugin/MessageLoopPause.h"
 #include "plugin/OrvAudioProcessor.h"
 
 #if JucePlugin_Build_Standalone
@@ -11,8 +12,9 @@
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
     // On Linux the message loop may run on a thread other than the host's, where it would fire the timers of an
-    // instance that is only half built.
-    const juce::MessageManagerLock pauseMessageLoop;
+    // instance that is only half built. A loop that never answers, as one that waits for an X display that never does,
+    // is not waited for.
+    const quarvel::MessageLoopPause pauseMessageLoop;
     auto processor = std::make_unique<quarvel::OrvAudioProcessor>();
 
 #if JucePlugin_Build_Standalone

@@ -67,6 +67,17 @@ TEST (HeadlessHost, RendersOnWhenTheDisplayGoesAway)
     EXPECT_EQ (run.exitCode, 0u) << run.output;
 }
 
+// An X server that takes the plug-in's connection and never answers, as a stopped one or a stalled forwarding of one
+// does. JUCE waits for its greeting on the message thread, and the host's thread for that thread: the plug-in goes on
+// without the display, and the host renders and closes it.
+TEST (HeadlessHost, RendersOnWhenTheDisplayNeverAnswers)
+{
+    const auto run = runHosts ({ { "--silent-display" } }).front();
+    EXPECT_THAT (run.output.toStdString(), testing::HasSubstr (survived));
+    EXPECT_THAT (run.output.toStdString(), testing::HasSubstr (closed));
+    EXPECT_EQ (run.exitCode, 0u) << run.output;
+}
+
 // The display can end at any moment of the host's use of the plug-in: in XOpenDisplay, in JUCE's set-up of its window
 // system, before the plug-in has seen it, in the plug-in's first look at the desktop, and as JUCE closes it for the
 // host's scan. Each run ends it at another request of the host's whole session, the greeting being request 0: the host

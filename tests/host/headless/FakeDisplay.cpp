@@ -89,7 +89,7 @@ std::vector<std::uint8_t> setupReply()
 }
 } // namespace
 
-FakeDisplay::FakeDisplay (std::optional<int> endAtIn) : endAt (endAtIn)
+FakeDisplay::FakeDisplay (std::optional<int> endAtIn, Answers answersIn) : endAt (endAtIn), answers (answersIn)
 {
     for (int candidate = firstNumber; candidate <= lastNumber && listener < 0; ++candidate)
     {
@@ -212,6 +212,12 @@ void FakeDisplay::serve()
             connection = accepted;
         }
 
+        if (answers == Answers::nothing)
+        {
+            keepSilent();
+            continue;
+        }
+
         if (endAt == 0)
         {
             hangUpOnGreeting();
@@ -225,11 +231,50 @@ void FakeDisplay::serve()
             {
             }
 
+        // The server refuses before it hangs up: a client that the hang-up makes connect anew, as a host's next
+        // instance does a few milliseconds later, would otherwise find a server that never takes it, and wait for
+        // ever on the authority file.
         ended = endAt == requestCount.load();
+
+        if (ended)
+            refuse();
+
         closeSocket (connection);
     }
 
     refuse();
+    hangUpOnQueued();
+}
+
+void FakeDisplay::keepSilent()
+{
+    letClientReadAuthority();
+
+    // What the client says goes unanswered, until it hangs up or the display ends.
+    for (std::array<std::uint8_t, 256> ignored {}; read (connection, ignored.data(), ignored.size()) > 0;)
+    {
+    }
+
+    closeSocket (connection);
+}
+
+void FakeDisplay::hangUpOnQueued()
+{
+    // Clients that connected before the refusal wait in the listener's queue, and then on the authority file: each is
+    // hung up on and let read it. None can join them now.
+    if (fcntl (listener, F_SETFL, O_NONBLOCK) != 0)
+        return;
+
+    for (int queued; (queued = accept4 (listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+    {
+        {
+            const std::scoped_lock lock (sockets);
+            connection = queued;
+        }
+
+        closeSocket (connection);
+        letClientReadAuthority();
+    }
 }
 
 void FakeDisplay::refuse()

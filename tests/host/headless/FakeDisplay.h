@@ -12,15 +12,23 @@ namespace quarvel::test
 {
 /** An X server of a few lines, for a host that shows no window: it greets, answers every request that wants a reply
     with an empty one, and hangs up at the moment that it is told, which makes every step of a client's set-up a place
-    where the display can end, the greeting included. It listens on an abstract socket, and removes the authority file
-    that it makes. Made, ended and destroyed on one thread; it serves on a thread of its own.
+    where the display can end, the greeting included. Or it is one that has stopped answering: it takes every
+    connection and lets the client read its authority, and then says nothing. It listens on an abstract socket, and
+    removes the authority file that it makes. Made, ended and destroyed on one thread; it serves on a thread of its own.
 */
 class FakeDisplay
 {
 public:
+    enum class Answers
+    {
+        everything,
+        nothing,
+    };
+
     /** Hangs up as request number `endAt` arrives, counted over all its clients, or as the first client writes its
-        greeting when that is 0; never by itself when it is empty. After that it refuses. */
-    explicit FakeDisplay (std::optional<int> endAt);
+        greeting when that is 0; never by itself when it is empty. After that it refuses. A display that answers
+        nothing keeps each client until the client hangs up. */
+    explicit FakeDisplay (std::optional<int> endAt, Answers answers = Answers::everything);
     ~FakeDisplay();
 
     /** What DISPLAY names it by, or empty when no display number was free or it could not be set up. */
@@ -41,14 +49,17 @@ public:
 
 private:
     void serve();
+    void keepSilent();
     bool greet();
     bool answer (std::uint32_t sequence);
     void closeSocket (int& socketFd);
     void letClientReadAuthority();
     void hangUpOnGreeting();
     void refuse();
+    void hangUpOnQueued();
 
     const std::optional<int> endAt;
+    const Answers answers;
     int number = -1;
     mutable std::mutex sockets;
     std::vector<std::uint8_t> opcodes;

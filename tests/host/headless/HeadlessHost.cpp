@@ -14,7 +14,8 @@
 // when the plug-in's message thread is left to take it.
 // The display is an X server unless it is given "--fake-display": then it is a fake one, which ends as the request of
 // the number that follows arrives, 0 being the greeting, or after the first block when no number follows; the host
-// says how many requests it had read by then.
+// says how many requests it had read by then. With "--silent-display" it is a fake one that takes every connection and
+// never answers, and that the host ends as it would end the X server.
 // When a connection breaks, Xlib unlocks the display once more than it locked it, if the process lives on to return.
 extern "C" const char* __tsan_default_suppressions();
 extern "C" const char* __tsan_default_suppressions()
@@ -64,7 +65,7 @@ struct XServer : EndingDisplay
 /** The fake X server, which tells what it was asked before it ends. */
 struct Fake : EndingDisplay
 {
-    explicit Fake (std::optional<int> endAt) : display (endAt) {}
+    Fake (std::optional<int> endAt, quarvel::test::FakeDisplay::Answers answers) : display (endAt, answers) {}
 
     juce::String name() const override { return display.name(); }
     juce::String authority() const override { return display.authority(); }
@@ -86,9 +87,15 @@ struct Fake : EndingDisplay
 
 std::unique_ptr<EndingDisplay> makeDisplay (const juce::StringArray& arguments)
 {
+    using Answers = quarvel::test::FakeDisplay::Answers;
+
     if (const auto fake = arguments.indexOf ("--fake-display"); fake >= 0)
         return std::make_unique<Fake> (
-            fake + 1 < arguments.size() ? std::optional<int> (arguments[fake + 1].getIntValue()) : std::nullopt);
+            fake + 1 < arguments.size() ? std::optional<int> (arguments[fake + 1].getIntValue()) : std::nullopt,
+            Answers::everything);
+
+    if (arguments.contains ("--silent-display"))
+        return std::make_unique<Fake> (std::nullopt, Answers::nothing);
 
     return std::make_unique<XServer>();
 }
