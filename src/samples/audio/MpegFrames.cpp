@@ -20,8 +20,8 @@ constexpr int minRunFrames = 2;
 /** Real files hold one or two tags at each end; this bounds the search in a file that holds nothing else. */
 constexpr int maxTags = 8;
 
-/** Kbit/s by MPEG-1 or a later version, layer and bit-rate index. Index 0 is the free format, which JUCE's reader
-    cannot play, and 15 is not allowed. */
+/** Kbit/s by MPEG-1 or a later version, layer and bit-rate index. Index 0 is the free format, whose frames are as
+    long as the distance between two headers, and 15 is not allowed. */
 constexpr int bitRates[2][3][15] {
     { { 0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448 },
       { 0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384 },
@@ -41,13 +41,17 @@ enum Version : uint32
     mpeg1,
 };
 
+/** The longest free-format frame that a decoder takes: layer II at 640 kbit/s and 32 kHz, with room to spare. */
+constexpr int maxFreeFormatBytes = 3456;
+
 struct Frame
 {
     uint32 kind; ///< Version, layer, rate and whether it is mono: what every frame of a stream shares.
-    int length;
+    int length;  ///< For the free format, only the padding, as the length is not in the header.
+    bool isFree;
 };
 
-/** The frame whose header starts with these four bytes, as JUCE's reader would take it. */
+/** The frame whose header starts with these four bytes, as the decoder would take it. */
 std::optional<Frame> readFrame (const uint8* bytes)
 {
     const auto word = (uint32) bytes[0] << 24 | (uint32) bytes[1] << 16 | (uint32) bytes[2] << 8 | bytes[3];
@@ -55,8 +59,8 @@ std::optional<Frame> readFrame (const uint8* bytes)
     const auto rateIndex = (word >> 10) & 3, padding = (word >> 9) & 1, mode = (word >> 6) & 3, emphasis = word & 3;
     constexpr uint32 sync = 0xffe00000, sharedBits = 0x001e0c00, monoMode = 3, reservedEmphasis = 2;
 
-    if ((word & sync) != sync || version == reservedVersion || layerBits == 0 || bitRateIndex == 0 || bitRateIndex == 15
-        || rateIndex == 3 || emphasis == reservedEmphasis)
+    if ((word & sync) != sync || version == reservedVersion || layerBits == 0 || bitRateIndex == 15 || rateIndex == 3
+        || emphasis == reservedEmphasis)
         return std::nullopt;
 
     const auto layer = 4 - (int) layerBits;
@@ -69,7 +73,9 @@ std::optional<Frame> readFrame (const uint8* bytes)
                         : layer == 3 && ! isMpeg1 ? 72 * bitRate / rate + (int) padding
                                                   : 144 * bitRate / rate + (int) padding;
 
-    return Frame { .kind = (word & sharedBits) | (mode == monoMode ? 1u : 0u), .length = length };
+    return Frame { .kind = (word & sharedBits) | (mode == monoMode ? 1u : 0u),
+                   .length = bitRate > 0 ? length : (int) padding * (layer == 1 ? 4 : 1),
+                   .isFree = bitRate == 0 };
 }
 
 /** The stream's bytes, read a block at a time. A read that fails ends them there. */
@@ -219,48 +225,67 @@ juce::Range<int64> findAudioBytes (Bytes& bytes)
 struct Run
 {
     int frames = 0;
+    int64 firstEnd = 0, lastStart = 0;
     int64 end = 0; ///< Where the frame after the last one would begin.
 };
+
+/** How long the free-format frames of a stream are without padding: the distance from this frame to the next
+    free-format header of its kind. */
+std::optional<int> measureFreeFormat (Bytes& bytes, int64 start, const Frame& first, int64 end)
+{
+    const auto limit = std::min (end - headerBytes + 1, start + maxFreeFormatBytes);
+
+    for (auto position = start + headerBytes; const auto sync = bytes.findSync (position, limit);)
+    {
+        const auto* header = bytes.at (*sync, headerBytes);
+        const auto next = header != nullptr ? readFrame (header) : std::nullopt;
+
+        if (next && next->isFree && next->kind == first.kind)
+            return (int) (*sync - start) - first.length;
+
+        position = *sync + 1;
+    }
+
+    return std::nullopt;
+}
 
 /** The frames that follow each other from here on, each like the first. */
 Run followFrames (Bytes& bytes, int64 start, int64 end)
 {
     Run run { .end = start };
     std::optional<uint32> kind;
+    std::optional<int> freeFormatBytes;
 
     for (const uint8* header; (header = bytes.at (run.end, headerBytes)) != nullptr && run.end + headerBytes <= end;)
     {
         const auto frame = readFrame (header);
 
-        if (! frame || frame->kind != kind.value_or (frame->kind))
+        if (! frame || frame->kind != kind.value_or (frame->kind)
+            || (run.frames > 0 && frame->isFree != freeFormatBytes.has_value()))
+            break;
+
+        if (frame->isFree && ! freeFormatBytes && ! (freeFormatBytes = measureFreeFormat (bytes, run.end, *frame, end)))
             break;
 
         kind = frame->kind;
-        run.end += frame->length;
-        ++run.frames;
+        run.lastStart = run.end;
+        run.end += frame->length + (frame->isFree ? *freeFormatBytes : 0);
+        run.firstEnd = run.frames++ == 0 ? run.end : run.firstEnd;
     }
 
     return run;
 }
-} // namespace
 
-bool holdsMpegAudio (juce::InputStream& stream)
+/** Calls back with each run of at least two frames between the tags, in order, until it returns false. */
+template <typename Visit>
+void visitRuns (Bytes& bytes, juce::Range<int64> audio, Visit&& visit)
 {
-    Bytes bytes (stream);
-    const auto audio = findAudioBytes (bytes);
-    const auto needed = (audio.getLength() + 1) / 2;
-    int64 covered = 0;
-
-    if (audio.getLength() < headerBytes)
-        return false;
-
-    // Stops once enough is covered, or once what is left could not cover enough.
-    for (auto position = audio.getStart(); covered < needed && covered + audio.getEnd() - position >= needed;)
+    for (auto position = audio.getStart(); audio.getLength() >= headerBytes;)
     {
         const auto sync = bytes.findSync (position, audio.getEnd() - headerBytes + 1);
 
         if (! sync)
-            break;
+            return;
 
         const auto run = followFrames (bytes, *sync, audio.getEnd());
 
@@ -270,11 +295,105 @@ bool holdsMpegAudio (juce::InputStream& stream)
             continue;
         }
 
-        // The last frame of a file that was cut short counts up to the cut.
-        covered += std::min (run.end, audio.getEnd()) - *sync;
+        if (! visit (*sync, run))
+            return;
+
         position = run.end;
     }
+}
 
-    return covered >= needed;
+/** Reads the bytes between the tags that belong to no trusted frame as zeros, which hold nothing like a header. */
+class FramesOnlyStream : public juce::InputStream
+{
+public:
+    FramesOnlyStream (std::unique_ptr<juce::InputStream> source, juce::Range<int64> audioBytes,
+                      std::vector<juce::Range<int64>> frameBytes)
+        : stream (std::move (source)), audio (audioBytes), frames (std::move (frameBytes))
+    {
+    }
+
+    int64 getTotalLength() override { return stream->getTotalLength(); }
+    int64 getPosition() override { return stream->getPosition(); }
+    bool isExhausted() override { return stream->isExhausted(); }
+    bool setPosition (int64 position) override { return stream->setPosition (position); }
+
+    int read (void* destination, int numBytes) override
+    {
+        const auto start = stream->getPosition();
+        const auto numRead = stream->read (destination, numBytes);
+        auto* bytes = static_cast<char*> (destination);
+
+        for (auto gap : gapsWithin ({ start, start + std::max (0, numRead) }))
+            std::fill (bytes + (gap.getStart() - start), bytes + (gap.getEnd() - start), 0);
+
+        return numRead;
+    }
+
+private:
+    /** What lies between the trusted frames in this part of the audio's bytes. */
+    std::vector<juce::Range<int64>> gapsWithin (juce::Range<int64> part) const
+    {
+        std::vector<juce::Range<int64>> gaps;
+        part = part.getIntersectionWith (audio);
+        auto frame = std::ranges::upper_bound (frames, part.getStart(), {}, &juce::Range<int64>::getEnd);
+
+        for (auto position = part.getStart(); position < part.getEnd(); ++frame)
+        {
+            const auto gapEnd = frame != frames.end() ? std::min (frame->getStart(), part.getEnd()) : part.getEnd();
+
+            if (gapEnd > position)
+                gaps.emplace_back (position, gapEnd);
+
+            position = frame != frames.end() ? std::max (position, frame->getEnd()) : part.getEnd();
+        }
+
+        return gaps;
+    }
+
+    const std::unique_ptr<juce::InputStream> stream;
+    const juce::Range<int64> audio;
+    const std::vector<juce::Range<int64>> frames;
+};
+} // namespace
+
+bool holdsMpegAudio (juce::InputStream& stream)
+{
+    Bytes bytes (stream);
+    const auto audio = findAudioBytes (bytes);
+    const auto needed = (audio.getLength() + 1) / 2;
+    int64 covered = 0;
+
+    // Stops once enough is covered, or once what is left could not cover enough.
+    visitRuns (bytes, audio,
+               [&] (int64 start, const Run& run)
+               {
+                   // The last frame of a file that was cut short counts up to the cut.
+                   covered += std::min (run.end, audio.getEnd()) - start;
+                   return covered < needed && covered + audio.getEnd() - run.end >= needed;
+               });
+
+    return audio.getLength() >= headerBytes && covered >= needed;
+}
+
+std::unique_ptr<juce::InputStream> keepOnlyFrames (std::unique_ptr<juce::InputStream> stream)
+{
+    if (stream == nullptr || ! holdsMpegAudio (*stream))
+        return nullptr;
+
+    Bytes bytes (*stream);
+    const auto audio = findAudioBytes (bytes);
+    std::vector<juce::Range<int64>> frames;
+
+    // A frame that no header follows may have lost its end to what follows, unless the audio ends there.
+    visitRuns (bytes, audio,
+               [&] (int64 start, const Run& run)
+               {
+                   frames.emplace_back (frames.empty() ? start : run.firstEnd,
+                                        run.end >= audio.getEnd() ? audio.getEnd() : run.lastStart);
+                   return true;
+               });
+
+    return stream->setPosition (0) ? std::make_unique<FramesOnlyStream> (std::move (stream), audio, std::move (frames))
+                                   : nullptr;
 }
 } // namespace quarvel
