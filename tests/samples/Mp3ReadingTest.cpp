@@ -63,20 +63,22 @@ juce::AudioBuffer<float> sweep (double seconds, double sampleRate)
     return audio;
 }
 
-/** How many samples later the decoded audio has the source's, from -`earlier` to `later`. */
-int lagOf (const juce::AudioBuffer<float>& decoded, const juce::AudioBuffer<float>& source, int earlier, int later)
+/** How many samples later the decoded audio has the source's part, from -`earlier` to `later`. */
+int lagOf (const juce::AudioBuffer<float>& decoded, const juce::AudioBuffer<float>& source, juce::Range<int> part,
+           int earlier, int later)
 {
     constexpr int step = 4; // every fourth product estimates the sum well enough, at a quarter of the work
     const auto* a = source.getReadPointer (0);
     const auto* b = decoded.getReadPointer (0);
-    const auto end = std::min (source.getNumSamples(), decoded.getNumSamples() - later);
+    const auto start = std::max (part.getStart(), earlier);
+    const auto end = std::min (part.getEnd(), decoded.getNumSamples() - later);
     auto best = std::pair { -1.0e30, 0 };
 
     for (int lag = -earlier; lag <= later; ++lag)
     {
         double sum = 0;
 
-        for (int i = earlier; i < end; i += step)
+        for (int i = start; i < end; i += step)
             sum += (double) a[i] * b[i + lag];
 
         best = std::max (best, std::pair { sum, lag });
@@ -218,8 +220,7 @@ TEST_F (Mp3Reading, OnlyFilesThatAreMostlyChainedFramesAreAudio)
         const auto clip = decodeAudioFile (file);
         ASSERT_TRUE (clip);
 
-        // What the encoder took, but for the two frames around a scratch; and a tone at half of full scale, within a
-        // decibel where a frame is missing.
+        // What the encoder took, within about a frame, a scratch included; and a tone at half of full scale.
         EXPECT_NEAR ((double) clip->buffer.getNumSamples() / clip->sampleRate, seconds, 0.05);
         EXPECT_NEAR (clip->buffer.getMagnitude (0, clip->buffer.getNumSamples()), 0.5f, 0.5f * 0.122f);
     }
@@ -242,7 +243,6 @@ TEST_F (Mp3Reading, EveryKindOfStreamDecodesToItsSourceOnTimeAndNoLouder)
         const char* name;
         Mp3Encoding encoding;
         Change change = Change::none;
-        float loudestDb = 1.0f; ///< over the source
     } cases[] {
         { "MPEG-1, 44.1 kHz", { .sampleRate = 44100.0, .kbps = 128 } },
         { "MPEG-1, 48 kHz mono", { .sampleRate = 48000.0, .numChannels = 1 } },
@@ -260,15 +260,13 @@ TEST_F (Mp3Reading, EveryKindOfStreamDecodesToItsSourceOnTimeAndNoLouder)
         { "VBRI", { .sampleRate = 44100.0, .variableRate = true, .lengthFrame = false }, Change::vbriFrame },
         { "Two ID3v2 tags", { .sampleRate = 44100.0, .kbps = 128, .tagged = true }, Change::twoTags },
         { "4 KB of junk first", { .sampleRate = 44100.0, .kbps = 128 }, Change::junkBefore },
-        // Where a frame is missing, the decoder joins the frames on either side as if they were neighbours, which
-        // overlap where they do not match.
-        { "Noise after every tenth frame", { .seconds = 2.0 }, Change::noiseAfterEveryTenthFrame, 1.5f },
+        { "Noise after every tenth frame", { .seconds = 2.0 }, Change::noiseAfterEveryTenthFrame },
         { "5 s of 20 overwritten",
           { .sampleRate = 44100.0, .seconds = 20.0, .kbps = 128 },
           Change::quarterOverwritten },
     };
 
-    for (const auto& [name, encodingWithoutLength, change, loudestDb] : cases)
+    for (const auto& [name, encodingWithoutLength, change] : cases)
     {
         SCOPED_TRACE (name);
         auto encoding = encodingWithoutLength;
@@ -303,20 +301,21 @@ TEST_F (Mp3Reading, EveryKindOfStreamDecodesToItsSourceOnTimeAndNoLouder)
         const auto damaged = change == Change::noiseAfterEveryTenthFrame || change == Change::quarterOverwritten;
         EXPECT_EQ (clip->sampleRate, rate);
         EXPECT_EQ (decoded.getNumChannels(), encoding.numChannels);
-        EXPECT_LE (decoded.getMagnitude (0, length), 0.5f * juce::Decibels::decibelsToGain (loudestDb));
+        EXPECT_LE (decoded.getMagnitude (0, length), 0.5f * juce::Decibels::decibelsToGain (1.0f));
 
         if (damaged)
         {
-            // Only the frames that the damage reached are missing.
-            EXPECT_LE (length, source.getNumSamples());
-            EXPECT_GE (length, source.getNumSamples() * 7 / 10);
+            // The frames that the damage reached are silent, and keep their time: the last second is on time.
+            const auto lastSecond = juce::Range<int> (source.getNumSamples() - (int) rate, source.getNumSamples());
+            EXPECT_NEAR (length, source.getNumSamples(), frameSamples);
+            EXPECT_EQ (lagOf (decoded, source, lastSecond, 1200, 1200), 0);
             continue;
         }
 
         // Without a LAME frame nothing states the encoder's delay, which then stays with the decoder's: 1,105 samples
         // for LAME's encoder, and the end is within a frame of where the encoder's input ended.
         const auto known = encoding.lengthFrame;
-        const auto lag = lagOf (decoded, source, 1200, 2400);
+        const auto lag = lagOf (decoded, source, { 1200, source.getNumSamples() }, 1200, 2400);
         const auto encoderFrames = change == Change::vbriFrame ? frameSamples : 0; // the VBRI frame holds no audio
         EXPECT_EQ (lag, known ? 0 : 1105 + encoderFrames);
         EXPECT_GE (length - lag, source.getNumSamples());

@@ -60,7 +60,7 @@ bool isPlausible (const juce::AudioFormatReader& reader, const juce::File& file)
 std::unique_ptr<juce::AudioFormatReader> createReader (const juce::File& file, const StopCheck& shouldStop)
 {
     if (file.hasFileExtension ("mp3"))
-        return makeMp3Reader (keepOnlyFrames (openAudioStream (file, shouldStop)));
+        return makeMp3Reader (openAudioStream (file, shouldStop));
 
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();

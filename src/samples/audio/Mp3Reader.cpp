@@ -1,5 +1,7 @@
 #include "samples/audio/Mp3Reader.h"
 
+#include "samples/audio/MpegFrames.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <mpg123.h>
@@ -9,7 +11,13 @@ namespace quarvel
 {
 namespace
 {
+using juce::int64;
+
 constexpr int decodeBlockFrames = 4096;
+constexpr int maxMpegChannels = 2;
+
+/** The delay of layer III's synthesis, which a LAME frame leaves out of the encoder's delay that it states. */
+constexpr int decoderDelay = 529;
 
 struct HandleDeleter
 {
@@ -18,194 +26,390 @@ struct HandleDeleter
 
 using Handle = std::unique_ptr<mpg123_handle, HandleDeleter>;
 
-juce::InputStream& streamOf (void* handle)
+/** What one decoder is shown of the file: one run of trusted frames. The first also shows the tags before it, and
+    reads anything else before it as zeros, in which no header can be found. */
+struct Segment
 {
-    return *static_cast<juce::InputStream*> (handle);
-}
+    juce::InputStream* stream;
+    juce::Range<int64> bytes, zeroed;
+    int64 position = 0; ///< from the start of `bytes`
+};
 
-/** A read that the stream refuses gives nothing before its end: the decoder hears of it as an error, never as the end
-    of the file, and gives up rather than searching on. */
+/** A read that the stream refuses gives the decoder an error, never the end of the file, so that it gives up rather
+    than searching on. */
 ssize_t readBytes (void* handle, void* destination, size_t count)
 {
-    auto& stream = streamOf (handle);
-    const auto wanted = static_cast<int> (std::min<size_t> (count, 1 << 20));
-    const auto numRead = stream.read (destination, wanted);
+    auto& segment = *static_cast<Segment*> (handle);
+    const auto start = segment.bytes.getStart() + segment.position;
+    const auto wanted =
+        (int) std::min<int64> ((int64) std::min<size_t> (count, 1 << 20), segment.bytes.getEnd() - start);
 
-    if (numRead <= 0 && wanted > 0 && stream.getPosition() < stream.getTotalLength())
+    if (wanted <= 0)
+        return 0;
+
+    const auto numRead = segment.stream->setPosition (start) ? segment.stream->read (destination, wanted) : 0;
+
+    if (numRead <= 0)
     {
         errno = errno != 0 ? errno : EIO;
         return -1;
     }
 
-    return std::max (0, numRead);
+    const auto zeroed = segment.zeroed.getIntersectionWith ({ start, start + numRead });
+    std::fill_n (static_cast<char*> (destination) + (zeroed.getStart() - start), zeroed.getLength(), 0);
+    segment.position += numRead;
+    return numRead;
 }
 
 off_t seekBytes (void* handle, off_t offset, int whence)
 {
-    auto& stream = streamOf (handle);
-    const auto base = whence == SEEK_CUR ? stream.getPosition() : whence == SEEK_END ? stream.getTotalLength() : 0;
-    const auto target = base + static_cast<juce::int64> (offset);
+    auto& segment = *static_cast<Segment*> (handle);
+    const auto length = segment.bytes.getLength();
+    const auto target = (whence == SEEK_CUR ? segment.position : whence == SEEK_END ? length : 0) + (int64) offset;
 
-    if (target < 0 || target > stream.getTotalLength() || ! stream.setPosition (target))
+    if (target < 0 || target > length)
     {
-        errno = errno != 0 ? errno : EINVAL;
+        errno = EINVAL;
         return -1;
     }
 
+    segment.position = target;
     return static_cast<off_t> (target);
 }
 
-/** A decoder that gives 32-bit floats at any rate, and reads through the stream. */
-Handle makeHandle (juce::InputStream& stream)
+struct Format
 {
-    [[maybe_unused]] static const auto initialised = mpg123_init();
-    int error = MPG123_OK;
-    Handle handle (mpg123_new (nullptr, &error));
+    long rate = 0;
+    int channels = 0;
+};
 
-    if (handle == nullptr)
-        return nullptr;
+/** A decoder of one segment that gives 32-bit floats, in the given format or, without one, any. */
+struct Decoder
+{
+    Decoder (const Segment& shown, std::optional<Format> format) : segment (std::make_unique<Segment> (shown))
+    {
+        [[maybe_unused]] static const auto initialised = mpg123_init();
+        int error = MPG123_OK;
+        handle.reset (mpg123_new (nullptr, &error));
 
-    // A damaged stretch, or junk before the first frame, is searched through to its end: the stream bounds the search.
-    constexpr long unlimited = -1;
-    mpg123_param (handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS | MPG123_SKIP_ID3V2, 0.0);
-    mpg123_param (handle.get(), MPG123_RESYNC_LIMIT, unlimited, 0.0);
-    mpg123_format_none (handle.get());
+        if (handle == nullptr)
+            return;
 
-    const long* rates = nullptr;
-    size_t numRates = 0;
-    mpg123_rates (&rates, &numRates);
+        // The delay and padding are left out here, where the runs of a damaged file are put together.
+        mpg123_param (handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_SKIP_ID3V2, 0.0);
+        mpg123_param (handle.get(), MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0.0);
+        mpg123_format_none (handle.get());
 
-    for (const auto rate : std::span (rates, numRates))
-        mpg123_format (handle.get(), rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+        if (format)
+        {
+            mpg123_format (handle.get(), format->rate, format->channels, MPG123_ENC_FLOAT_32);
+        }
+        else
+        {
+            const long* rates = nullptr;
+            size_t numRates = 0;
+            mpg123_rates (&rates, &numRates);
 
-    if (mpg123_replace_reader_handle (handle.get(), readBytes, seekBytes, nullptr) != MPG123_OK
-        || mpg123_open_handle (handle.get(), &stream) != MPG123_OK)
-        return nullptr;
+            for (const auto rate : std::span (rates, numRates))
+                mpg123_format (handle.get(), rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+        }
 
-    return handle;
-}
+        if (mpg123_replace_reader_handle (handle.get(), readBytes, seekBytes, nullptr) != MPG123_OK
+            || mpg123_open_handle (handle.get(), segment.get()) != MPG123_OK)
+            handle.reset();
+    }
+
+    std::optional<Format> format() const
+    {
+        Format format;
+        int encoding = 0;
+
+        if (handle == nullptr || mpg123_getformat (handle.get(), &format.rate, &format.channels, &encoding) != MPG123_OK
+            || encoding != MPG123_ENC_FLOAT_32 || format.channels < 1 || format.channels > maxMpegChannels)
+            return std::nullopt;
+
+        return format;
+    }
+
+    struct Gap
+    {
+        int64 leading,
+            audio; ///< what the decoder gives ahead of the encoder's first sample, and how much audio follows
+    };
+
+    /** What a LAME frame states of the delay, the padding and the length; asked before the scan. */
+    std::optional<Gap> statedGap() const
+    {
+        long delay = -1, padding = -1;
+        mpg123_getstate (handle.get(), MPG123_ENC_DELAY, &delay, nullptr);
+        mpg123_getstate (handle.get(), MPG123_ENC_PADDING, &padding, nullptr);
+        const auto decoded = (int64) mpg123_length (handle.get());
+
+        if (delay < 0 || padding < 0 || decoded <= delay + padding)
+            return std::nullopt;
+
+        return Gap { .leading = delay + decoderDelay, .audio = decoded - delay - padding };
+    }
+
+    /** How many samples the decoder gives before the first that is not silent, from the start; nothing when none of
+        the first few frames sounds. */
+    std::optional<int64> findSound (int channels)
+    {
+        constexpr int framesSearched = 16, blockFrames = 576;
+        std::vector<float> block ((size_t) (blockFrames * channels));
+        int64 position = 0;
+
+        for (int i = 0; i < framesSearched * 2; ++i)
+        {
+            size_t done = 0;
+            const auto result = mpg123_read (handle.get(), block.data(), block.size() * sizeof (float), &done);
+            const auto count = (int64) (done / sizeof (float));
+
+            for (int64 j = 0; j < count; ++j)
+                if (block[(size_t) j] != 0.0f)
+                    return position + j / channels;
+
+            position += count / channels;
+
+            if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
+                break;
+        }
+
+        return std::nullopt;
+    }
+
+    /** The exact length, from every frame's header. */
+    std::optional<int64> scannedLength() const
+    {
+        const auto length =
+            handle != nullptr && mpg123_scan (handle.get()) == MPG123_OK ? (int64) mpg123_length (handle.get()) : -1;
+        return length >= 0 ? std::optional (length) : std::nullopt;
+    }
+
+    const std::unique_ptr<Segment> segment; ///< where the callbacks find it, so it never moves
+    Handle handle;
+};
+
+/** How long the first sound of a run that follows lost frames fades in. A decoder that starts afresh lacks the half
+    of the first block that cancels its aliasing, which would sound up to 3 dB louder than the file; the fade covers the
+    block and the synthesis filter that spreads it. */
+constexpr int fadeInSamples = 1152;
+
+/** A run of frames, and where its first sample lies in the file's audio. */
+struct Part
+{
+    Segment segment;
+    int64 start, length;
+    std::optional<int64> fadeFrom; ///< where the sound begins, in a run after lost frames
+};
 
 class Mp3Reader : public juce::AudioFormatReader
 {
 public:
-    Mp3Reader (std::unique_ptr<juce::InputStream> stream, Handle decoder, double rate, int channels,
-               juce::int64 length)
-        : AudioFormatReader (stream.release(), "MP3 file"), handle (std::move (decoder))
+    Mp3Reader (juce::InputStream* stream, std::vector<Part> allParts, Format format, int64 length)
+        : AudioFormatReader (stream, "MP3 file"), parts (std::move (allParts)), outputFormat (format)
     {
-        sampleRate = rate;
-        numChannels = static_cast<unsigned int> (channels);
+        sampleRate = (double) format.rate;
+        numChannels = static_cast<unsigned int> (format.channels);
         lengthInSamples = length;
         bitsPerSample = 32;
         usesFloatingPointData = true;
     }
 
-    bool readSamples (int* const* channels, int numChannelsWanted, int offset, juce::int64 start, int count) override
+    bool readSamples (int* const* channels, int numChannelsWanted, int offset, int64 start, int count) override
     {
         clearSamplesBeyondAvailableLength (channels, numChannelsWanted, offset, start, count, lengthInSamples);
 
-        if (count <= 0)
-            return true;
-
-        if (start != position && ! seek (start))
-            return clear (channels, numChannelsWanted, offset, count);
-
         while (count > 0)
         {
-            const auto frames = decode (std::min (count, decodeBlockFrames));
-
-            if (frames == 0)
-                return clear (channels, numChannelsWanted, offset, count);
-
-            for (int channel = 0; channel < numChannelsWanted; ++channel)
-                if (auto* destination = channels[channel])
-                    copyChannel (reinterpret_cast<float*> (destination) + offset,
-                                 std::min (channel, (int) numChannels - 1), frames);
-
+            const auto frames = readPart (channels, numChannelsWanted, offset, start, count);
             offset += frames;
+            start += frames;
             count -= frames;
         }
 
-        return true;
-    }
-
-private:
-    bool seek (juce::int64 start)
-    {
-        failed = failed || mpg123_seek (handle.get(), static_cast<off_t> (start), SEEK_SET) < 0;
-        position = failed ? -1 : start;
         return ! failed;
     }
 
-    /** Up to `wanted` frames into the block; none at the end, or once the decoder has failed. */
-    int decode (int wanted)
+private:
+    /** Reads from the part that holds `start`, or silence up to the next part where none does; at least a sample. */
+    int readPart (int* const* channels, int numChannelsWanted, int offset, int64 start, int count)
     {
-        const auto frameBytes = sizeof (float) * numChannels;
-        block.resize (static_cast<size_t> (wanted) * numChannels);
+        const auto next = std::ranges::upper_bound (parts, start, {}, &Part::start);
+        const auto index = (int) std::distance (parts.begin(), next) - 1;
+        const auto* part = index >= 0 ? &parts[(size_t) index] : nullptr;
 
-        while (! failed)
+        if (part == nullptr || start >= part->start + part->length)
+        {
+            const auto silent = next != parts.end() ? std::min<int64> (count, next->start - start) : count;
+            return clear (channels, numChannelsWanted, offset, (int) silent);
+        }
+
+        const auto wanted = (int) std::min<int64> ({ count, part->start + part->length - start, decodeBlockFrames });
+        const auto frames = decode (index, start - part->start, wanted);
+
+        for (int channel = 0; channel < numChannelsWanted; ++channel)
+            if (auto* destination = channels[channel])
+                copyChannel (reinterpret_cast<float*> (destination) + offset,
+                             std::min (channel, outputFormat.channels - 1), frames);
+
+        if (part->fadeFrom)
+            fadeIn (channels, numChannelsWanted, offset, start, frames, *part->fadeFrom);
+
+        // What the decoder cannot give of its part is silence.
+        return frames > 0 ? frames : clear (channels, numChannelsWanted, offset, wanted);
+    }
+
+    /** Up to `wanted` frames of a part into the block, from `position` within it. */
+    int decode (int index, int64 position, int wanted)
+    {
+        if (index != decoderIndex || position != decoderPosition)
+            if (! open (index) || (position != decoderPosition && ! seek (position)))
+                return 0;
+
+        const auto frameBytes = sizeof (float) * (size_t) outputFormat.channels;
+        block.resize ((size_t) wanted * (size_t) outputFormat.channels);
+
+        for (;;)
         {
             size_t done = 0;
-            const auto result = mpg123_read (handle.get(), block.data(), static_cast<size_t> (wanted) * frameBytes, &done);
-            const auto frames = static_cast<int> (done / frameBytes);
+            const auto result = mpg123_read (decoder->handle.get(), block.data(), (size_t) wanted * frameBytes, &done);
+            const auto frames = (int) (done / frameBytes);
+            failed = failed || (result != MPG123_OK && result != MPG123_NEW_FORMAT && result != MPG123_DONE);
 
-            // Only a change of format at the start says so without giving audio; the format was fixed when opened.
-            failed = result != MPG123_OK && result != MPG123_NEW_FORMAT && result != MPG123_DONE;
-
+            // A change of format says so once without giving audio; the format was fixed when the decoder was made.
             if (frames > 0 || result != MPG123_NEW_FORMAT)
             {
-                position += frames;
+                decoderPosition = frames > 0 ? position + frames : -1;
                 return frames;
             }
         }
+    }
 
-        return 0;
+    bool open (int index)
+    {
+        if (index == decoderIndex && decoder != nullptr)
+            return true;
+
+        decoder.reset();
+        decoderIndex = index;
+        decoderPosition = 0;
+        auto opened = std::make_unique<Decoder> (parts[(size_t) index].segment, outputFormat);
+
+        if (opened->handle == nullptr || ! opened->format())
+            return false;
+
+        decoder = std::move (opened);
+        return true;
+    }
+
+    bool seek (int64 position)
+    {
+        const auto reached = mpg123_seek (decoder->handle.get(), static_cast<off_t> (position), SEEK_SET);
+        decoderPosition = reached == position ? position : -1;
+        return reached == position;
     }
 
     void copyChannel (float* destination, int channel, int frames) const
     {
         for (int i = 0; i < frames; ++i)
-            destination[i] = block[static_cast<size_t> (i) * numChannels + static_cast<size_t> (channel)];
+            destination[i] = block[(size_t) (i * outputFormat.channels + channel)];
     }
 
-    /** Silence for what could not be decoded. */
-    bool clear (int* const* channels, int numChannelsWanted, int offset, int count)
+    static void fadeIn (int* const* channels, int numChannelsWanted, int offset, int64 start, int frames, int64 from)
+    {
+        const auto fading =
+            juce::Range<int64> (from, from + fadeInSamples).getIntersectionWith ({ start, start + frames });
+
+        for (int channel = 0; channel < numChannelsWanted; ++channel)
+            if (auto* samples = reinterpret_cast<float*> (channels[channel]))
+                for (auto i = fading.getStart(); i < fading.getEnd(); ++i)
+                {
+                    const auto gain =
+                        std::sin (juce::MathConstants<double>::halfPi * (double) (i - from) / fadeInSamples);
+                    samples[offset + (i - start)] *= (float) (gain * gain);
+                }
+    }
+
+    static int clear (int* const* channels, int numChannelsWanted, int offset, int count)
     {
         for (int channel = 0; channel < numChannelsWanted; ++channel)
             if (channels[channel] != nullptr)
                 juce::FloatVectorOperations::clear (reinterpret_cast<float*> (channels[channel]) + offset, count);
 
-        position = -1; // the next read seeks, and fails at once if the decoder has
-        return ! failed;
+        return count;
     }
 
-    const Handle handle;
+    const std::vector<Part> parts;
+    const Format outputFormat;
+    std::unique_ptr<Decoder> decoder;
+    int decoderIndex = -1;
+    int64 decoderPosition = -1;
     std::vector<float> block;
-    juce::int64 position = 0;
     bool failed = false;
 };
 } // namespace
 
 std::unique_ptr<juce::AudioFormatReader> makeMp3Reader (std::unique_ptr<juce::InputStream> stream)
 {
-    auto handle = stream != nullptr ? makeHandle (*stream) : nullptr;
+    const auto found = stream != nullptr ? findMpegRuns (*stream) : std::nullopt;
 
-    // The scan reads every frame's header, which gives the exact length where no header states one.
-    if (handle == nullptr || mpg123_scan (handle.get()) != MPG123_OK)
+    if (! found || found->runs.empty())
         return nullptr;
 
-    long rate = 0;
-    int channels = 0, encoding = 0;
-    const auto length = mpg123_length (handle.get());
+    // Each run has a decoder of its own, which begins it afresh: frames that were never neighbours are not joined,
+    // and what a run's first frame keeps in frames that were lost is not taken from others. The frames lost between two
+    // runs keep their time as silence, at the runs' mean size.
+    int64 runBytes = 0, runFrames = 0;
 
-    if (mpg123_getformat (handle.get(), &rate, &channels, &encoding) != MPG123_OK || channels < 1 || channels > 2
-        || encoding != MPG123_ENC_FLOAT_32 || length < 0)
-        return nullptr;
+    for (const auto& run : found->runs)
+    {
+        runBytes += run.bytes.getLength();
+        runFrames += run.frames;
+    }
 
-    // A later frame of the other channel layout comes out in the first frame's.
-    mpg123_format_none (handle.get());
-    mpg123_format (handle.get(), rate, channels, MPG123_ENC_FLOAT_32);
+    std::vector<Part> parts;
+    std::optional<Format> format;
+    std::optional<Decoder::Gap> gap;
+    int samplesPerFrame = 0;
 
-    return std::make_unique<Mp3Reader> (std::move (stream), std::move (handle), (double) rate, channels,
-                                        static_cast<juce::int64> (length));
+    for (const auto& run : found->runs)
+    {
+        const auto isFirst = parts.empty();
+        const Segment segment { .stream = stream.get(),
+                                .bytes = { isFirst ? 0 : run.bytes.getStart(), run.bytes.getEnd() },
+                                .zeroed = { isFirst ? found->audio.getStart() : 0,
+                                            isFirst ? run.bytes.getStart() : 0 } };
+        Decoder decoder (segment, format);
+
+        if (isFirst && decoder.handle != nullptr)
+        {
+            format = decoder.format();
+            gap = decoder.statedGap();
+            samplesPerFrame = mpg123_spf (decoder.handle.get());
+        }
+
+        const auto length = decoder.format() ? decoder.scannedLength() : std::nullopt;
+        const auto sound = length && ! isFirst ? decoder.findSound (format->channels) : std::nullopt;
+
+        if (isFirst && (! format || ! length || samplesPerFrame <= 0))
+            return nullptr;
+
+        const auto* previous = isFirst ? nullptr : &found->runs[parts.size() - 1];
+        const auto lostFrames = previous != nullptr
+                                    ? juce::roundToInt ((double) (run.bytes.getStart() - previous->bytes.getEnd())
+                                                        * (double) runFrames / (double) runBytes)
+                                    : 0;
+        const auto start = isFirst ? -(gap ? gap->leading : 0)
+                                   : parts.back().start + parts.back().length + (int64) lostFrames * samplesPerFrame;
+        parts.push_back ({ .segment = segment,
+                           .start = start,
+                           .length = length.value_or ((int64) run.frames * samplesPerFrame),
+                           .fadeFrom = sound ? std::optional (start + *sound) : std::nullopt });
+    }
+
+    const auto decoded = parts.back().start + parts.back().length;
+    const auto length = std::clamp<int64> (decoded, 0, gap ? gap->audio : decoded);
+    return std::make_unique<Mp3Reader> (stream.release(), std::move (parts), *format, length);
 }
 } // namespace quarvel

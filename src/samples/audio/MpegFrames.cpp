@@ -225,7 +225,7 @@ juce::Range<int64> findAudioBytes (Bytes& bytes)
 struct Run
 {
     int frames = 0;
-    int64 firstEnd = 0, lastStart = 0;
+    int64 lastStart = 0;
     int64 end = 0; ///< Where the frame after the last one would begin.
 };
 
@@ -270,7 +270,7 @@ Run followFrames (Bytes& bytes, int64 start, int64 end)
         kind = frame->kind;
         run.lastStart = run.end;
         run.end += frame->length + (frame->isFree ? *freeFormatBytes : 0);
-        run.firstEnd = run.frames++ == 0 ? run.end : run.firstEnd;
+        ++run.frames;
     }
 
     return run;
@@ -302,58 +302,6 @@ void visitRuns (Bytes& bytes, juce::Range<int64> audio, Visit&& visit)
     }
 }
 
-/** Reads the bytes between the tags that belong to no trusted frame as zeros, which hold nothing like a header. */
-class FramesOnlyStream : public juce::InputStream
-{
-public:
-    FramesOnlyStream (std::unique_ptr<juce::InputStream> source, juce::Range<int64> audioBytes,
-                      std::vector<juce::Range<int64>> frameBytes)
-        : stream (std::move (source)), audio (audioBytes), frames (std::move (frameBytes))
-    {
-    }
-
-    int64 getTotalLength() override { return stream->getTotalLength(); }
-    int64 getPosition() override { return stream->getPosition(); }
-    bool isExhausted() override { return stream->isExhausted(); }
-    bool setPosition (int64 position) override { return stream->setPosition (position); }
-
-    int read (void* destination, int numBytes) override
-    {
-        const auto start = stream->getPosition();
-        const auto numRead = stream->read (destination, numBytes);
-        auto* bytes = static_cast<char*> (destination);
-
-        for (auto gap : gapsWithin ({ start, start + std::max (0, numRead) }))
-            std::fill (bytes + (gap.getStart() - start), bytes + (gap.getEnd() - start), 0);
-
-        return numRead;
-    }
-
-private:
-    /** What lies between the trusted frames in this part of the audio's bytes. */
-    std::vector<juce::Range<int64>> gapsWithin (juce::Range<int64> part) const
-    {
-        std::vector<juce::Range<int64>> gaps;
-        part = part.getIntersectionWith (audio);
-        auto frame = std::ranges::upper_bound (frames, part.getStart(), {}, &juce::Range<int64>::getEnd);
-
-        for (auto position = part.getStart(); position < part.getEnd(); ++frame)
-        {
-            const auto gapEnd = frame != frames.end() ? std::min (frame->getStart(), part.getEnd()) : part.getEnd();
-
-            if (gapEnd > position)
-                gaps.emplace_back (position, gapEnd);
-
-            position = frame != frames.end() ? std::max (position, frame->getEnd()) : part.getEnd();
-        }
-
-        return gaps;
-    }
-
-    const std::unique_ptr<juce::InputStream> stream;
-    const juce::Range<int64> audio;
-    const std::vector<juce::Range<int64>> frames;
-};
 } // namespace
 
 bool holdsMpegAudio (juce::InputStream& stream)
@@ -375,25 +323,26 @@ bool holdsMpegAudio (juce::InputStream& stream)
     return audio.getLength() >= headerBytes && covered >= needed;
 }
 
-std::unique_ptr<juce::InputStream> keepOnlyFrames (std::unique_ptr<juce::InputStream> stream)
+std::optional<MpegRuns> findMpegRuns (juce::InputStream& stream)
 {
-    if (stream == nullptr || ! holdsMpegAudio (*stream))
-        return nullptr;
+    if (! holdsMpegAudio (stream))
+        return std::nullopt;
 
-    Bytes bytes (*stream);
-    const auto audio = findAudioBytes (bytes);
-    std::vector<juce::Range<int64>> frames;
+    Bytes bytes (stream);
+    MpegRuns found { .audio = findAudioBytes (bytes) };
 
     // A frame that no header follows may have lost its end to what follows, unless the audio ends there.
-    visitRuns (bytes, audio,
+    visitRuns (bytes, found.audio,
                [&] (int64 start, const Run& run)
                {
-                   frames.emplace_back (frames.empty() ? start : run.firstEnd,
-                                        run.end >= audio.getEnd() ? audio.getEnd() : run.lastStart);
+                   const auto whole = run.end >= found.audio.getEnd();
+
+                   if (run.frames > 1 || whole)
+                       found.runs.push_back ({ .bytes = { start, whole ? found.audio.getEnd() : run.lastStart },
+                                               .frames = whole ? run.frames : run.frames - 1 });
                    return true;
                });
 
-    return stream->setPosition (0) ? std::make_unique<FramesOnlyStream> (std::move (stream), audio, std::move (frames))
-                                   : nullptr;
+    return found;
 }
 } // namespace quarvel

@@ -2,6 +2,9 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+#include <vector>
+
 namespace quarvel
 {
 /** True when the stream holds MPEG audio as an encoder writes it: between the tags that may open and close an MP3
@@ -14,9 +17,20 @@ namespace quarvel
 */
 bool holdsMpegAudio (juce::InputStream&);
 
-/** The stream, read with every byte between the tags that is not part of such a run as zero, so that the decoder
-    finds no header in noise and plays no frame that has lost its end: a damaged stretch costs only the frames in it.
-    The last frame of a run counts only where the audio ends with it. Null unless holdsMpegAudio.
-*/
-std::unique_ptr<juce::InputStream> keepOnlyFrames (std::unique_ptr<juce::InputStream>);
+/** Where the frames of MPEG audio lie that a decoder can trust. */
+struct MpegRuns
+{
+    struct Run
+    {
+        juce::Range<juce::int64> bytes;
+        int frames;
+    };
+
+    juce::Range<juce::int64> audio; ///< between the tags that open and close the file
+    std::vector<Run> runs;          ///< in order; anything between them is damaged or no audio
+};
+
+/** The runs of frames that holdsMpegAudio finds, without the last frame of a run that the audio does not end with, as
+    it may have lost its end to what follows. Nothing unless holdsMpegAudio. */
+std::optional<MpegRuns> findMpegRuns (juce::InputStream&);
 } // namespace quarvel
