@@ -323,6 +323,44 @@ TEST_F (Mp3Reading, EveryKindOfStreamDecodesToItsSourceOnTimeAndNoLouder)
     }
 }
 
+TEST_F (Mp3Reading, ReadsInAnyOrderGiveWhatOneReadFromTheStartGives)
+{
+    const auto whole = encodeMp3 (sweep (4.0, 44100.0), { .sampleRate = 44100.0, .seconds = 4.0, .kbps = 128 });
+    const juce::File files[] {
+        writeBytes ("Whole.mp3", whole),
+        writeBytes ("Overwritten.mp3", scratched (writeBytes ("Scratched.mp3", whole), 0.4, 0.6, 5)),
+    };
+
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE (file.getFileName());
+        const auto reader = openAudioFile (file);
+        ASSERT_NE (reader, nullptr);
+        const auto length = (int) reader->lengthInSamples;
+        const auto inOrder = decodeAudio (*reader);
+        ASSERT_TRUE (inOrder);
+
+        // Blocks that end and begin inside frames, inside the lost ones and inside the fade after them.
+        constexpr int blockLength = 5000;
+        std::vector<int> starts;
+
+        for (int start = 0; start < length; start += blockLength)
+            starts.push_back (start);
+
+        std::ranges::reverse (starts);
+        std::swap (starts[1], starts[starts.size() / 2]);
+        juce::AudioBuffer<float> shuffled (2, length);
+
+        for (const auto start : starts)
+            reader->read (&shuffled, start, std::min (blockLength, length - start), start, true, true);
+
+        for (int channel = 0; channel < 2; ++channel)
+            shuffled.addFrom (channel, 0, inOrder->buffer, channel, 0, length, -1.0f);
+
+        EXPECT_LT (shuffled.getMagnitude (0, length), 1.0e-4f);
+    }
+}
+
 TEST_F (Mp3Reading, ABoxOfNoiseNamedMp3FailsToLoadAndSaysWhy)
 {
     const auto file = writeBytes ("Broken.mp3", noiseBytes (5000, 1));

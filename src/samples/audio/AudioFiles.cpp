@@ -4,7 +4,6 @@
 #include "core/files/SafeRead.h"
 #include "samples/audio/AudioStream.h"
 #include "samples/audio/Mp3Reader.h"
-#include "samples/audio/MpegFrames.h"
 
 #include <span>
 
