@@ -88,14 +88,13 @@ struct Decoder
 {
     Decoder (const Segment& shown, std::optional<Format> format) : segment (std::make_unique<Segment> (shown))
     {
-        [[maybe_unused]] static const auto initialised = mpg123_init();
         int error = MPG123_OK;
         handle.reset (mpg123_new (nullptr, &error));
 
         if (handle == nullptr)
             return;
 
-        // The delay and padding are left out here, where the runs of a damaged file are put together.
+        // The encoder's delay and padding are left out where the runs of a damaged file are put together.
         mpg123_param (handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_SKIP_ID3V2, 0.0);
         mpg123_param (handle.get(), MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0.0);
         mpg123_format_none (handle.get());
@@ -131,14 +130,15 @@ struct Decoder
         return format;
     }
 
-    struct Gap
+    /** What a LAME frame states of the encoder's delay and padding and of the length. */
+    struct Trim
     {
-        int64 leading,
-            audio; ///< what the decoder gives ahead of the encoder's first sample, and how much audio follows
+        int64 leading; ///< what the decoder gives ahead of the encoder's first sample
+        int64 audio;   ///< how much of the encoder's input follows
     };
 
-    /** What a LAME frame states of the delay, the padding and the length; asked before the scan. */
-    std::optional<Gap> statedGap() const
+    /** Asked before the scan, while the length is the one that the LAME frame states. */
+    std::optional<Trim> statedTrim() const
     {
         long delay = -1, padding = -1;
         mpg123_getstate (handle.get(), MPG123_ENC_DELAY, &delay, nullptr);
@@ -148,7 +148,7 @@ struct Decoder
         if (delay < 0 || padding < 0 || decoded <= delay + padding)
             return std::nullopt;
 
-        return Gap { .leading = delay + decoderDelay, .audio = decoded - delay - padding };
+        return Trim { .leading = delay + decoderDelay, .audio = decoded - delay - padding };
     }
 
     /** How many samples the decoder gives before the first that is not silent, from the start; nothing when none of
@@ -370,7 +370,7 @@ std::unique_ptr<juce::AudioFormatReader> makeMp3Reader (std::unique_ptr<juce::In
 
     std::vector<Part> parts;
     std::optional<Format> format;
-    std::optional<Decoder::Gap> gap;
+    std::optional<Decoder::Trim> trim;
     int samplesPerFrame = 0;
 
     for (const auto& run : found->runs)
@@ -385,7 +385,7 @@ std::unique_ptr<juce::AudioFormatReader> makeMp3Reader (std::unique_ptr<juce::In
         if (isFirst && decoder.handle != nullptr)
         {
             format = decoder.format();
-            gap = decoder.statedGap();
+            trim = decoder.statedTrim();
             samplesPerFrame = mpg123_spf (decoder.handle.get());
         }
 
@@ -400,7 +400,7 @@ std::unique_ptr<juce::AudioFormatReader> makeMp3Reader (std::unique_ptr<juce::In
                                     ? juce::roundToInt ((double) (run.bytes.getStart() - previous->bytes.getEnd())
                                                         * (double) runFrames / (double) runBytes)
                                     : 0;
-        const auto start = isFirst ? -(gap ? gap->leading : 0)
+        const auto start = isFirst ? -(trim ? trim->leading : 0)
                                    : parts.back().start + parts.back().length + (int64) lostFrames * samplesPerFrame;
         parts.push_back ({ .segment = segment,
                            .start = start,
@@ -409,7 +409,7 @@ std::unique_ptr<juce::AudioFormatReader> makeMp3Reader (std::unique_ptr<juce::In
     }
 
     const auto decoded = parts.back().start + parts.back().length;
-    const auto length = std::clamp<int64> (decoded, 0, gap ? gap->audio : decoded);
+    const auto length = std::clamp<int64> (decoded, 0, trim ? trim->audio : decoded);
     return std::make_unique<Mp3Reader> (stream.release(), std::move (parts), *format, length);
 }
 } // namespace quarvel
