@@ -361,6 +361,22 @@ TEST_F (Mp3Reading, ReadsInAnyOrderGiveWhatOneReadFromTheStartGives)
     }
 }
 
+TEST_F (Mp3Reading, AStopIsSeenAtTheNextStepWhereverTheDecoderIs)
+{
+    const auto file = writeMp3 (home().getChildFile ("Long.mp3"), { .seconds = 30.0 });
+    int steps = 0;
+    ASSERT_TRUE (decodeAudioFile (file, [&] { return ++steps < 0; }));
+
+    // In the check, the scan and the decoding: every read and seek asks, and a stop fails them all.
+    for (const auto stopAt : { 1, steps / 100, steps / 4, steps / 2, steps - 10 })
+    {
+        SCOPED_TRACE (stopAt);
+        int asked = 0;
+        EXPECT_FALSE (decodeAudioFile (file, [&] { return ++asked > stopAt; }));
+        EXPECT_LE (asked - stopAt, 10);
+    }
+}
+
 TEST_F (Mp3Reading, ABoxOfNoiseNamedMp3FailsToLoadAndSaysWhy)
 {
     const auto file = writeBytes ("Broken.mp3", noiseBytes (5000, 1));

@@ -26,12 +26,11 @@ struct HandleDeleter
 
 using Handle = std::unique_ptr<mpg123_handle, HandleDeleter>;
 
-/** What one decoder is shown of the file: one run of trusted frames. The first also shows the tags before it, and
-    reads anything else before it as zeros, in which no header can be found. */
+/** What one decoder is shown of the file: one run of trusted frames, and nothing of the tags and junk around it. */
 struct Segment
 {
     juce::InputStream* stream;
-    juce::Range<int64> bytes, zeroed;
+    juce::Range<int64> bytes;
     int64 position = 0; ///< from the start of `bytes`
 };
 
@@ -55,8 +54,6 @@ ssize_t readBytes (void* handle, void* destination, size_t count)
         return -1;
     }
 
-    const auto zeroed = segment.zeroed.getIntersectionWith ({ start, start + numRead });
-    std::fill_n (static_cast<char*> (destination) + (zeroed.getStart() - start), zeroed.getLength(), 0);
     segment.position += numRead;
     return numRead;
 }
@@ -95,7 +92,7 @@ struct Decoder
             return;
 
         // The encoder's delay and padding are left out where the runs of a damaged file are put together.
-        mpg123_param (handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_SKIP_ID3V2, 0.0);
+        mpg123_param (handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
         mpg123_param (handle.get(), MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0.0);
         mpg123_format_none (handle.get());
 
@@ -376,10 +373,7 @@ std::unique_ptr<juce::AudioFormatReader> makeMp3Reader (std::unique_ptr<juce::In
     for (const auto& run : found->runs)
     {
         const auto isFirst = parts.empty();
-        const Segment segment { .stream = stream.get(),
-                                .bytes = { isFirst ? 0 : run.bytes.getStart(), run.bytes.getEnd() },
-                                .zeroed = { isFirst ? found->audio.getStart() : 0,
-                                            isFirst ? run.bytes.getStart() : 0 } };
+        const Segment segment { .stream = stream.get(), .bytes = run.bytes };
         Decoder decoder (segment, format);
 
         if (isFirst && decoder.handle != nullptr)
