@@ -323,6 +323,23 @@ TEST_F (Mp3Reading, EveryKindOfStreamDecodesToItsSourceOnTimeAndNoLouder)
     }
 }
 
+TEST_F (Mp3Reading, FilesJoinedOneAfterTheOtherPlayWholeAndTheFirstOnTime)
+{
+    constexpr double rate = 44100.0;
+    constexpr int delays = 1105, frameSamples = 1152;
+    const auto source = sweep (1.0, rate);
+    const auto frames = encodeMp3 (source, { .sampleRate = rate, .kbps = 128 });
+    const auto clip = decodeAudioFile (writeBytes ("Joined.mp3", joined ({ frames, frames })));
+    ASSERT_TRUE (clip);
+
+    // Only the first file's LAME frame is read: the padding of both, the second's LAME frame, which plays as a silent
+    // frame, and its delay stay.
+    const auto length = clip->buffer.getNumSamples(), twice = 2 * source.getNumSamples();
+    EXPECT_GE (length, twice + delays);
+    EXPECT_LE (length, twice + delays + 3 * frameSamples);
+    EXPECT_EQ (lagOf (clip->buffer, source, { 1200, source.getNumSamples() - 1200 }, 1200, 1200), 0);
+}
+
 TEST_F (Mp3Reading, ReadsInAnyOrderGiveWhatOneReadFromTheStartGives)
 {
     const auto whole = encodeMp3 (sweep (4.0, 44100.0), { .sampleRate = 44100.0, .seconds = 4.0, .kbps = 128 });

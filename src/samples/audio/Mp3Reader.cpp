@@ -132,6 +132,7 @@ struct Decoder
     {
         int64 leading; ///< what the decoder gives ahead of the encoder's first sample
         int64 audio;   ///< how much of the encoder's input follows
+        int64 decoded; ///< all that the frames that it counts give
     };
 
     /** Asked before the scan, while the length is the one that the LAME frame states. */
@@ -145,7 +146,7 @@ struct Decoder
         if (delay < 0 || padding < 0 || decoded <= delay + padding)
             return std::nullopt;
 
-        return Trim { .leading = delay + decoderDelay, .audio = decoded - delay - padding };
+        return Trim { .leading = delay + decoderDelay, .audio = decoded - delay - padding, .decoded = decoded };
     }
 
     /** How many samples the decoder gives before the first that is not silent, from the start; nothing when none of
@@ -402,8 +403,11 @@ std::unique_ptr<juce::AudioFormatReader> makeMp3Reader (std::unique_ptr<juce::In
                            .fadeFrom = sound ? std::optional (start + *sound) : std::nullopt });
     }
 
-    const auto decoded = parts.back().start + parts.back().length;
-    const auto length = std::clamp<int64> (decoded, 0, trim ? trim->audio : decoded);
+    // The padding is left out only where the frames are those that the LAME frame counts: files joined one after
+    // another hold more, and one that was cut short has lost its padding.
+    const auto end = parts.back().start + parts.back().length;
+    const auto isCounted = trim && std::abs (end + trim->leading - trim->decoded) <= samplesPerFrame;
+    const auto length = std::clamp<int64> (end, 0, isCounted ? trim->audio : end);
     return std::make_unique<Mp3Reader> (stream.release(), std::move (parts), *format, length);
 }
 } // namespace quarvel
