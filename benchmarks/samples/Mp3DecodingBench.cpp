@@ -33,8 +33,9 @@ BENCHMARK (decodeMp3)->UseRealTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (decodeWav)->UseRealTime()->Unit (benchmark::kMillisecond);
 
 // The decoder scans every frame's header for the exact length before it decodes, and synthesises each sample from
-// 32 subbands, where a WAV file's samples are only converted. Half a second for a 30-second file, as JUCE's reader
-// took, would be 20 times the WAV's time.
+// 32 subbands, where a WAV file's samples are only converted: about 20 ms against 5.5 ms here, a ratio near 4. The
+// limit leaves room for a busy machine, and fails a decoder that reads the file more than twice or decodes a frame
+// twice; JUCE's reader took 442 ms, 80 times the WAV's time.
 const bench::Ratio mp3Decoding { "Decoding 30 s of MP3 / of WAV", "decodeMp3", "decodeWav", 6.0 };
 } // namespace
 } // namespace quarvel
