@@ -43,10 +43,10 @@ int firstAbove (const juce::AudioBuffer<float>& audio, float level, int from = 0
     return -1;
 }
 
-/** A bar at 120 BPM of a hit on every beat: a tone that begins at half of full scale and dies away. */
-juce::AudioBuffer<float> beatLoop()
+/** A bar of a hit on every beat: a tone that begins at half of full scale and dies away. */
+juce::AudioBuffer<float> beatLoop (int bpm)
 {
-    constexpr int beat = (int) rate / 2;
+    const auto beat = juce::roundToInt (rate * 60.0 / bpm);
     juce::AudioBuffer<float> audio (2, 4 * beat);
 
     for (int i = 0; i < audio.getNumSamples(); ++i)
@@ -116,30 +116,38 @@ TEST_F (Render, Mp3HasTheChosenBitrateForAnOutsideDecoder)
 
 TEST_F (Render, AnMp3LoopPlaysEveryHitOnTheSampleOfTheSameLoopAsAWavFile)
 {
-    const auto loop = beatLoop();
-    const auto wav = writeAudio (inHome ("beats.wav"), loop, rate), mp3 = inHome ("beats.mp3");
-    const auto encoded = encodeMp3 (loop, { .sampleRate = rate, .kbps = 192 });
-    ASSERT_TRUE (mp3.replaceWithData (encoded.getData(), encoded.getSize()));
-
     std::vector<int> onTime;
 
     // The loop plays in the second and third bars, a hit on every beat.
     for (int beat = 4; beat < 12; ++beat)
         onTime.push_back (beat * fourBars / 16);
 
-    for (const auto& source : { wav, mp3 })
+    // At the project's tempo, and stretched to it.
+    for (const auto bpm : { 120, 100 })
     {
-        loadBox (1, source, R"("type": 6, "group": 1, "length": 1, "bpm": 120)");
-        const auto mix = inHome (source.getFileNameWithoutExtension() + " " + source.getFileExtension() + ".wav");
-        render (mix);
-        const auto audio = readAudio (mix);
-        std::vector<int> hits;
+        const auto loop = beatLoop (bpm);
+        const auto name = "beats " + juce::String (bpm);
+        const auto wav = writeAudio (inHome (name + ".wav"), loop, rate), mp3 = inHome (name + ".mp3");
+        const auto encoded = encodeMp3 (loop, { .sampleRate = rate, .kbps = 192 });
+        ASSERT_TRUE (mp3.replaceWithData (encoded.getData(), encoded.getSize()));
+        std::vector<int> hits[2];
 
-        // The hit of the first bar is quieter than the threshold.
-        for (const auto beat : onTime)
-            hits.push_back (firstAbove (audio, 0.25f, beat - fourBars / 32));
+        for (const auto& [source, found] : { std::pair { wav, &hits[0] }, { mp3, &hits[1] } })
+        {
+            loadBox (1, source, R"("type": 6, "group": 1, "length": 1, "bpm": )" + juce::String (bpm));
+            const auto mix = inHome (source.getFileName() + ".wav");
+            render (mix);
+            const auto audio = readAudio (mix);
 
-        EXPECT_EQ (hits, onTime) << source.getFileName();
+            // The hit of the first bar is quieter than the threshold.
+            for (const auto beat : onTime)
+                found->push_back (firstAbove (audio, 0.25f, beat - fourBars / 32));
+        }
+
+        EXPECT_EQ (hits[1], hits[0]) << bpm << " BPM";
+
+        if (bpm == 120)
+            EXPECT_EQ (hits[0], onTime);
     }
 
     EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
