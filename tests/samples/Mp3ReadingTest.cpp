@@ -323,6 +323,39 @@ TEST_F (Mp3Reading, EveryKindOfStreamDecodesToItsSourceOnTimeAndNoLouder)
     }
 }
 
+TEST_F (Mp3Reading, LayersOneAndTwoPlayAsLongAsTheirFrames)
+{
+    // Mono frames at 128 kbit/s and 44.1 kHz without padding, that give nothing to any subband: silence.
+    const struct
+    {
+        const char* name;
+        juce::uint8 layerByte, bitRateByte;
+        int frameBytes, frameSamples;
+    } layers[] {
+        { "Layer I.mp3", 0xff, 0x40, 34 * 4, 384 },
+        { "Layer II.mp3", 0xfd, 0x80, 417, 1152 },
+    };
+    constexpr int numFrames = 100;
+
+    for (const auto& [name, layerByte, bitRateByte, frameBytes, frameSamples] : layers)
+    {
+        SCOPED_TRACE (name);
+        juce::MemoryBlock frame ((size_t) frameBytes, true);
+        const juce::uint8 header[] { 0xff, layerByte, bitRateByte, 0xc0 };
+        frame.copyFrom (header, 0, sizeof (header));
+        juce::MemoryBlock bytes;
+
+        for (int i = 0; i < numFrames; ++i)
+            bytes.append (frame.getData(), frame.getSize());
+
+        const auto clip = decodeAudioFile (writeBytes (name, bytes));
+        ASSERT_TRUE (clip);
+        EXPECT_EQ (clip->sampleRate, 44100.0);
+        EXPECT_EQ (clip->buffer.getNumSamples(), numFrames * frameSamples);
+        EXPECT_EQ (clip->buffer.getMagnitude (0, clip->buffer.getNumSamples()), 0.0f);
+    }
+}
+
 TEST_F (Mp3Reading, FilesJoinedOneAfterTheOtherPlayWholeAndTheFirstOnTime)
 {
     constexpr double rate = 44100.0;
