@@ -225,8 +225,8 @@ juce::Range<int64> findAudioBytes (Bytes& bytes)
 struct Run
 {
     int frames = 0;
-    int64 lastStart = 0;
-    int64 end = 0; ///< Where the frame after the last one would begin.
+    int64 lastStart = 0; ///< Where the last frame begins.
+    int64 end = 0;       ///< Where the frame after the last one would begin.
 };
 
 /** How long the free-format frames of a stream are without padding: the distance from this frame to the next
@@ -329,17 +329,17 @@ std::optional<MpegRuns> findMpegRuns (juce::InputStream& stream)
         return std::nullopt;
 
     Bytes bytes (stream);
-    MpegRuns found { .audio = findAudioBytes (bytes) };
+    const auto audio = findAudioBytes (bytes);
+    MpegRuns found;
 
-    // A frame that no header follows may have lost its end to what follows, unless the audio ends there.
-    visitRuns (bytes, found.audio,
+    // A frame that no header follows may have lost its end to what follows, unless the audio ends there. Every run
+    // holds at least two frames, so one is left.
+    visitRuns (bytes, audio,
                [&] (int64 start, const Run& run)
                {
-                   const auto whole = run.end >= found.audio.getEnd();
-
-                   if (run.frames > 1 || whole)
-                       found.runs.push_back ({ .bytes = { start, whole ? found.audio.getEnd() : run.lastStart },
-                                               .frames = whole ? run.frames : run.frames - 1 });
+                   const auto isWhole = run.end >= audio.getEnd();
+                   found.runs.push_back ({ .bytes = { start, isWhole ? audio.getEnd() : run.lastStart },
+                                           .frames = isWhole ? run.frames : run.frames - 1 });
                    return true;
                });
 

@@ -26,8 +26,7 @@ struct MpegRuns
         int frames;
     };
 
-    juce::Range<juce::int64> audio; ///< between the tags that open and close the file
-    std::vector<Run> runs;          ///< in order; anything between them is damaged or no audio
+    std::vector<Run> runs; ///< in order; anything between them is damaged, or no audio
 };
 
 /** The runs of frames that holdsMpegAudio finds, without the last frame of a run that the audio does not end with, as
