@@ -122,9 +122,13 @@ TEST_F (Render, AnMp3LoopPlaysEveryHitOnTheSampleOfTheSameLoopAsAWavFile)
     for (int beat = 4; beat < 12; ++beat)
         onTime.push_back (beat * fourBars / 16);
 
-    // At the project's tempo, and stretched to it.
+    // At the project's tempo, and stretched to it from a slower one.
     for (const auto bpm : { 120, 100 })
     {
+        const auto keys = R"("type": 6, "group": 1, "length": 1, "bpm": 120)"
+                          + (bpm == 120 ? juce::String()
+                                        : R"(, "obpm": )" + juce::String (bpm) + R"(, "tempoRatio": )"
+                                              + juce::String (bpm / 120.0, 7));
         const auto loop = beatLoop (bpm);
         const auto name = "beats " + juce::String (bpm);
         const auto wav = writeAudio (inHome (name + ".wav"), loop, rate), mp3 = inHome (name + ".mp3");
@@ -134,7 +138,7 @@ TEST_F (Render, AnMp3LoopPlaysEveryHitOnTheSampleOfTheSameLoopAsAWavFile)
 
         for (const auto& [source, found] : { std::pair { wav, &hits[0] }, { mp3, &hits[1] } })
         {
-            loadBox (1, source, R"("type": 6, "group": 1, "length": 1, "bpm": )" + juce::String (bpm));
+            loadBox (1, source, keys);
             const auto mix = inHome (source.getFileName() + ".wav");
             render (mix);
             const auto audio = readAudio (mix);
@@ -144,7 +148,11 @@ TEST_F (Render, AnMp3LoopPlaysEveryHitOnTheSampleOfTheSameLoopAsAWavFile)
                 found->push_back (firstAbove (audio, 0.25f, beat - fourBars / 32));
         }
 
-        EXPECT_EQ (hits[1], hits[0]) << bpm << " BPM";
+        // The stretch of a decoded MP3 differs by its coding from that of the WAV, which may move a hit by a sample.
+        const auto tolerance = bpm == 120 ? 0 : 1;
+
+        for (size_t beat = 0; beat < onTime.size(); ++beat)
+            EXPECT_NEAR (hits[1][beat], hits[0][beat], tolerance) << bpm << " BPM, beat " << beat;
 
         if (bpm == 120)
             EXPECT_EQ (hits[0], onTime);
