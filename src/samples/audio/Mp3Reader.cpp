@@ -24,6 +24,7 @@ struct Part
     std::optional<int64> fadeFrom; ///< where the sound begins, in a run after lost frames
 };
 
+/** Plays the parts one after another, each from a decoder made when it is reached, with silence between them. */
 class Mp3Reader : public juce::AudioFormatReader
 {
 public:
