@@ -155,7 +155,9 @@ TEST_F (Render, AnMp3LoopPlaysEveryHitOnTheSampleOfTheSameLoopAsAWavFile)
             EXPECT_NEAR (hits[1][beat], hits[0][beat], tolerance) << bpm << " BPM, beat " << beat;
 
         if (bpm == 120)
-            EXPECT_EQ (hits[0], onTime);
+        {
+            EXPECT_EQ (hits[0], onTime); // unstretched, both are on the beats
+        }
     }
 
     EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
