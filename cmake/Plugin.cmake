@@ -26,7 +26,6 @@ target_link_libraries(QUARVEL PRIVATE juce::juce_audio_utils juce::juce_cryptogr
 target_compile_definitions(QUARVEL PUBLIC
     JUCE_ALSA=1
     JUCE_JACK=1
-    JUCE_USE_MP3AUDIOFORMAT=1
     JUCE_USE_CURL=1
     JUCE_WEB_BROWSER=0
     ${QUARVEL_NO_SPLASH_SCREEN}

@@ -3,7 +3,6 @@
 #include "core/Context.h"
 #include "core/files/StoredPaths.h"
 #include "samples/audio/AudioFiles.h"
-#include "samples/audio/AudioStream.h"
 #include "samples/boxes/SampleDescription.h"
 #include "samples/jobs/LoopDetectionJob.h"
 
@@ -202,15 +201,8 @@ void SampleTools::convertToProjectTempo (std::vector<int> boxIds, Callback onDon
 
 void setThumbnailSource (juce::AudioThumbnail& thumbnail, const juce::File& file)
 {
-    struct CheckedSource : juce::FileInputSource
-    {
-        explicit CheckedSource (const juce::File& source) : FileInputSource (source), audioFile (source) {}
-        juce::InputStream* createInputStream() override { return openAudioStream (audioFile).release(); }
-
-        const juce::File audioFile;
-    };
-
-    if (file.existsAsFile())
-        thumbnail.setSource (new CheckedSource (file));
+    // The thumbnail reads on its cache's thread, from the same reader that a load would use.
+    if (auto reader = openAudioFile (file))
+        thumbnail.setReader (reader.release(), file.hashCode64());
 }
 } // namespace quarvel

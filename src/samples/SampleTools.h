@@ -76,6 +76,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE (SampleTools)
 };
 
-/** Shows a file in a thumbnail. Anything but an existing file leaves the thumbnail as it is. */
+/** Shows a file in a thumbnail. A file that openAudioFile refuses leaves the thumbnail as it is. */
 void setThumbnailSource (juce::AudioThumbnail&, const juce::File&);
 } // namespace quarvel

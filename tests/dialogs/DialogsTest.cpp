@@ -313,7 +313,9 @@ TEST_F (Dialogs, AnMp3AtTheHighestRateIsRenderedAtThatRate)
     clickText (dialog(), "Render");
     ASSERT_TRUE (waitUntil ([&] { return file.existsAsFile() && ! isSpinnerShown(); }));
 
-    const auto seconds = readAudio (file).getNumSamples() / defaultRate;
+    // Beside the audio, the frames hold the encoder's delay and padding, and the frame that states them: three in all.
+    constexpr int framesBesideTheAudio = 3, samplesPerFrame = 1152;
+    const auto seconds = (readAudio (file).getNumSamples() + framesBesideTheAudio * samplesPerFrame) / defaultRate;
     EXPECT_NEAR (static_cast<double> (file.getSize()) * 8 / 1000 / seconds, 320.0, 10.0);
 }
 

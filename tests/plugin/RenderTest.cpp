@@ -1,6 +1,7 @@
 #include "ProjectRig.h"
 #include "support/Deadline.h"
 #include "support/FullDisk.h"
+#include "support/Mp3Files.h"
 
 namespace quarvel::test
 {
@@ -30,6 +31,34 @@ Found<std::unique_ptr<juce::AudioFormatReader>> readerOf (const juce::File& file
     formats.registerBasicFormats();
     return { std::unique_ptr<juce::AudioFormatReader> (formats.createReaderFor (file)), "the file did not open",
              where };
+}
+
+/** The first sample of the first channel from `from` on that is louder than `level`, or -1. */
+int firstAbove (const juce::AudioBuffer<float>& audio, float level, int from = 0)
+{
+    for (auto i = from; i < audio.getNumSamples(); ++i)
+        if (std::abs (audio.getSample (0, i)) > level)
+            return i;
+
+    return -1;
+}
+
+/** A bar of a hit on every beat: a tone that begins at half of full scale and dies away. */
+juce::AudioBuffer<float> beatLoop (int bpm)
+{
+    const auto beat = juce::roundToInt (rate * 60.0 / bpm);
+    juce::AudioBuffer<float> audio (2, 4 * beat);
+
+    for (int i = 0; i < audio.getNumSamples(); ++i)
+    {
+        const auto time = (i % beat) / rate;
+        const auto value =
+            0.5 * std::cos (juce::MathConstants<double>::twoPi * 1000.0 * time) * std::exp (-time / 0.03);
+        audio.setSample (0, i, (float) value);
+        audio.setSample (1, i, (float) value);
+    }
+
+    return audio;
 }
 
 juce::String outputOf (const juce::StringArray& command)
@@ -78,7 +107,60 @@ TEST_F (Render, Mp3HasTheChosenBitrateForAnOutsideDecoder)
 
     const auto report = outputOf ({ "mpg123", "--test", "--verbose", file.getFullPathName() });
     EXPECT_TRUE (report.contains ("192 kbit/s") || report.contains ("cbr192")) << report;
-    EXPECT_NEAR (readAudio (file).getNumSamples(), fourBars, 3 * 1152);
+
+    // Read back as a load reads it, it is as long as the song, and its hit halfway through the first bar is on time.
+    const auto mix = readAudio (file);
+    EXPECT_EQ (mix.getNumSamples(), fourBars);
+    EXPECT_NEAR (firstAbove (mix, 0.125f), fourBars / 8, 2);
+}
+
+TEST_F (Render, AnMp3LoopPlaysEveryHitOnTheSampleOfTheSameLoopAsAWavFile)
+{
+    std::vector<int> onTime;
+
+    // The loop plays in the second and third bars, a hit on every beat.
+    for (int beat = 4; beat < 12; ++beat)
+        onTime.push_back (beat * fourBars / 16);
+
+    // At the project's tempo, and stretched to it from a slower one.
+    for (const auto bpm : { 120, 100 })
+    {
+        const auto keys = R"("type": 6, "group": 1, "length": 1, "bpm": 120)"
+                          + (bpm == 120 ? juce::String()
+                                        : R"(, "obpm": )" + juce::String (bpm) + R"(, "tempoRatio": )"
+                                              + juce::String (bpm / 120.0, 7));
+        const auto loop = beatLoop (bpm);
+        const auto name = "beats " + juce::String (bpm);
+        const auto wav = writeAudio (inHome (name + ".wav"), loop, rate), mp3 = inHome (name + ".mp3");
+        const auto encoded = encodeMp3 (loop, { .sampleRate = rate, .kbps = 192 });
+        ASSERT_TRUE (mp3.replaceWithData (encoded.getData(), encoded.getSize()));
+        std::vector<int> hits[2];
+
+        for (const auto& [source, found] : { std::pair { wav, &hits[0] }, { mp3, &hits[1] } })
+        {
+            loadBox (1, source, keys);
+            const auto mix = inHome (source.getFileName() + ".wav");
+            render (mix);
+            const auto audio = readAudio (mix);
+
+            // The hit of the first bar is quieter than the threshold.
+            for (const auto beat : onTime)
+                found->push_back (firstAbove (audio, 0.25f, beat - fourBars / 32));
+        }
+
+        // The stretch of a decoded MP3 differs by its coding from that of the WAV, which may move a hit by a sample.
+        const auto tolerance = bpm == 120 ? 0 : 1;
+
+        for (size_t beat = 0; beat < onTime.size(); ++beat)
+            EXPECT_NEAR (hits[1][beat], hits[0][beat], tolerance) << bpm << " BPM, beat " << beat;
+
+        if (bpm == 120)
+        {
+            EXPECT_EQ (hits[0], onTime); // unstretched, both are on the beats
+        }
+    }
+
+    EXPECT_TRUE (alerts.isEmpty()) << alerts.joinIntoString ("\n");
 }
 
 TEST_F (Render, FollowsTheTempoOfTheLoopsAlsoAheadOfTheFirstWhetherOrNotAMarkerSaysWhereToStart)

@@ -1,6 +1,7 @@
 #include "support/AudioFiles.h"
 
 #include "assets/JuceCompat.h"
+#include "samples/audio/AudioFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,9 @@ juce::AudioBuffer<float> readAudio (const juce::File& file)
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
 
-    const std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (file));
+    // JUCE's formats read the other files unchanged, unclipped floating point included.
+    const std::unique_ptr<juce::AudioFormatReader> reader (
+        file.hasFileExtension ("mp3") ? openAudioFile (file).release() : formats.createReaderFor (file));
 
     if (reader == nullptr)
         return {};

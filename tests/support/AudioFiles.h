@@ -21,7 +21,7 @@ juce::File writeAudio (const juce::File&, const juce::AudioBuffer<float>&, doubl
 /** The folder that the build renders the built-in drum kit into, beside the test programs. */
 juce::File builtDrumKit();
 
-/** Decodes a whole file; empty when it cannot be read. */
+/** Decodes a whole file, an MP3 through the reader that a load uses; empty when it cannot be read. */
 juce::AudioBuffer<float> readAudio (const juce::File&);
 
 /** How many of the samples are numbers too small to be normal, on which arithmetic can be many times slower. */

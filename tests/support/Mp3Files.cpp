@@ -7,7 +7,6 @@ namespace quarvel::test
 {
 namespace
 {
-constexpr int constantKbps = 64;
 constexpr float variableQuality = 2.0f;
 
 using Bytes = std::vector<unsigned char>;
@@ -47,7 +46,7 @@ Bytes makeApeTag()
     return tag;
 }
 
-Bytes encode (lame_t lame, const juce::AudioBuffer<float>& audio)
+Bytes encode (lame_t lame, const juce::AudioBuffer<float>& audio, bool lengthFrame)
 {
     Bytes frames, block (1 << 16);
     constexpr int step = 1152;
@@ -66,6 +65,9 @@ Bytes encode (lame_t lame, const juce::AudioBuffer<float>& audio)
     EXPECT_GE (size, 0);
     frames.insert (frames.end(), block.begin(), block.begin() + std::max (0, size));
 
+    if (! lengthFrame)
+        return frames;
+
     // The first frame was left empty for the one that tells the length and the encoder's delay.
     const auto tagFrame = lame_get_lametag_frame (lame, block.data(), block.size());
     EXPECT_TRUE (tagFrame > 0 && tagFrame <= frames.size());
@@ -74,7 +76,7 @@ Bytes encode (lame_t lame, const juce::AudioBuffer<float>& audio)
 }
 } // namespace
 
-juce::File writeMp3 (const juce::File& file, const Mp3Encoding& encoding)
+juce::MemoryBlock encodeMp3 (const juce::AudioBuffer<float>& source, const Mp3Encoding& encoding)
 {
     const std::unique_ptr<lame_global_flags, decltype (&lame_close)> lame (lame_init(), lame_close);
     const auto rate = static_cast<int> (encoding.sampleRate);
@@ -92,8 +94,11 @@ juce::File writeMp3 (const juce::File& file, const Mp3Encoding& encoding)
     }
     else
     {
-        lame_set_brate (lame.get(), constantKbps);
+        lame_set_brate (lame.get(), encoding.kbps);
+        lame_set_free_format (lame.get(), encoding.freeFormat ? 1 : 0);
     }
+
+    lame_set_bWriteVbrTag (lame.get(), encoding.lengthFrame ? 1 : 0);
 
     // The tags are placed here, so that the length frame can be found after the ID3v2 tag.
     id3tag_init (lame.get());
@@ -102,7 +107,7 @@ juce::File writeMp3 (const juce::File& file, const Mp3Encoding& encoding)
     lame_set_write_id3tag_automatic (lame.get(), 0);
     EXPECT_GE (lame_init_params (lame.get()), 0);
 
-    auto audio = sine (440.0, encoding.seconds, encoding.sampleRate);
+    auto audio = source;
     audio.setSize (encoding.numChannels, audio.getNumSamples(), true);
 
     Bytes bytes, tag (1 << 12);
@@ -110,7 +115,7 @@ juce::File writeMp3 (const juce::File& file, const Mp3Encoding& encoding)
     if (encoding.tagged)
         bytes.assign (tag.begin(), tag.begin() + (int) lame_get_id3v2_tag (lame.get(), tag.data(), tag.size()));
 
-    const auto frames = encode (lame.get(), audio);
+    const auto frames = encode (lame.get(), audio, encoding.lengthFrame);
     bytes.insert (bytes.end(), frames.begin(), frames.end());
 
     if (encoding.tagged)
@@ -121,8 +126,14 @@ juce::File writeMp3 (const juce::File& file, const Mp3Encoding& encoding)
                       tag.begin() + (int) lame_get_id3v1_tag (lame.get(), tag.data(), tag.size()));
     }
 
+    return { bytes.data(), bytes.size() };
+}
+
+juce::File writeMp3 (const juce::File& file, const Mp3Encoding& encoding)
+{
+    const auto bytes = encodeMp3 (sine (440.0, encoding.seconds, encoding.sampleRate), encoding);
     file.getParentDirectory().createDirectory();
-    EXPECT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
+    EXPECT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
     return file;
 }
 

@@ -3,7 +3,7 @@
 #include "core/files/Folders.h"
 #include "core/files/SafeRead.h"
 #include "samples/audio/AudioStream.h"
-#include "samples/audio/MpegFrames.h"
+#include "samples/audio/Mp3Reader.h"
 
 #include <span>
 
@@ -56,24 +56,18 @@ bool isPlausible (const juce::AudioFormatReader& reader, const juce::File& file)
            && reader.lengthInSamples <= file.getSize() * maxSamplesPerByte / reader.numChannels;
 }
 
-/** JUCE's MP3 reader makes a stream of any bytes that hold something like a frame's header, which would play as noise.
- */
-bool mayHold (juce::AudioFormat& format, juce::InputStream& stream)
-{
-    return dynamic_cast<juce::MP3AudioFormat*> (&format) == nullptr
-           || (holdsMpegAudio (stream) && stream.setPosition (0));
-}
-
 std::unique_ptr<juce::AudioFormatReader> createReader (const juce::File& file, const StopCheck& shouldStop)
 {
+    if (file.hasFileExtension ("mp3"))
+        return makeMp3Reader (openAudioStream (file, shouldStop));
+
     juce::AudioFormatManager formats;
     formats.registerBasicFormats();
 
     for (auto* format : formats)
         if (auto stream = format->canHandleFile (file) ? openAudioStream (file, shouldStop) : nullptr)
-            if (mayHold (*format, *stream))
-                if (auto* reader = format->createReaderFor (stream.release(), true))
-                    return std::unique_ptr<juce::AudioFormatReader> (reader);
+            if (auto* reader = format->createReaderFor (stream.release(), true))
+                return std::unique_ptr<juce::AudioFormatReader> (reader);
 
     return nullptr;
 }
@@ -193,7 +187,7 @@ std::optional<AudioClip> decodeAudio (juce::AudioFormatReader& reader, const Sto
         if (shouldStop())
             return std::nullopt;
 
-        // An MP3's length is an estimate, so a short read is no error: the reader pads it with silence.
+        // A file that fails part way, or has lost its end since it was opened, gives silence from there.
         reader.read (&clip.buffer, start, std::min (decodeBlockLength, *length - start), start, true, true);
     }
 

@@ -20,8 +20,8 @@ constexpr int minRunFrames = 2;
 /** Real files hold one or two tags at each end; this bounds the search in a file that holds nothing else. */
 constexpr int maxTags = 8;
 
-/** Kbit/s by MPEG-1 or a later version, layer and bit-rate index. Index 0 is the free format, which JUCE's reader
-    cannot play, and 15 is not allowed. */
+/** Kbit/s by MPEG-1 or a later version, layer and bit-rate index. Index 0 is the free format, whose frames are as
+    long as the distance between two headers, and 15 is not allowed. */
 constexpr int bitRates[2][3][15] {
     { { 0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448 },
       { 0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384 },
@@ -41,13 +41,17 @@ enum Version : uint32
     mpeg1,
 };
 
+/** The longest free-format frame that a decoder takes: layer II at 640 kbit/s and 32 kHz, with room to spare. */
+constexpr int maxFreeFormatBytes = 3456;
+
 struct Frame
 {
     uint32 kind; ///< Version, layer, rate and whether it is mono: what every frame of a stream shares.
-    int length;
+    int length;  ///< For the free format, only the padding, as the length is not in the header.
+    bool isFree;
 };
 
-/** The frame whose header starts with these four bytes, as JUCE's reader would take it. */
+/** The frame whose header starts with these four bytes, as the decoder would take it. */
 std::optional<Frame> readFrame (const uint8* bytes)
 {
     const auto word = (uint32) bytes[0] << 24 | (uint32) bytes[1] << 16 | (uint32) bytes[2] << 8 | bytes[3];
@@ -55,8 +59,8 @@ std::optional<Frame> readFrame (const uint8* bytes)
     const auto rateIndex = (word >> 10) & 3, padding = (word >> 9) & 1, mode = (word >> 6) & 3, emphasis = word & 3;
     constexpr uint32 sync = 0xffe00000, sharedBits = 0x001e0c00, monoMode = 3, reservedEmphasis = 2;
 
-    if ((word & sync) != sync || version == reservedVersion || layerBits == 0 || bitRateIndex == 0 || bitRateIndex == 15
-        || rateIndex == 3 || emphasis == reservedEmphasis)
+    if ((word & sync) != sync || version == reservedVersion || layerBits == 0 || bitRateIndex == 15 || rateIndex == 3
+        || emphasis == reservedEmphasis)
         return std::nullopt;
 
     const auto layer = 4 - (int) layerBits;
@@ -69,7 +73,9 @@ std::optional<Frame> readFrame (const uint8* bytes)
                         : layer == 3 && ! isMpeg1 ? 72 * bitRate / rate + (int) padding
                                                   : 144 * bitRate / rate + (int) padding;
 
-    return Frame { .kind = (word & sharedBits) | (mode == monoMode ? 1u : 0u), .length = length };
+    return Frame { .kind = (word & sharedBits) | (mode == monoMode ? 1u : 0u),
+                   .length = bitRate > 0 ? length : (int) padding * (layer == 1 ? 4 : 1),
+                   .isFree = bitRate == 0 };
 }
 
 /** The stream's bytes, read a block at a time. A read that fails ends them there. */
@@ -219,48 +225,67 @@ juce::Range<int64> findAudioBytes (Bytes& bytes)
 struct Run
 {
     int frames = 0;
-    int64 end = 0; ///< Where the frame after the last one would begin.
+    int64 lastStart = 0; ///< Where the last frame begins.
+    int64 end = 0;       ///< Where the frame after the last one would begin.
 };
+
+/** How long the free-format frames of a stream are without padding: the distance from this frame to the next
+    free-format header of its kind. */
+std::optional<int> measureFreeFormat (Bytes& bytes, int64 start, const Frame& first, int64 end)
+{
+    const auto limit = std::min (end - headerBytes + 1, start + maxFreeFormatBytes);
+
+    for (auto position = start + headerBytes; const auto sync = bytes.findSync (position, limit);)
+    {
+        const auto* header = bytes.at (*sync, headerBytes);
+        const auto next = header != nullptr ? readFrame (header) : std::nullopt;
+
+        if (next && next->isFree && next->kind == first.kind)
+            return (int) (*sync - start) - first.length;
+
+        position = *sync + 1;
+    }
+
+    return std::nullopt;
+}
 
 /** The frames that follow each other from here on, each like the first. */
 Run followFrames (Bytes& bytes, int64 start, int64 end)
 {
     Run run { .end = start };
     std::optional<uint32> kind;
+    std::optional<int> freeFormatBytes;
 
     for (const uint8* header; (header = bytes.at (run.end, headerBytes)) != nullptr && run.end + headerBytes <= end;)
     {
         const auto frame = readFrame (header);
 
-        if (! frame || frame->kind != kind.value_or (frame->kind))
+        if (! frame || frame->kind != kind.value_or (frame->kind)
+            || (run.frames > 0 && frame->isFree != freeFormatBytes.has_value()))
+            break;
+
+        if (frame->isFree && ! freeFormatBytes && ! (freeFormatBytes = measureFreeFormat (bytes, run.end, *frame, end)))
             break;
 
         kind = frame->kind;
-        run.end += frame->length;
+        run.lastStart = run.end;
+        run.end += frame->length + (frame->isFree ? *freeFormatBytes : 0);
         ++run.frames;
     }
 
     return run;
 }
-} // namespace
 
-bool holdsMpegAudio (juce::InputStream& stream)
+/** Calls back with each run of at least two frames between the tags, in order, until it returns false. */
+template <typename Visit>
+void visitRuns (Bytes& bytes, juce::Range<int64> audio, Visit&& visit)
 {
-    Bytes bytes (stream);
-    const auto audio = findAudioBytes (bytes);
-    const auto needed = (audio.getLength() + 1) / 2;
-    int64 covered = 0;
-
-    if (audio.getLength() < headerBytes)
-        return false;
-
-    // Stops once enough is covered, or once what is left could not cover enough.
-    for (auto position = audio.getStart(); covered < needed && covered + audio.getEnd() - position >= needed;)
+    for (auto position = audio.getStart(); audio.getLength() >= headerBytes;)
     {
         const auto sync = bytes.findSync (position, audio.getEnd() - headerBytes + 1);
 
         if (! sync)
-            break;
+            return;
 
         const auto run = followFrames (bytes, *sync, audio.getEnd());
 
@@ -270,11 +295,54 @@ bool holdsMpegAudio (juce::InputStream& stream)
             continue;
         }
 
-        // The last frame of a file that was cut short counts up to the cut.
-        covered += std::min (run.end, audio.getEnd()) - *sync;
+        if (! visit (*sync, run))
+            return;
+
         position = run.end;
     }
+}
 
-    return covered >= needed;
+} // namespace
+
+bool holdsMpegAudio (juce::InputStream& stream)
+{
+    Bytes bytes (stream);
+    const auto audio = findAudioBytes (bytes);
+    const auto needed = (audio.getLength() + 1) / 2;
+    int64 covered = 0;
+
+    // Stops once enough is covered, or once what is left could not cover enough.
+    visitRuns (bytes, audio,
+               [&] (int64 start, const Run& run)
+               {
+                   // The last frame of a file that was cut short counts up to the cut.
+                   covered += std::min (run.end, audio.getEnd()) - start;
+                   return covered < needed && covered + audio.getEnd() - run.end >= needed;
+               });
+
+    return audio.getLength() >= headerBytes && covered >= needed;
+}
+
+std::optional<MpegRuns> findMpegRuns (juce::InputStream& stream)
+{
+    if (! holdsMpegAudio (stream))
+        return std::nullopt;
+
+    Bytes bytes (stream);
+    const auto audio = findAudioBytes (bytes);
+    MpegRuns found;
+
+    // A frame that no header follows may have lost its end to what follows, unless the audio ends there. Every run
+    // holds at least two frames, so one is left.
+    visitRuns (bytes, audio,
+               [&] (int64 start, const Run& run)
+               {
+                   const auto isWhole = run.end >= audio.getEnd();
+                   found.runs.push_back ({ .bytes = { start, isWhole ? audio.getEnd() : run.lastStart },
+                                           .frames = isWhole ? run.frames : run.frames - 1 });
+                   return true;
+               });
+
+    return found;
 }
 } // namespace quarvel

@@ -1,4 +1,6 @@
 #include "box-editors/audio/AudioEditorRig.h"
+#include "box-editors/audio/views/WaveformView.h"
+#include "support/Mp3Files.h"
 
 namespace quarvel::test
 {
@@ -116,6 +118,54 @@ TEST_F (SampleBoxEditorTest, PlaybackWaitsForAConversionAndCarriesOnAfterOne)
 
     clickTooltip (editor(), "Stop sample");
     EXPECT_FALSE (isPlaying (1));
+}
+
+TEST_F (SampleBoxEditorTest, AnMp3sWaveformHasItsHitsWhereTheSameAudioAsWavHasThem)
+{
+    // A second of three hits, each a tone that begins at half of full scale and dies away within a tenth.
+    juce::AudioBuffer<float> hits (2, (int) defaultRate);
+    hits.clear();
+
+    for (const auto start : { 0.25, 0.5, 0.75 })
+        for (int i = 0; i < (int) (0.1 * defaultRate); ++i)
+            for (int channel = 0; channel < 2; ++channel)
+                hits.setSample (channel, (int) (start * defaultRate) + i,
+                                (float) (0.5 * std::cos (0.13 * i) * std::exp (-i / (0.02 * defaultRate))));
+
+    const auto mp3 = home().getChildFile ("hits.mp3");
+    const auto encoded = encodeMp3 (hits, { .seconds = 1.0, .kbps = 192 });
+    ASSERT_TRUE (mp3.replaceWithData (encoded.getData(), encoded.getSize()));
+
+    /** The columns where the waveform rises to half of its tallest, away from the playhead and the border. */
+    const auto edgesOf = [this] (const juce::File& file, const juce::String& snapshot)
+    {
+        open (1, R"({"type": 5, "vol": 100, "filePath": )" + juce::JSON::toString (file.getFullPathName()) + "}");
+        auto& waveform = *find<WaveformView>();
+        EXPECT_TRUE (waitUntil ([&] { return waveform.isComplete(); }));
+        saveSnapshots (snapshot);
+
+        constexpr int edgeColumns = 12;
+        const auto picture = waveform.createComponentSnapshot (waveform.getLocalBounds(), true, 1.0f);
+        const auto background = picture.getPixelAt (picture.getWidth() / 2, picture.getHeight() / 2).getBrightness();
+        std::vector<int> inked ((size_t) picture.getWidth()), edges;
+
+        for (int x = edgeColumns; x < picture.getWidth() - edgeColumns; ++x)
+            for (int y = 0; y < picture.getHeight(); ++y)
+                inked[(size_t) x] += std::abs (picture.getPixelAt (x, y).getBrightness() - background) > 0.2f ? 1 : 0;
+
+        const auto half = std::ranges::max (inked) / 2;
+
+        for (int x = edgeColumns; x < picture.getWidth() - edgeColumns; ++x)
+            if (inked[(size_t) x] > half && inked[(size_t) x - 1] <= half)
+                edges.push_back (x);
+
+        return edges;
+    };
+
+    const auto fromWav = edgesOf (writeAudio (home().getChildFile ("hits.wav"), hits), "box-sample-wav-hits");
+    const auto fromMp3 = edgesOf (mp3, "box-sample-mp3-hits");
+    EXPECT_EQ (fromWav.size(), 3u);
+    EXPECT_EQ (fromMp3, fromWav);
 }
 
 TEST_F (SampleBoxEditorTest, LeavingAppliesWhatIsPendingEvenIfTheLoaderIsBusyAndClearingDoesNot)

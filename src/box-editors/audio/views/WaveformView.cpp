@@ -62,8 +62,7 @@ void WaveformView::showFile (const juce::File& file)
     thumbnail.clear();
     thumbnailCache.clear(); // It knows files by their paths alone.
 
-    if (openAudioFile (file) != nullptr)
-        setThumbnailSource (thumbnail, file);
+    setThumbnailSource (thumbnail, file);
 
     redraw();
 }
