@@ -28,6 +28,10 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    /** A host or the application puts the window on the screen in one of these ways. */
+    void visibilityChanged() override;
+    void parentHierarchyChanged() override;
+
     /** The user's zoom is the only scale, so a host's suggestion merely lays the window out again. */
     void setScaleFactor (float) override { applyWindowScale(); }
 
