@@ -52,16 +52,21 @@ void WindowStartup::timerCallback()
     windowMayHaveShown();
     showLoadProgress();
 
-    if (! hasShown || ticksUntilSettled == 0 || --ticksUntilSettled > 0)
-        return;
+    if (ticksUntilSettled > 0 && --ticksUntilSettled == 0)
+    {
+        setInitialTitle();
 
-    setInitialTitle();
+        if (processor.isStandalone)
+            fixWindowPositionIfNeeded();
+    }
 
-    if (const auto note = processor.context.config.takeSetAsideNote(); note.isNotEmpty())
-        processor.showAlert ("Settings Not Read", note);
+    if (ticksUntilSettled == 0 && hasShown && ! settingsNoteTaken)
+    {
+        settingsNoteTaken = true;
 
-    if (processor.isStandalone)
-        fixWindowPositionIfNeeded();
+        if (const auto note = processor.context.config.takeSetAsideNote(); note.isNotEmpty())
+            processor.showAlert ("Settings Not Read", note);
+    }
 }
 
 void WindowStartup::showLoadProgress()

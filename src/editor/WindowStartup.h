@@ -28,7 +28,7 @@ private:
 
     OrvAudioProcessor& processor;
     juce::Component& window;
-    bool hasShown = false;
+    bool hasShown = false, settingsNoteTaken = false;
     int ticksUntilSettled;
 };
 
