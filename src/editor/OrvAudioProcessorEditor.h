@@ -2,6 +2,7 @@
 
 #include "editor/ClickFocus.h"
 #include "editor/ControllerPanelEditor.h"
+#include "editor/DropRecovery.h"
 #include "editor/InstrumentPanelEditor.h"
 #include "editor/Tooltips.h"
 #include "editor/WindowStartup.h"
@@ -58,6 +59,7 @@ private:
     kx::Spinner spinner;
     Tooltips tooltips { *this };
     ClickFocus clickFocus { *this };
+    DropRecovery dropRecovery { *this };
 
     ControllerPanelEditor controllerPanel { owner };
     InstrumentPanelEditor instrumentPanel { owner };

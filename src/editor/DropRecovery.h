@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace quarvel
+{
+
+/** Keeps a drop that never came from swallowing the next drag from another program. Message thread.
+
+    JUCE's X11 drop target asks a drag's source for its files when the drag arrives or is dropped. When a source drops
+    and then never sends them (it hung, or its user cancelled it with Escape), JUCE goes on waiting, and takes the
+    files of the next drag, on its first move, for that drop: it drops them there and then, wherever the pointer came
+    in, and answers none of that drag's later moves, so its source finds no target and the files go nowhere. The next
+    drop is the same, and so on.
+
+    No drag from another program can be under way while this window has the pointer, since its source holds the
+    pointer until the drag ends. So whenever the pointer comes into the window or presses in it, JUCE is told that the
+    last drag has left, which ends its wait, and a drag that was not stuck has nothing to end.
+*/
+class DropRecovery final : private juce::MouseListener
+{
+public:
+    explicit DropRecovery (juce::Component& window);
+    ~DropRecovery() override;
+
+private:
+    void mouseEnter (const juce::MouseEvent&) override { endStaleDrop(); }
+    void mouseDown (const juce::MouseEvent&) override { endStaleDrop(); }
+
+    void endStaleDrop();
+
+    juce::Component& window;
+};
+
+} // namespace quarvel
