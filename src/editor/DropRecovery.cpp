@@ -16,6 +16,12 @@ DropRecovery::~DropRecovery()
     window.removeMouseListener (this);
 }
 
+void DropRecovery::mouseEnter (const juce::MouseEvent&)
+{
+    if (! juce::ComponentPeer::getCurrentModifiersRealtime().isAnyMouseButtonDown())
+        endStaleDrop();
+}
+
 void DropRecovery::endStaleDrop()
 {
     auto* const windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();

@@ -13,9 +13,11 @@ namespace quarvel
     in, and answers none of that drag's later moves, so its source finds no target and the files go nowhere. The next
     drop is the same, and so on.
 
-    No drag from another program can be under way while this window has the pointer, since its source holds the
-    pointer until the drag ends. So whenever the pointer comes into the window or presses in it, JUCE is told that the
-    last drag has left, which ends its wait, and a drag that was not stuck has nothing to end.
+    No drag from another program can be under way while this window has the pointer with no button held, since the
+    drag's source holds the pointer until the drag ends. So whenever the pointer comes into the window that way, or
+    presses in it, JUCE is told that the last drag has left, which ends its wait; a drag that was not stuck has nothing
+    to end. JUCE also sends an enter of its own when a component appears under a pointer that rests, and a drag may
+    then be passing: the button that the drag holds tells the two apart.
 */
 class DropRecovery final : private juce::MouseListener
 {
@@ -24,7 +26,7 @@ public:
     ~DropRecovery() override;
 
 private:
-    void mouseEnter (const juce::MouseEvent&) override { endStaleDrop(); }
+    void mouseEnter (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override { endStaleDrop(); }
 
     void endStaleDrop();

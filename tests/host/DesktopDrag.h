@@ -26,7 +26,9 @@ class DesktopDrag
 {
 public:
     DesktopDrag (unsigned long targetWindow, const juce::File& file, bool handsOverFiles)
-        : display (XOpenDisplay (nullptr)), target (targetWindow), files (juce::URL (file).toString (false) + "\r\n"),
+        : display (XOpenDisplay (nullptr)),
+          target (targetWindow),
+          files (juce::URL (file).toString (false) + "\r\n"),
           answers (handsOverFiles)
     {
         const auto root = DefaultRootWindow (display);
