@@ -10,8 +10,8 @@ namespace quarvel
     JUCE's X11 drop target asks a drag's source for its files when the drag arrives or is dropped. When a source drops
     and then never sends them (it hung, or its user cancelled it with Escape), JUCE goes on waiting, and takes the
     files of the next drag, on its first move, for that drop: it drops them there and then, wherever the pointer came
-    in, and answers none of that drag's later moves, so its source finds no target and the files go nowhere. The next
-    drop is the same, and so on.
+    in, and answers none of that drag's later moves, so its source finds no target and the files go nowhere. A source
+    that drops all the same leaves JUCE waiting again, and so it can go on from drag to drag.
 
     No drag from another program can be under way while this window has the pointer with no button held, since the
     drag's source holds the pointer until the drag ends. So whenever the pointer comes into the window that way, or
