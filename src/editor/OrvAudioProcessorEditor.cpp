@@ -68,7 +68,6 @@ OrvAudioProcessorEditor::OrvAudioProcessorEditor (OrvAudioProcessor& processorTo
     spinner.setAlwaysOnTop (true);
 
     applyWindowScale();
-    owner.hasWindow = true;
     startup.emplace (owner, *this);
 }
 
@@ -89,6 +88,18 @@ void OrvAudioProcessorEditor::resized()
 {
     controllerPanel.setBounds (getLocalBounds());
     instrumentPanel.setBounds (getLocalBounds());
+}
+
+void OrvAudioProcessorEditor::visibilityChanged()
+{
+    if (startup)
+        startup->windowMayHaveShown();
+}
+
+void OrvAudioProcessorEditor::parentHierarchyChanged()
+{
+    if (startup)
+        startup->windowMayHaveShown();
 }
 
 ProjectFileHandler& OrvAudioProcessorEditor::getProjectFileHandler()

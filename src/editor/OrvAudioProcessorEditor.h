@@ -2,6 +2,7 @@
 
 #include "editor/ClickFocus.h"
 #include "editor/ControllerPanelEditor.h"
+#include "editor/DropRecovery.h"
 #include "editor/InstrumentPanelEditor.h"
 #include "editor/Tooltips.h"
 #include "editor/WindowStartup.h"
@@ -27,6 +28,10 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+
+    /** A host or the application puts the window on the screen in one of these ways. */
+    void visibilityChanged() override;
+    void parentHierarchyChanged() override;
 
     /** The user's zoom is the only scale, so a host's suggestion merely lays the window out again. */
     void setScaleFactor (float) override { applyWindowScale(); }
@@ -54,6 +59,7 @@ private:
     kx::Spinner spinner;
     Tooltips tooltips { *this };
     ClickFocus clickFocus { *this };
+    DropRecovery dropRecovery { *this };
 
     ControllerPanelEditor controllerPanel { owner };
     InstrumentPanelEditor instrumentPanel { owner };

@@ -16,6 +16,25 @@ constexpr int assumedTitleBarHeight = 20;
 WindowStartup::WindowStartup (OrvAudioProcessor& processorToFollow, juce::Component& windowToServe)
     : processor (processorToFollow), window (windowToServe), ticksUntilSettled (settleMs / tickMs)
 {
+    showLoadProgress();
+    startTimer (tickMs);
+}
+
+void WindowStartup::windowMayHaveShown()
+{
+    // Asking whether the window shows is a round trip to the X server, so it is asked only until it does.
+    if (hasShown || ! window.isShowing())
+        return;
+
+    hasShown = true;
+    showKeptReports();
+}
+
+void WindowStartup::showKeptReports()
+{
+    // From now on a report that arrives finds the window.
+    processor.hasWindow = true;
+
     // A load that is still running reports by itself when it ends.
     if (! processor.startup.isProjectLoading())
         processor.reportFileLoading();
@@ -26,24 +45,27 @@ WindowStartup::WindowStartup (OrvAudioProcessor& processorToFollow, juce::Compon
                              "keeps them as they are:\n"
                                  + processor.beatLibrary.getUserFile().getFullPathName() + "\n\n"
                                  + skipped.joinIntoString ("\n"));
-
-    showLoadProgress();
-    startTimer (tickMs);
 }
 
 void WindowStartup::timerCallback()
 {
+    windowMayHaveShown();
     showLoadProgress();
 
     if (ticksUntilSettled > 0 && --ticksUntilSettled == 0)
     {
         setInitialTitle();
 
-        if (const auto note = processor.context.config.takeSetAsideNote(); note.isNotEmpty())
-            processor.showAlert ("Settings Not Read", note);
-
         if (processor.isStandalone)
             fixWindowPositionIfNeeded();
+    }
+
+    if (ticksUntilSettled == 0 && hasShown && ! settingsNoteTaken)
+    {
+        settingsNoteTaken = true;
+
+        if (const auto note = processor.context.config.takeSetAsideNote(); note.isNotEmpty())
+            processor.showAlert ("Settings Not Read", note);
     }
 }
 

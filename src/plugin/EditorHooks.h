@@ -25,7 +25,7 @@ struct EditorHooks
 
     void resetEditorHooks() { *this = {}; }
 
-    /** Set by the window once it has filled the hooks; a report that finds none is kept for it. */
+    /** Set once the window that filled the hooks is on the screen; a report that finds none is kept for it. */
     bool hasWindow = false;
 
     Hook<Text /*title*/, Text /*message*/> showAlert;

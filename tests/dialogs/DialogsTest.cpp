@@ -129,6 +129,39 @@ TEST_F (Dialogs, SaysWhatOfARestoredProjectCouldNotBeReadAndThatOneThatCannotBeR
     saveSnapshots ("dialog-project-refused");
 }
 
+TEST_F (Dialogs, AWindowThatAHostMakesOnlyToAskWhetherThereIsOneLeavesTheLoadReportsToTheWindowShown)
+{
+    const auto missing = folder.getChildFile ("Gone.wav");
+    Rig writer;
+    writer.setBox (1, R"({"type": 5, "filePath": )" + juce::JSON::toString (missing.getFullPathName()) + "}");
+
+    const struct
+    {
+        juce::MemoryBlock state;
+        const char* title;
+    } restores[] {
+        { { "not a project", 13 }, "Error loading the project" },
+        { writer.saveState(), "Error loading files" },
+    };
+
+    for (const auto& [state, title] : restores)
+    {
+        SCOPED_TRACE (title);
+        closeWindow();
+        restoreState (state);
+        ASSERT_TRUE (waitUntil ([&] { return ! processor.startup.isProjectLoading(); }));
+
+        // The window that the host makes to see whether there is one never reaches the screen.
+        std::unique_ptr<juce::AudioProcessorEditor> (processor.createEditor()).reset();
+        deliverMessages();
+
+        openWindow();
+        ASSERT_TRUE (waitUntil ([&] { return isDialogShown(); }));
+        EXPECT_EQ (find<kx::DialogOverlay>()->getDialogTitle(), title);
+        clickText (dialog(), "Close");
+    }
+}
+
 TEST_F (Dialogs, TheWindowMayCloseOverOpenDialogsAndTheNextOneTakesTheHooks)
 {
     processor.openExampleDialog();

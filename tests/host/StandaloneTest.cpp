@@ -14,6 +14,9 @@
 #include <thread>
 #include <unistd.h>
 
+// Last, for Xlib's macros.
+#include "DesktopDrag.h"
+
 namespace quarvel::test
 {
 namespace
@@ -123,6 +126,24 @@ struct Standalone : testing::Test
     const juce::File settingsFile = home().getChildFile (".config/QUARVEL.settings");
 };
 
+/** The X window of the application's window whose title matches, or 0 while there is none. */
+unsigned long findWindow (const juce::String& titlePattern)
+{
+    juce::ChildProcess xdotool;
+    if (! xdotool.start ({ "xdotool", "search", "--onlyvisible", "--name", titlePattern }))
+        return 0;
+
+    return static_cast<unsigned long> (xdotool.readAllProcessOutput().trim().getLargeIntValue());
+}
+
+void runXdotool (juce::StringArray arguments)
+{
+    arguments.insert (0, "xdotool");
+    juce::ChildProcess xdotool;
+    ASSERT_TRUE (xdotool.start (arguments));
+    EXPECT_TRUE (waitUntil ([&] { return ! xdotool.isRunning(); }));
+}
+
 TEST_F (Standalone, StartsInAnEmptyHomeWithoutASoundCardAndQuits)
 {
     setenv ("ALSA_CONFIG_PATH", "/dev/null", 1);
@@ -152,6 +173,43 @@ TEST_F (Standalone, ComesBackWithItsLastProjectPlaysAClickedPadAndKeepsTheProjec
     settingsFile.deleteFile();
     closeAndExpectCleanExit (application);
     EXPECT_TRUE (storedProject().contains ("Acoustic Snare.ogg"));
+}
+TEST_F (Standalone, TakesTheFilesOfADragAfterADropWhoseFilesNeverCame)
+{
+    Application application;
+    unsigned long window = 0;
+    ASSERT_TRUE (waitUntil ([&] { return (window = findWindow (title)) != 0 || application.getStatus(); }));
+    ASSERT_NE (window, 0u);
+
+    constexpr auto secondPad = frameOffset + firstPadCentre + juce::Point (63, 0);
+    constexpr juce::Point<int> wordmark { 302, 692 }, elsewhere { 300, 300 };
+    const juce::File snare (QUARVEL_SNARE);
+
+    {
+        // A program drops on the first pad, and hangs before it hands over its files.
+        DesktopDrag hung (window, snare, false);
+        ASSERT_TRUE (hung.moveTo (frameOffset + firstPadCentre));
+        EXPECT_FALSE (hung.dropHere());
+    }
+
+    // The pointer comes back into the window. Once a drag that passes over the window has been answered, the window
+    // has taken in what came before.
+    const auto id = juce::String (static_cast<juce::int64> (window));
+    runXdotool ({ "mousemove", "--window", id, juce::String (elsewhere.x), juce::String (elsewhere.y), "mousemove",
+                  "--window", id, juce::String (wordmark.x), juce::String (wordmark.y) });
+    ASSERT_TRUE (DesktopDrag (window, snare, false).moveTo (secondPad));
+
+    // A file that another program drags in over the wordmark lands on the second pad.
+    DesktopDrag drag (window, snare, true);
+    ASSERT_TRUE (drag.moveTo (wordmark));
+    ASSERT_TRUE (drag.moveTo (secondPad));
+    EXPECT_TRUE (drag.dropHere());
+
+    settingsFile.deleteFile();
+    closeAndExpectCleanExit (application);
+    const auto saved = found (juce::parseXML (storedProject()), "no project was stored");
+    const auto secondBox = juce::JSON::parse (saved->getStringAttribute ("data"))["pages"][0][1];
+    EXPECT_TRUE (secondBox["filePath"].toString().endsWith ("Acoustic Snare.ogg")) << juce::JSON::toString (secondBox);
 }
 } // namespace
 } // namespace quarvel::test

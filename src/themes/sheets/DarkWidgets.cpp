@@ -67,8 +67,11 @@ void fillDarkSelectStyles (Theme& theme)
     darkenDropDown (theme.selectStyles, theme.palette);
     darkenDropDown (theme.searchableSelectStyles, theme.palette);
     applyStateRules (theme.searchableSelectStyles, {
+        // A hovered searchable select lights up to mid grey. Its caption keeps the light hover text: a grey caption
+        // on it, of nearly the fill's own shade, could not be read at all.
         { every, hover,
-          { { &S::fillColour, 0xFF979798 }, { &S::fillTopColour, 0xFF979798 }, { &S::fillBottomColour, 0xFF979798 } } },
+          { { &S::fillColour, 0xFF979798 }, { &S::fillTopColour, 0xFF979798 }, { &S::fillBottomColour, 0xFF979798 },
+            { &S::textColour, hoverText } } },
         { every, disabled,
           { { &S::fillColour, 0xFFEEEEEE }, { &S::fillTopColour, control }, { &S::fillBottomColour, control } } },
     });
