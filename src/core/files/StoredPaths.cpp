@@ -76,6 +76,21 @@ juce::String withStandInsForStrayBytes (const juce::String& text)
     return withStandInsFor (text, StandIns::kept);
 }
 
+bool holdsStrayBytes (const juce::String& text)
+{
+    for (std::string_view bytes (text.toRawUTF8()); ! bytes.empty();)
+    {
+        const auto length = validSequenceLength (bytes, StandIns::kept);
+
+        if (length == 0)
+            return true;
+
+        bytes.remove_prefix (length);
+    }
+
+    return false;
+}
+
 juce::String withStrayBytes (const juce::String& text)
 {
     const auto isStandIn = [] (juce::juce_wchar c) { return c >= firstByteStandIn && c <= lastByteStandIn; };

@@ -15,6 +15,9 @@ juce::String withByteStandIns (const juce::String&);
     wrote: the stand-ins stay as they are. */
 juce::String withStandInsForStrayBytes (const juce::String&);
 
+/** True when the text holds a byte that no UTF-8 character holds. */
+bool holdsStrayBytes (const juce::String&);
+
 /** The text with its stand-ins turned back into the bytes they stand for, as JUCE holds the names that a folder
     lists. */
 juce::String withStrayBytes (const juce::String&);
