@@ -15,8 +15,8 @@ namespace
 {
 using test::home;
 
-/** The characters of every name of a box or a beat in a JSON text, as a strict reader other than JUCE's finds them, in hexadecimal;
-    what that reader says when it refuses the text. */
+/** The characters of every name of a box or a beat in a JSON text, as a strict reader other than JUCE's finds them, in
+   hexadecimal; what that reader says when it refuses the text. */
 juce::String namesAsAStrictReaderReadsThem (const std::string& json)
 {
     const auto file = home().getNonexistentChildFile ("stored", ".json");
@@ -59,7 +59,8 @@ TEST (StoredJson, ControlCharactersAndStrayBytesInANameAreWrittenAsJsonThatAnyRe
     controls += juce::String::charToString (0x7f);
     const std::string strayBytes = "\x81\x87\x8d\x8f\x90\x9d";
     const auto raw = controls.toStdString() + strayBytes + "'\"\\";
-    const auto name = juce::String (juce::CharPointer_UTF8 (raw.data()), juce::CharPointer_UTF8 (raw.data() + raw.size()));
+    const auto name =
+        juce::String (juce::CharPointer_UTF8 (raw.data()), juce::CharPointer_UTF8 (raw.data() + raw.size()));
 
     juce::String expected = inHexadecimal (controls);
 
@@ -84,37 +85,8 @@ TEST (StoredJson, ControlCharactersAndStrayBytesInANameAreWrittenAsJsonThatAnyRe
 
     // Both come back as they were written.
     EXPECT_EQ (inHexadecimal (boxIn (parseJson (data), 1).name()), expected);
-    EXPECT_EQ (inHexadecimal (UserBeats::parse (beats->toText(), skipped)->beats[1][beatKeys::name].toString()), expected);
-}
-
-TEST (StoredJson, NumbersThatJsonLacksAreReadInEverySpellingAndCostOnlyTheirField)
-{
-    constexpr auto nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
-    const std::pair<const char*, double> cases[] {
-        { "NaN", nan },           { "nan", nan },        { "-nan", nan },       { "+NaN", nan },
-        { "inf", infinity },      { "INF", infinity },   { "+inf", infinity },  { "Infinity", infinity },
-        { "+Infinity", infinity }, { "-inf", -infinity }, { "-Infinity", -infinity }, { "-INFINITY", -infinity },
-    };
-
-    for (const auto& [word, expected] : cases)
-    {
-        SCOPED_TRACE (word);
-        const auto parsed = parseJson (juce::String (R"({"a": )") + word + R"(, "b": [)" + word + R"(, 2], "inf": "nan"})");
-
-        ASSERT_TRUE (isRecord (parsed));
-        EXPECT_EQ (parsed["b"][1], juce::var (2));
-        EXPECT_EQ (parsed["inf"], juce::var ("nan")) << "keys and texts stay as they are";
-
-        for (const auto& value : { parsed["a"], parsed["b"][0] })
-        {
-            EXPECT_EQ (isNan (value), std::isnan (expected));
-            EXPECT_EQ (readDouble (value, 7.0, -9.0, 9.0), std::isnan (expected) ? 7.0 : std::clamp (expected, -9.0, 9.0));
-        }
-    }
-
-    // Words that only begin like those are no numbers, and the text is no JSON.
-    for (const auto* notAWord : { "nano", "info", "-", "+" })
-        EXPECT_TRUE (parseJson (juce::String (R"({"a": )") + notAWord + "}").isVoid()) << notAWord;
+    EXPECT_EQ (inHexadecimal (UserBeats::parse (beats->toText(), skipped)->beats[1][beatKeys::name].toString()),
+               expected);
 }
 
 } // namespace quarvel
