@@ -100,7 +100,7 @@ QUARVEL_DEBIAN_MIRROR=http://named.example.org/debian QUARVEL_DEBIAN_SECURITY=ht
     check "named by the user" http://named.example.org/debian http://named.example.org/security
 
 # The mirror is the machine's, never one that the scripts name.
-grep -n '://' scripts/debian scripts/debian-sources && fail "the scripts name an address"
+! grep -qs '://' scripts/debian scripts/debian-sources || fail "the scripts name an address"
 
 [ "$failures" -eq 0 ] && echo "All cases passed"
 exit $((failures > 0))
