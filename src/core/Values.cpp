@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <unordered_set>
 
 namespace quarvel
@@ -397,6 +398,7 @@ std::optional<std::string> withQuotedNonFiniteWords (std::string_view json)
     return changed ? std::optional (std::move (quoted)) : std::nullopt;
 }
 
+/** Whether any text that the value holds holds a stray byte. */
 bool holdsStrayBytesInTexts (const juce::var& value)
 {
     if (value.isString())
@@ -544,9 +546,9 @@ juce::String toJson (const juce::var& value, bool allOnOneLine)
 
 std::string withStandardEscapes (std::string_view json)
 {
-    // What the character after a backslash stands for, where JSON has a better way to write it or none at all.
+    // The control characters that a letter after a backslash stands for; JSON lacks the first.
     constexpr std::pair<char, char> shortEscapes[] {
-        { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' }, { 'r', '\r' }, { 't', '\t' }, { '\'', '\'' },
+        { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' }, { 'r', '\r' }, { 't', '\t' },
     };
 
     std::string mended;
@@ -564,10 +566,6 @@ std::string withStandardEscapes (std::string_view json)
         if (shortEscape == std::end (shortEscapes))
         {
             mended.append ({ '\\', escaped }); // another backslash, a quote, or a character's number
-        }
-        else if (shortEscape->second == '\'')
-        {
-            mended.push_back ('\'');
         }
         else
         {

@@ -64,8 +64,8 @@ juce::Result parseJson (const juce::String&, juce::var& parsed, bool& cutDeepVal
     text's stray bytes, which JUCE would write as characters of their own, as their stand-ins. */
 juce::String toJson (const juce::var&, bool allOnOneLine = false);
 
-/** JSON text with each escape that JSON lacks and JUCE takes, of U+0007 and of an apostrophe, written as one that any
-    reader takes, and each escaped control character as a "u" and four digits; what it stands for is the same. */
+/** JSON text with each control character that is escaped by a letter, U+0007 among them, which JSON lacks, escaped
+    as a "u" and four digits instead; what the text stands for is the same. */
 std::string withStandardEscapes (std::string_view json);
 
 } // namespace quarvel

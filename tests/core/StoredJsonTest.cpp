@@ -78,10 +78,10 @@ TEST (StoredJson, ControlCharactersAndStrayBytesInANameAreWrittenAsJsonThatAnyRe
 
     // The saved beats: one as this version writes it, and one kept as an earlier version wrote it, with a key twice.
     juce::StringArray skipped;
-    auto beats = UserBeats::parse (R"({"beats": [{"y": "\a\'", "y": "\a\'", "g": []}]})", skipped);
+    auto beats = UserBeats::parse (R"({"beats": [{"y": "\a", "y": "\a", "g": []}]})", skipped);
     ASSERT_TRUE (beats.has_value() && beats->beats.size() == 1);
     beats->beats.add (makeRecord ({ { beatKeys::name, name }, { beatKeys::tracks, juce::Array<juce::var>() } }));
-    EXPECT_EQ (namesAsAStrictReaderReadsThem (beats->toText()), "7 27|" + expected) << beats->toText();
+    EXPECT_EQ (namesAsAStrictReaderReadsThem (beats->toText()), "7|" + expected) << beats->toText();
 
     // Both come back as they were written.
     EXPECT_EQ (inHexadecimal (boxIn (parseJson (data), 1).name()), expected);
