@@ -57,6 +57,10 @@ TEST (ConfigFile, ReadsLooseAndHostileLines)
     EXPECT_EQ (values.autoConvertDelay, 60);
     EXPECT_EQ (values.cacheFolder, juce::File());
     EXPECT_EQ (values.mediaExplorerFolders, juce::String());
+
+    // What is no number is the default, as a larger one is the largest.
+    EXPECT_EQ (ConfigValues::parse ("autoConvertDelay=NaN")->autoConvertDelay, ConfigValues::defaultConvertDelay);
+    EXPECT_EQ (ConfigValues::parse ("autoConvertDelay=2 s")->autoConvertDelay, ConfigValues::defaultConvertDelay);
 }
 
 TEST (ConfigFile, InstancesKeepEachOthersChanges)

@@ -73,7 +73,7 @@ bool readLine (ConfigValues& values, const juce::String& key, const juce::String
     else if (key == "autoConvertTempo")
         values.autoConvertTempo = value == "1" || value.equalsIgnoreCase ("true");
     else if (key == "autoConvertDelay")
-        values.autoConvertDelay = readInt (value, minConvertDelay, minConvertDelay, maxConvertDelay);
+        values.autoConvertDelay = readInt (value, ConfigValues::defaultConvertDelay, minConvertDelay, maxConvertDelay);
     else if (key == "mediaExplorerFolders")
         values.mediaExplorerFolders = value;
     else

@@ -13,6 +13,7 @@ namespace quarvel
 struct ConfigValues
 {
     static constexpr int defaultWindowScale = 10000;
+    static constexpr int defaultConvertDelay = 5;
 
     /** The typed reader of config.ini. It leaves `cacheFolder` empty unless the text names an absolute path. A line
         that cannot be read costs only itself, and so does a media folder; nothing for a file that holds text but not
@@ -26,7 +27,7 @@ struct ConfigValues
     juce::String lastSampleFolder;
     int windowScale = defaultWindowScale; ///< in ten-thousandths
     bool autoConvertTempo = true;
-    int autoConvertDelay = 5; ///< in seconds
+    int autoConvertDelay = defaultConvertDelay; ///< in seconds
 
     static constexpr auto folderSeparator = ";";
 
