@@ -92,6 +92,10 @@ juce::String storedText (const void* data, size_t size)
     if (constexpr std::string_view utf8Mark = "\xef\xbb\xbf"; bytes.starts_with (utf8Mark))
         bytes.remove_prefix (utf8Mark.size());
 
+    // JUCE reads the first character of a range before it looks at its end, which may lie past the bytes.
+    if (bytes.empty())
+        return {};
+
     // Copied byte for byte, for the stand-ins to take the stray ones.
     return withStandInsForStrayBytes (
         { juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()) });

@@ -84,6 +84,10 @@ std::optional<juce::String> iniText (std::string_view bytes)
     if (bytes.find ('\0') != bytes.npos)
         return {};
 
+    // JUCE reads the first character of a range before it looks at its end, which may lie past the file's bytes.
+    if (bytes.empty())
+        return juce::String();
+
     // Copied byte for byte, as JUCE holds the names that a folder lists, for the stand-ins to take the stray ones.
     return withStandInsForStrayBytes (
         { juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()) });
