@@ -83,7 +83,7 @@ juce::String storedText (const void* data, size_t size)
 
     // UTF-16 has a character 0 in nearly every other byte, and only JUCE's reader follows it.
     if (const auto* units = static_cast<const juce::uint8*> (data);
-        size >= 2
+        units != nullptr && size >= 2
         && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (units)
             || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (units)))
         return juce::String::createStringFromData (
