@@ -69,8 +69,8 @@ mkdir -p "$work/etc/sources.list.d"
 cat >"$work/etc/sources.list" <<'EOF'
 deb [signed-by=/usr/share/keyrings/vendor.gpg] https://packages.vendor.example/apt stable main
 deb-src http://sources.example.org/debian trixie main
-deb [arch=amd64] http://localhost:3142/deb.debian.org/debian trixie main non-free-firmware
-deb http://localhost:3142/security.debian.org/debian-security trixie-security main
+deb [arch=amd64] http://localhost:3142/mirror.example.org/debian trixie main non-free-firmware
+deb http://localhost:3142/security.example.org/debian-security trixie-security main
 EOF
 cat >"$work/etc/sources.list.d/off.sources" <<'EOF'
 Types: deb
@@ -79,8 +79,8 @@ Suites: trixie
 Components: main
 Enabled: no
 EOF
-check "one-line sources" http://localhost:3142/deb.debian.org/debian \
-    http://localhost:3142/security.debian.org/debian-security
+check "one-line sources" http://localhost:3142/mirror.example.org/debian \
+    http://localhost:3142/security.example.org/debian-security
 
 # A mirror without a security archive, and a disc, which a clean system cannot reach.
 mkdir -p "$work/etc/sources.list.d"
