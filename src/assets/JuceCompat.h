@@ -81,11 +81,12 @@ FlacFile openFlacFile (Stream* stream, FrameFactory* frameFactory)
 /** Whether the VST3 wrapper hands the host each SysEx message without its F0 and F7, as it did before JUCE 7.0.10. */
 inline constexpr bool vst3WrapperDropsSysExFraming = JUCE_VERSION < 0x07000a;
 
-/** JSON text with every character past ASCII escaped, as JUCE 7 always writes it: JUCE 8 writes UTF-8 unless told, and
-    a project's text must be the same whichever version saved it, with the stand-ins of a file name's stray bytes kept
-    as escapes. A template, so that the branch for the other version is never compiled. */
+/** JSON text as JUCE writes it, with every character past ASCII escaped, as JUCE 7 always writes it: JUCE 8 writes
+    UTF-8 unless told, and a project's text must be the same whichever version saved it, with the stand-ins of a file
+    name's stray bytes kept as escapes. A template, so that the branch for the other version is never compiled. Use
+    `toJson`, which mends what JUCE writes that other readers refuse. */
 template <typename Json = juce::JSON>
-juce::String toJson (const juce::var& value, bool allOnOneLine = false)
+juce::String juceJson (const juce::var& value, bool allOnOneLine = false)
 {
     if constexpr (requires { typename Json::FormatOptions; })
         return Json::toString (value,

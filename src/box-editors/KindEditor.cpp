@@ -1,7 +1,7 @@
 #include "box-editors/KindEditor.h"
 
-#include "assets/JuceCompat.h"
 #include "box-editors/BoxRecords.h"
+#include "core/Values.h"
 #include "plugin/OrvAudioProcessor.h"
 
 namespace quarvel

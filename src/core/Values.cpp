@@ -1,7 +1,11 @@
 #include "core/Values.h"
 
+#include "assets/JuceCompat.h"
+#include "core/files/StoredPaths.h"
+
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <unordered_set>
 
 namespace quarvel
@@ -176,6 +180,33 @@ std::optional<double> readNonFinite (const juce::String& text)
     return {};
 }
 
+/** The number that a text holds, with white space around it and a sign; nothing for a text that holds anything else,
+    where JUCE would read as much of a number as the text begins with, or 0. */
+std::optional<double> readNumberText (const juce::String& text)
+{
+    const auto trimmed = text.trim();
+    std::string_view number (trimmed.toRawUTF8());
+
+    // from_chars takes a minus sign but no plus sign.
+    if (number.starts_with ('+') && ! number.starts_with ("+-"))
+        number.remove_prefix (1);
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars (number.data(), number.data() + number.size(), value);
+
+    if (end != number.data() + number.size() || number.empty())
+        return {};
+
+    if (error == std::errc::result_out_of_range)
+    {
+        const auto isNegative = number.starts_with ('-');
+        const auto nearest = nearestNumber (number.substr (isNegative ? 1 : 0));
+        return isNegative ? -nearest : nearest;
+    }
+
+    return error == std::errc() ? std::optional (value) : std::nullopt;
+}
+
 /** The same text with every number that JUCE's parser would overflow on written as the nearest one that it reads. With
     `cut`, every value nested too deeply is written as null, and `cut` says whether there was one. */
 std::string withReadableNumbers (std::string_view json, bool* cut)
@@ -289,32 +320,44 @@ juce::String mendEscapes (std::string_view json)
     return joined.toUTF8();
 }
 
-/** What other writers put for the numbers that JSON has no digits for, and the text that stands in for each. */
-constexpr std::pair<std::string_view, std::string_view> nonFiniteWords[] {
-    { "NaN", "\"NaN\"" },
-    { "Infinity", "\"Infinity\"" },
-    { "-Infinity", "\"-Infinity\"" },
-};
-
 constexpr std::string_view jsonWhiteSpace = " \t\n\r\v\f", endsOfWord = ",]} \t\n\r\v\f";
 
-/** The word of `nonFiniteWords` that the text begins with, as a whole token. */
-const std::pair<std::string_view, std::string_view>* findNonFiniteWord (std::string_view json)
+bool equalsIgnoringCase (std::string_view text, std::string_view lowerCase)
 {
-    for (const auto& word : nonFiniteWords)
-        if (json.starts_with (word.first)
-            && (json.size() == word.first.size() || endsOfWord.find (json[word.first.size()]) != endsOfWord.npos))
-            return &word;
-
-    return nullptr;
+    return std::ranges::equal (text, lowerCase, [] (char c, char lower) { return (c | 0x20) == lower; });
 }
 
-/** The text with every bare NaN, Infinity and -Infinity value in quotes; nothing when it has none. Some writers give
-    them bare, and JUCE's parser refuses them with the whole document; the readers of numbers take the quoted words as
-    they take any text that holds them. Keys, and texts that hold the words, stay as they are. */
+/** The length of the bare word for NaN or infinity that the text begins with, as other writers give them: in any
+    case and with either sign, such as NaN, -nan, inf and +Infinity. 0 when it begins with no such whole word. */
+size_t nonFiniteWordLength (std::string_view json)
+{
+    const auto sign = json.starts_with ('-') || json.starts_with ('+') ? size_t (1) : size_t (0);
+    constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const auto word = json.substr (sign, std::min (json.find_first_not_of (letters, sign), json.size()) - sign);
+    const auto isWhole =
+        sign + word.size() == json.size() || endsOfWord.find (json[sign + word.size()]) != endsOfWord.npos;
+    const auto isNonFinite =
+        equalsIgnoringCase (word, "nan") || equalsIgnoringCase (word, "inf") || equalsIgnoringCase (word, "infinity");
+
+    return isWhole && isNonFinite ? sign + word.size() : 0;
+}
+
+/** Whether the text holds "nan" or "inf" in any case anywhere, which a text without NaN or infinity seldom does. */
+bool mayHoldNonFiniteWords (std::string_view json)
+{
+    const auto holds = [json] (std::string_view lowerCase) {
+        return ! std::ranges::search (json, lowerCase, [] (char c, char lower) { return (c | 0x20) == lower; }).empty();
+    };
+
+    return holds ("nan") || holds ("inf");
+}
+
+/** The text with every bare NaN or infinity value in quotes; nothing when it has none. Some writers give them bare,
+    and JUCE's parser refuses them with the whole document; the readers of numbers take the quoted words as they take
+    any text that holds them. Keys, and texts that hold the words, stay as they are. */
 std::optional<std::string> withQuotedNonFiniteWords (std::string_view json)
 {
-    if (json.find ("NaN") == json.npos && json.find ("Infinity") == json.npos)
+    if (! mayHoldNonFiniteWords (json))
         return {};
 
     std::string quoted;
@@ -324,10 +367,10 @@ std::optional<std::string> withQuotedNonFiniteWords (std::string_view json)
 
     while (! json.empty())
     {
-        if (const auto* word = atValue ? findNonFiniteWord (json) : nullptr)
+        if (const auto length = atValue ? nonFiniteWordLength (json) : 0; length > 0)
         {
-            quoted.append (word->second);
-            json.remove_prefix (word->first.size());
+            quoted.append ("\"").append (json.substr (0, length)).append ("\"");
+            json.remove_prefix (length);
             atValue = false;
             changed = true;
             continue;
@@ -355,6 +398,34 @@ std::optional<std::string> withQuotedNonFiniteWords (std::string_view json)
     return changed ? std::optional (std::move (quoted)) : std::nullopt;
 }
 
+/** Whether any text that the value holds holds a stray byte. */
+bool holdsStrayBytesInTexts (const juce::var& value)
+{
+    if (value.isString())
+        return holdsStrayBytes (value.toString());
+
+    if (const auto* elements = value.getArray())
+        return std::ranges::any_of (*elements, holdsStrayBytesInTexts);
+
+    if (auto* object = value.getDynamicObject())
+        return std::ranges::any_of (object->getProperties(),
+                                    [] (const auto& property) { return holdsStrayBytesInTexts (property.value); });
+
+    return false;
+}
+
+/** Gives every text of a value of its own stand-ins for its stray bytes. */
+void putStandInsInTexts (juce::var& value)
+{
+    if (value.isString())
+        value = withStandInsForStrayBytes (value.toString());
+    else if (auto* elements = value.getArray())
+        std::ranges::for_each (*elements, putStandInsInTexts);
+    else if (auto* object = value.getDynamicObject())
+        for (int index = 0; index < object->getProperties().size(); ++index)
+            putStandInsInTexts (*object->getProperties().getVarPointerAt (index));
+}
+
 juce::Result parseJsonCutting (const juce::String& text, juce::var& parsed, bool* cut)
 {
     const auto worded = withQuotedNonFiniteWords (text.toRawUTF8());
@@ -378,6 +449,8 @@ std::optional<double> readNumber (const juce::var& value)
 
         if (const auto word = readNonFinite (value.toString()))
             return std::isnan (*word) ? std::nullopt : word;
+
+        return readNumberText (value.toString());
     }
 
     if (isScalar (value))
@@ -408,8 +481,9 @@ int readInt (const juce::var& value, int fallback, int min, int max)
 
 bool readBool (const juce::var& value, bool fallback)
 {
-    if (value.isString() && value.toString().trim().equalsIgnoreCase ("true"))
-        return true;
+    for (const auto flag : { false, true })
+        if (value.isString() && value.toString().trim().equalsIgnoreCase (flag ? "true" : "false"))
+            return flag;
 
     const auto number = readNumber (value);
     return number ? *number != 0.0 : fallback;
@@ -454,6 +528,55 @@ juce::Result parseJson (const juce::String& text, juce::var& parsed, bool& cutDe
 {
     cutDeepValues = false;
     return parseJsonCutting (text, parsed, &cutDeepValues);
+}
+
+juce::String toJson (const juce::var& value, bool allOnOneLine)
+{
+    // A copy only for the rare value that needs one: the whole box model goes through here on every save.
+    auto mended = holdsStrayBytesInTexts (value) ? value.clone() : juce::var();
+
+    if (! mended.isVoid())
+        putStandInsInTexts (mended);
+
+    const auto json = juceJson (mended.isVoid() ? value : mended, allOnOneLine);
+    const std::string_view written (json.toRawUTF8());
+
+    return written.find ('\\') == written.npos ? json : juce::String (withStandardEscapes (written));
+}
+
+std::string withStandardEscapes (std::string_view json)
+{
+    // The control characters that a letter after a backslash stands for; JSON lacks the first.
+    constexpr std::pair<char, char> shortEscapes[] {
+        { 'a', '\a' }, { 'b', '\b' }, { 'f', '\f' }, { 'n', '\n' }, { 'r', '\r' }, { 't', '\t' },
+    };
+
+    std::string mended;
+    mended.reserve (json.size() + 16);
+
+    for (auto backslash = json.find ('\\'); backslash != json.npos && backslash + 1 < json.size();
+         backslash = json.find ('\\'))
+    {
+        mended.append (json.substr (0, backslash));
+        const auto escaped = json[backslash + 1];
+        json.remove_prefix (backslash + 2);
+
+        const auto* shortEscape = std::ranges::find (shortEscapes, escaped, &std::pair<char, char>::first);
+
+        if (shortEscape == std::end (shortEscapes))
+        {
+            mended.append ({ '\\', escaped }); // another backslash, a quote, or a character's number
+        }
+        else
+        {
+            std::array<char, unicodeEscapeLength + 1> digits {};
+            std::snprintf (digits.data(), digits.size(), "\\u%04x", static_cast<unsigned> (shortEscape->second));
+            mended.append (digits.data(), unicodeEscapeLength);
+        }
+    }
+
+    mended.append (json);
+    return mended;
 }
 
 } // namespace quarvel

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // Reading juce::var values that came from outside. Each reader gives its fallback for a value that is missing, null,
 // NaN or no scalar, reads plus and minus infinity as the ends of its range, and never converts a number that its type
@@ -45,8 +47,9 @@ inline bool isRecord (const juce::var& value)
 
 juce::var makeRecord (std::initializer_list<juce::NamedValueSet::NamedValue> properties = {});
 
-/** Void for text that is no JSON, or that nests deeply enough to exhaust the parser's stack. A bare NaN, Infinity or
-    -Infinity, which JSON lacks and other writers give, is read as the text of that word. */
+/** Void for text that is no JSON, or that nests deeply enough to exhaust the parser's stack. A bare NaN or infinity,
+    which JSON lacks and other writers give in any case and with either sign (NaN, -nan, inf, +Infinity), is read as
+    the text of that word. */
 juce::var parseJson (const juce::String&);
 
 /** The same, for a caller that needs to know what was wrong. */
@@ -55,5 +58,14 @@ juce::Result parseJson (const juce::String&, juce::var& parsed);
 /** The same, but a value nested too deeply is read as null instead of costing the whole document; `cutDeepValues`
     says whether one was. */
 juce::Result parseJson (const juce::String&, juce::var& parsed, bool& cutDeepValues);
+
+/** JSON text that any reader takes, as every file and state is written: every character past ASCII and every control
+    character escaped as a "u" and four digits (JUCE's writer gives U+0007 as the letter "a", which JSON lacks), and a
+    text's stray bytes, which JUCE would write as characters of their own, as their stand-ins. */
+juce::String toJson (const juce::var&, bool allOnOneLine = false);
+
+/** JSON text with each control character that is escaped by a letter, U+0007 among them, which JSON lacks, escaped
+    as a "u" and four digits instead; what the text stands for is the same. */
+std::string withStandardEscapes (std::string_view json);
 
 } // namespace quarvel

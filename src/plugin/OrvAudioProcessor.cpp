@@ -73,7 +73,8 @@ void OrvAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
 
 void OrvAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (juce::String whyNot; ! loadProjectState (juce::String::createStringFromData (data, sizeInBytes), {}, &whyNot))
+    if (juce::String whyNot;
+        ! loadProjectState (storedText (data, static_cast<size_t> (std::max (sizeInBytes, 0))), {}, &whyNot))
     {
         juce::String warning ("Warning! The project that the host restored could not be read, so the project that was "
                               "open before stays.");

@@ -7,7 +7,7 @@ namespace quarvel
 {
 namespace
 {
-juce::String toJson (const juce::var& value)
+juce::String compactJson (const juce::var& value)
 {
     return juce::JSON::toString (value, true).removeCharacters (" ");
 }
@@ -67,9 +67,9 @@ TEST (BoxModel, ChokeListsAndClipsFollowASwap)
     remapChokeGroups (data, swap);
     remapTimelineRefs (data, swap);
 
-    EXPECT_EQ (toJson (boxIn (data, 3)[boxKey::choke]), "[3,5]");
-    EXPECT_EQ (toJson (boxIn (data, 4)[boxKey::choke]), "[3]");
-    EXPECT_EQ (toJson (data[modelKey::timeline]), R"([{"l":[10,0,-1,3],"s":[{},{"i":10},7]},1])");
+    EXPECT_EQ (compactJson (boxIn (data, 3)[boxKey::choke]), "[3,5]");
+    EXPECT_EQ (compactJson (boxIn (data, 4)[boxKey::choke]), "[3]");
+    EXPECT_EQ (compactJson (data[modelKey::timeline]), R"([{"l":[10,0,-1,3],"s":[{},{"i":10},7]},1])");
 }
 
 TEST (UndoHistory, KeepsTheTenNewestVersionsAndForgetsRedoOnAnEdit)

@@ -215,6 +215,19 @@ TEST (ProjectFile, IsAnArchiveThatOtherToolsAccept)
     EXPECT_TRUE (content->signatureMatches);
 }
 
+TEST (ProjectFile, ATextThatIsNotUtf8KeepsItsCharactersAndItsStrayBytesAsStandIns)
+{
+    // Another tool's text, whose signature is no matter here.
+    const auto text = "\xef\xbb\xbf<saveData name=\"Gr\xc3\xbc\xc3\x9f"
+                      "e \x81\x9d\"/>"
+                      + computeFileSignature (projectSignatureKey, "").toStdString();
+    const auto content = readProjectFile (writeArchive ("quarvel.file", { text.data(), text.size() }));
+
+    ASSERT_TRUE (content.has_value());
+    EXPECT_EQ (content->text, juce::String::fromUTF8 ("<saveData name=\"Gr\xc3\xbc\xc3\x9f"
+                                                      "e \xee\xbe\x81\xee\xbe\x9d\"/>"));
+}
+
 TEST (ProjectFile, OneChangedCharacterFailsTheSignature)
 {
     const auto tampered = "bpm=121" + computeFileSignature (projectSignatureKey, "bpm=120");

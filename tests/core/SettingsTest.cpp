@@ -57,6 +57,10 @@ TEST (ConfigFile, ReadsLooseAndHostileLines)
     EXPECT_EQ (values.autoConvertDelay, 60);
     EXPECT_EQ (values.cacheFolder, juce::File());
     EXPECT_EQ (values.mediaExplorerFolders, juce::String());
+
+    // What is no number is the default, as a larger one is the largest.
+    EXPECT_EQ (ConfigValues::parse ("autoConvertDelay=NaN")->autoConvertDelay, ConfigValues::defaultConvertDelay);
+    EXPECT_EQ (ConfigValues::parse ("autoConvertDelay=2 s")->autoConvertDelay, ConfigValues::defaultConvertDelay);
 }
 
 TEST (ConfigFile, InstancesKeepEachOthersChanges)
@@ -160,10 +164,11 @@ TEST (ConfigFile, AStrayByteCostsOnlyItsLineAndAFileWithoutSettingsIsSetAside)
         return "theme=Light\r\nlastLoopFolder=/loops\r\n" + middle
                + "\r\nwindowScale=12500\r\nautoConvertTempo=0\r\nautoConvertDelay=7";
     };
-    const auto written = [&] (const std::string& sampleFolder)
+    const auto written = [&] (const std::string& sampleFolder, const std::string& mediaFolders = "")
     {
         return "cacheFolder=" + cache + "\r\ntheme=Light\r\nlastLoopFolder=/loops\r\nlastSampleFolder=" + sampleFolder
-               + "\r\nwindowScale=12500\r\nautoConvertTempo=0\r\nautoConvertDelay=7\r\nmediaExplorerFolders=";
+               + "\r\nwindowScale=12500\r\nautoConvertTempo=0\r\nautoConvertDelay=7\r\nmediaExplorerFolders="
+               + mediaFolders;
     };
     const auto defaults = "cacheFolder=" + cache
                           + "\r\ntheme=\r\nlastLoopFolder=\r\nlastSampleFolder=\r\nwindowScale=10000\r\n"
@@ -193,6 +198,9 @@ TEST (ConfigFile, AStrayByteCostsOnlyItsLineAndAFileWithoutSettingsIsSetAside)
         std::string expected; ///< empty: the file is set aside whole and the defaults are written
     } cases[] {
         { "a NUL in a value", settings (std::string ("lastSampleFolder=/a\0b\0c", 24)), written ("") },
+        { "a NUL in a media folder", settings (std::string ("mediaExplorerFolders=/a;/b\0c;/d", 31)),
+          written ("", "/a;/d") },
+        { "a NUL in a key", settings (std::string ("mediaExplorer\0Folders=/a", 24)), written ("") },
         { "64 kB of junk in the middle", settings (noise (64 << 10) + "\r\n" + sampleFolder), written ("/samples") },
         // A stray byte is written as its stand-in, which reads back as the byte.
         { "a byte of another encoding", settings ("lastSampleFolder=/caf\xe9"), written ("/caf\uefe9") },

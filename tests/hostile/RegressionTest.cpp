@@ -245,7 +245,10 @@ TEST (Regression, BareNaNAndInfinityValuesReadAsTextsAndNothingElseChanges)
         { "{NaN: 1}", "" },
         { "[NaNa]", "" },
         { "[1 NaN]", "" },
-        { "[nan, inf]", "" },
+        // As C writes them, and JavaScript's own words with a sign.
+        { "[nan, -nan, inf, -INF, +Infinity]", R"(["nan", "-nan", "inf", "-INF", "+Infinity"])" },
+        { "[nano]", "" },
+        { "[+info]", "" },
         { "[- Infinity]", "" },
         { "[Infinity1]", "" },
         { "{\"a\": 1, NaN}", "" },
@@ -258,7 +261,9 @@ TEST (Regression, BareNaNAndInfinityValuesReadAsTextsAndNothingElseChanges)
     }
 
     EXPECT_EQ (readDouble (parseJson ("[-Infinity]")[0], 0.0, -5.0, 5.0), -5.0);
+    EXPECT_EQ (readDouble (parseJson ("[+inf]")[0], 0.0, -5.0, 5.0), 5.0);
     EXPECT_TRUE (isNan (parseJson ("[NaN]")[0]));
+    EXPECT_TRUE (isNan (parseJson ("[-nan]")[0]));
 }
 
 TEST (Regression, HalfASurrogatePairReadsAsAReplacementCharacter)

@@ -1,5 +1,5 @@
 #include "ProjectRig.h"
-#include "assets/JuceCompat.h"
+#include "core/Values.h"
 #include "core/project/ProjectFile.h"
 #include "support/Deadline.h"
 #include "support/EngineRig.h"
@@ -208,21 +208,22 @@ TEST (OddState, PagesAndBarsThatAreNotWhatTheyShouldBeAreEmptyAndTheRestLoads)
     }
 }
 
-TEST (OddState, NumbersOutOfReachAreReadAsTheNearestEndOrNaNAsTheDefaultAndSavedWithinTheirFields)
+TEST (OddState, NumbersOutOfReachAreReadAsTheNearestEndOrWhatIsNoNumberAsTheDefaultAndSavedWithinTheirFields)
 {
-    const juce::String values[] { "1e30", "1e999", "-1e999", "-1e30", "NaN" };
+    const juce::String values[] { "1e30", "1e999", "-1e999", "-1e30", "NaN", "2 x" };
 
-    // What each of those values reads as, in that order: a box's numbers, and the project's.
-    const std::pair<juce::String, std::array<double, 5>> fields[] {
-        { "vol", { 200, 200, 0, 0, 0 } },
-        { "pan", { 100, 100, -100, -100, 0 } },
-        { "out", { 15, 15, 0, 0, 0 } },
-        { "length", { 999, 999, 0, 0, 0 } },
-        { "obpm", { 999, 999, 0, 0, 0 } },
-        { "launchpadType", { 4, 4, 1, 1, 1 } },
-        { "sampleOverallVol", { 200, 200, 0, 0, 100 } },
-        { "timelineEnd", { 999, 999, 0, 0, 0 } },
-        { "bpm", { 999, 999, 100, 100, 100 } }, // a tempo of 0 or less is ignored
+    // What each of those values reads as, in that order: a box's numbers, and the project's. A volume that is no
+    // number plays at the knob's default, not silent.
+    const std::pair<juce::String, std::array<double, 6>> fields[] {
+        { "vol", { 200, 200, 0, 0, 100, 100 } },
+        { "pan", { 100, 100, -100, -100, 0, 0 } },
+        { "out", { 15, 15, 0, 0, 0, 0 } },
+        { "length", { 999, 999, 0, 0, 0, 0 } },
+        { "obpm", { 999, 999, 0, 0, 0, 0 } },
+        { "launchpadType", { 4, 4, 1, 1, 1, 1 } },
+        { "sampleOverallVol", { 200, 200, 0, 0, 100, 100 } },
+        { "timelineEnd", { 999, 999, 0, 0, 0, 0 } },
+        { "bpm", { 999, 999, 100, 100, 100, 100 } }, // a tempo of 0 or less is ignored
     };
 
     const auto boxField = [] (const Box& box, const juce::String& key)
@@ -244,7 +245,7 @@ TEST (OddState, NumbersOutOfReachAreReadAsTheNearestEndOrNaNAsTheDefaultAndSaved
             Rig rig;
 
             // JSON has no NaN, so a box holds it as text, as it may hold any number.
-            const auto inJson = values[i] == "NaN" ? values[i].quoted() : values[i];
+            const auto inJson = values[i].containsAnyOf ("Nx") ? values[i].quoted() : values[i];
             const auto box = R"({"type": 6, ")" + key + R"(": )" + inJson + "}";
             const auto data = modelOf ({ pageOf ({ { 0, isProjectProperty ? R"({"type": 6})" : box } }) });
             ASSERT_TRUE (rig.processor.loadProjectState (
@@ -311,7 +312,8 @@ TEST (OddState, BareNaNAndInfinityInAnyNumberOfAPadAreReadAsTheirQuotedFormsInAS
 
     for (const auto& [key, kind] : fields)
     {
-        for (const juce::String word : { "NaN", "Infinity", "-Infinity" })
+        // As JavaScript and Python write them, and two of the ways of C; the rest are read as these are.
+        for (const juce::String word : { "NaN", "Infinity", "-Infinity", "-nan", "+Infinity" })
         {
             SCOPED_TRACE (juce::String (key) + " " + word);
             const auto quoted = read (word.quoted(), 91, false, key, kind);

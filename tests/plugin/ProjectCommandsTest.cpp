@@ -1,5 +1,5 @@
 #include "ProjectRig.h"
-#include "assets/JuceCompat.h"
+#include "core/Values.h"
 #include "core/project/ProjectFile.h"
 #include "support/FullDisk.h"
 #include "support/SpecialFiles.h"

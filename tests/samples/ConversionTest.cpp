@@ -100,6 +100,43 @@ TEST_F (Conversion, ASecondLoadReadsTheCacheUnlessItIsDamagedOrDistrusted)
     }
 }
 
+TEST_F (Conversion, ALinkAtAnEntrysNameIsReplacedAndWhatItLeadsToIsLeftAlone)
+{
+    loader.prepare (2 * rate);
+    setBox (1, BoxKind::loop, writeTone ("a.wav"), R"({"tempoRatio": 1.5})");
+
+    const auto loadAfresh = [&]
+    {
+        context.samples.clear();
+        loader.requestLoadBoxFile (1, false);
+        finishJobs();
+        return slot (1);
+    };
+
+    const juce::File entry (loadAfresh()->convertedFile);
+
+    // Another pitch, in the cache's own format and in another, shows where the audio comes from.
+    for (const auto bits : { 32, 24 })
+    {
+        SCOPED_TRACE (bits);
+        const auto theUsers =
+            test::writeAudio (test::home().getChildFile ("mine.wav"), test::sine (880.0, 0.75, rate), rate, bits);
+        juce::MemoryBlock before;
+        ASSERT_TRUE (theUsers.loadFileAsData (before));
+        ASSERT_TRUE (entry.deleteFile() && theUsers.createSymbolicLink (entry, true));
+
+        const auto loaded = loadAfresh();
+        EXPECT_FALSE (loaded->fromCache);
+        EXPECT_NEAR (test::frequencyOf (loaded->buffer, 2 * rate), 440.0, 5.0);
+
+        juce::MemoryBlock after;
+        ASSERT_TRUE (theUsers.loadFileAsData (after));
+        EXPECT_TRUE (after == before) << "the file that the link led to is as it was";
+        EXPECT_FALSE (entry.isSymbolicLink());
+        EXPECT_TRUE (loadAfresh()->fromCache);
+    }
+}
+
 TEST_F (Conversion, AFullDiskLeavesNothingInTheCacheAndStillLoads)
 {
     setBox (1, BoxKind::loop, writeTone ("a.wav"), R"({"transpose": 1})");

@@ -1,9 +1,9 @@
 #include "box-editors/audio/AudioBoxRecords.h"
 
-#include "assets/JuceCompat.h"
 #include "box-editors/BoxRecords.h"
 #include "box-editors/audio/DspSettings.h"
 #include "core/Context.h"
+#include "core/Values.h"
 #include "core/model/BoxTexts.h"
 #include "music-tools/Tools.h"
 #include "samples/conversion/ConversionSettings.h"

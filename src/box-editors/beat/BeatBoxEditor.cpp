@@ -1,8 +1,8 @@
 #include "box-editors/beat/BeatBoxEditor.h"
 
-#include "assets/JuceCompat.h"
 #include "box-editors/EditorLook.h"
 #include "box-editors/NoteChoices.h"
+#include "core/Values.h"
 #include "core/beat/BeatKeys.h"
 #include "plugin/OrvAudioProcessor.h"
 

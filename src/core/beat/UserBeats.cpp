@@ -1,6 +1,5 @@
 #include "core/beat/UserBeats.h"
 
-#include "assets/JuceCompat.h"
 #include "core/Values.h"
 #include "core/beat/BeatKeys.h"
 #include "core/beat/StoredEntries.h"
@@ -126,7 +125,7 @@ std::string listText (const juce::Identifier& key, const juce::Array<juce::var>&
     for (const auto& entry : used)
     {
         const auto kept = keptTexts.find (entry.getDynamicObject());
-        add (kept != keptTexts.end() ? *kept->second : toJson (entry, true).toStdString());
+        add (kept != keptTexts.end() ? withStandardEscapes (*kept->second) : toJson (entry, true).toStdString());
     }
 
     std::ranges::for_each (unused, add);
@@ -136,6 +135,10 @@ std::string listText (const juce::Identifier& key, const juce::Array<juce::var>&
 
 std::optional<UserBeats> UserBeats::parse (std::string_view bytes, juce::StringArray& skipped)
 {
+    // Some editors begin a UTF-8 file with a byte-order mark, which no JSON holds.
+    if (constexpr std::string_view utf8Mark = "\xef\xbb\xbf"; bytes.starts_with (utf8Mark))
+        bytes.remove_prefix (utf8Mark.size());
+
     const auto members = topLevelMembers (bytes);
 
     if (! members)

@@ -234,7 +234,8 @@ juce::Result commit (const juce::File& temporary, const juce::File& target)
     ::close (descriptor);
     std::error_code error;
 
-    if (const auto old = fs::status (toFilesystemPath (target), error); fs::exists (old))
+    // A link that is replaced lends the new file nothing.
+    if (const auto old = fs::symlink_status (toFilesystemPath (target), error); fs::is_regular_file (old))
         fs::permissions (toFilesystemPath (temporary), old.permissions(), error);
 
     fs::rename (toFilesystemPath (temporary), toFilesystemPath (target), error);
@@ -262,21 +263,25 @@ void removeStaleTemporaries (const juce::File& folder)
 
 juce::Result replaceFile (const juce::File& targetOrLink,
                           const std::function<juce::Result (const juce::File&)>& produce,
-                          const juce::File& namedTemporary)
+                          const juce::File& namedTemporary, AtALink atALink)
 {
-    const auto target = followLinks (targetOrLink);
+    const auto target = atALink == AtALink::follow ? followLinks (targetOrLink) : targetOrLink;
 
     if (target == juce::File())
         return failure (cannotCreateFile, target, "no file named");
 
-    if (target.isDirectory())
-        return failure (cannotCreateFile, target, "it is a folder");
+    // What a link that is to be replaced leads to does not matter: it is neither read nor written.
+    if (! (atALink == AtALink::replace && target.isSymbolicLink()))
+    {
+        if (target.isDirectory())
+            return failure (cannotCreateFile, target, "it is a folder");
 
-    if (target.exists() && ! isRegularFile (target))
-        return failure (cannotCreateFile, target, "it is not a regular file");
+        if (target.exists() && ! isRegularFile (target))
+            return failure (cannotCreateFile, target, "it is not a regular file");
 
-    if (target.exists() && ! target.hasWriteAccess())
-        return failure (cannotCreateFile, target, "it is read-only");
+        if (target.exists() && ! target.hasWriteAccess())
+            return failure (cannotCreateFile, target, "it is read-only");
+    }
 
     removeStaleTemporaries (target.getParentDirectory());
     const auto temporary = reserveTemporary (target, namedTemporary);
@@ -296,9 +301,11 @@ juce::Result replaceFile (const juce::File& targetOrLink,
     return result;
 }
 
-juce::Result writeFile (const juce::File& target, const std::function<juce::Result (juce::OutputStream&)>& write)
+juce::Result writeFile (const juce::File& target, const std::function<juce::Result (juce::OutputStream&)>& write,
+                        AtALink atALink)
 {
-    return replaceFile (target, [&] (const juce::File& temporary) { return writeInto (temporary, target, write); });
+    return replaceFile (
+        target, [&] (const juce::File& temporary) { return writeInto (temporary, target, write); }, {}, atALink);
 }
 
 juce::Result writeFile (const juce::File& target, const void* data, size_t numBytes)

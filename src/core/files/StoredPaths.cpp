@@ -76,6 +76,46 @@ juce::String withStandInsForStrayBytes (const juce::String& text)
     return withStandInsFor (text, StandIns::kept);
 }
 
+juce::String storedText (const void* data, size_t size)
+{
+    std::string_view bytes (static_cast<const char*> (data), data == nullptr ? 0 : size);
+    bytes = bytes.substr (0, bytes.find ('\0'));
+
+    // UTF-16 has a character 0 in nearly every other byte, and only JUCE's reader follows it.
+    if (const auto* units = static_cast<const juce::uint8*> (data);
+        units != nullptr && size >= 2
+        && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (units)
+            || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (units)))
+        return juce::String::createStringFromData (
+            data, static_cast<int> (std::min<size_t> (size, std::numeric_limits<int>::max())));
+
+    if (constexpr std::string_view utf8Mark = "\xef\xbb\xbf"; bytes.starts_with (utf8Mark))
+        bytes.remove_prefix (utf8Mark.size());
+
+    // JUCE reads the first character of a range before it looks at its end, which may lie past the bytes.
+    if (bytes.empty())
+        return {};
+
+    // Copied byte for byte, for the stand-ins to take the stray ones.
+    return withStandInsForStrayBytes (
+        { juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()) });
+}
+
+bool holdsStrayBytes (const juce::String& text)
+{
+    for (std::string_view bytes (text.toRawUTF8()); ! bytes.empty();)
+    {
+        const auto length = validSequenceLength (bytes, StandIns::kept);
+
+        if (length == 0)
+            return true;
+
+        bytes.remove_prefix (length);
+    }
+
+    return false;
+}
+
 juce::String withStrayBytes (const juce::String& text)
 {
     const auto isStandIn = [] (juce::juce_wchar c) { return c >= firstByteStandIn && c <= lastByteStandIn; };

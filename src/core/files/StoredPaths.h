@@ -15,6 +15,14 @@ juce::String withByteStandIns (const juce::String&);
     wrote: the stand-ins stay as they are. */
 juce::String withStandInsForStrayBytes (const juce::String&);
 
+/** The text of stored bytes, such as a project's or a host's state: UTF-8 after any byte-order mark, or UTF-16 after
+    its own, up to any character 0. Each byte that no UTF-8 character holds becomes its stand-in, and the rest of the
+    text stays as it is; JUCE would read the whole text as Windows-1252 instead, in which five bytes become U+0007. */
+juce::String storedText (const void* data, size_t size);
+
+/** True when the text holds a byte that no UTF-8 character holds. */
+bool holdsStrayBytes (const juce::String&);
+
 /** The text with its stand-ins turned back into the bytes they stand for, as JUCE holds the names that a folder
     lists. */
 juce::String withStrayBytes (const juce::String&);

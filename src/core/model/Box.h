@@ -19,6 +19,9 @@ class Box
 {
 public:
     static constexpr int maxVolume = 200;
+    /** What the volume knob and the templates give: a volume that is no number reads as this, where a missing one is
+        silence, as it always was. */
+    static constexpr int defaultVolume = 100;
     static constexpr int maxPan = 100;
     static constexpr int maxBpm = 999;
     static constexpr int maxBars = 999;
@@ -78,7 +81,10 @@ public:
     juce::String filePath() const { return readText (properties[boxKey::filePath]); }
 
     int icon() const { return readInt (properties[boxKey::icon], 0, 0); }
-    int volume() const { return readInt (properties[boxKey::vol], 0, 0, maxVolume); }
+    int volume() const
+    {
+        return has (boxKey::vol) ? readInt (properties[boxKey::vol], defaultVolume, 0, maxVolume) : 0;
+    }
     int pan() const { return readInt (properties[boxKey::pan], 0, -maxPan, maxPan); }
     int outputPair() const { return readInt (properties[boxKey::out], 0, 0, numOutputPairs - 1); }
     bool stopsOnRelease() const { return readBool (properties[boxKey::off], false); }

@@ -2,6 +2,7 @@
 
 #include "core/files/SafeRead.h"
 #include "core/files/SafeWrite.h"
+#include "core/files/StoredPaths.h"
 
 namespace quarvel
 {
@@ -59,7 +60,7 @@ std::optional<ProjectFileContent> readProjectFile (const juce::File& file, juce:
 
         if (numRead <= 0)
         {
-            auto text = bytes.toString();
+            auto text = storedText (bytes.getData(), bytes.getDataSize());
             const auto signatureMatches = verifyFileSignature (projectSignatureKey, text);
             stripProjectTrailer (text);
             return ProjectFileContent { text, signatureMatches };

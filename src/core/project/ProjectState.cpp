@@ -1,6 +1,6 @@
 #include "core/project/ProjectState.h"
 
-#include "assets/JuceCompat.h"
+#include "core/Values.h"
 #include "core/files/StoredPaths.h"
 #include "core/model/BoxModel.h"
 #include "core/project/XmlAttributes.h"

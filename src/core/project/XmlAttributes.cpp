@@ -1,5 +1,7 @@
 #include "core/project/XmlAttributes.h"
 
+#include "core/files/StoredPaths.h"
+
 #include <charconv>
 
 namespace quarvel
@@ -179,7 +181,8 @@ private:
 
 juce::String toXmlText (const juce::String& text)
 {
-    return mapCharacters (text, [] (juce::juce_wchar character)
+    // Stray bytes first: a text that is rebuilt character by character loses them.
+    return mapCharacters (withStandInsForStrayBytes (text), [] (juce::juce_wchar character)
                           { return isForbiddenInXml (character) ? controlStandIns + character : character; });
 }
 

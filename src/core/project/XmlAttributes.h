@@ -18,7 +18,8 @@ using XmlAttributes = std::map<juce::String, juce::String>;
 std::optional<XmlAttributes> readRootAttributes (const juce::String& document);
 
 /** A text with the control characters that XML 1.0 forbids, even as references, moved to stand-ins in the private use
-    area, which readRootAttributes turns back. It also reads them as the references that older versions wrote. */
+    area, which readRootAttributes turns back. It also reads them as the references that older versions wrote. Stray
+    bytes become their stand-ins, as in every stored text. */
 juce::String toXmlText (const juce::String&);
 
 } // namespace quarvel

@@ -32,6 +32,29 @@ int readWindowScale (const juce::String& text)
     return scale >= rules.min && scale <= rules.max ? scale : ConfigValues::defaultWindowScale;
 }
 
+/** The text of a setting's value. In the list of media folders, a folder that holds the character 0 costs only
+    itself. */
+std::optional<juce::String> valueText (const juce::String& key, std::string_view bytes)
+{
+    if (key != "mediaExplorerFolders")
+        return iniText (bytes);
+
+    juce::StringArray folders;
+
+    for (auto rest = bytes;;)
+    {
+        const auto end = std::min (rest.find (ConfigValues::folderSeparator), rest.size());
+
+        if (const auto folder = iniText (rest.substr (0, end)))
+            folders.add (*folder);
+
+        if (end == rest.size())
+            return folders.joinIntoString (ConfigValues::folderSeparator);
+
+        rest.remove_prefix (end + std::string_view (ConfigValues::folderSeparator).size());
+    }
+}
+
 /** False for a key that is no setting. */
 bool readLine (ConfigValues& values, const juce::String& key, const juce::String& storedValue)
 {
@@ -50,7 +73,7 @@ bool readLine (ConfigValues& values, const juce::String& key, const juce::String
     else if (key == "autoConvertTempo")
         values.autoConvertTempo = value == "1" || value.equalsIgnoreCase ("true");
     else if (key == "autoConvertDelay")
-        values.autoConvertDelay = readInt (value, minConvertDelay, minConvertDelay, maxConvertDelay);
+        values.autoConvertDelay = readInt (value, ConfigValues::defaultConvertDelay, minConvertDelay, maxConvertDelay);
     else if (key == "mediaExplorerFolders")
         values.mediaExplorerFolders = value;
     else
@@ -65,17 +88,21 @@ std::optional<ConfigValues> ConfigValues::parse (std::string_view bytes)
     ConfigValues values;
     auto holdsText = false, holdsSettings = false;
 
-    const auto leftOut = forEachIniLine (bytes,
-                                         [&] (const juce::String& line)
-                                         {
-                                             holdsText |= line.trim().isNotEmpty();
+    forEachIniLine (bytes,
+                    [&] (std::string_view line)
+                    {
+                        const auto equals = line.find ('=');
+                        const auto key = iniText (line.substr (0, equals));
+                        const auto value = key && equals != line.npos
+                                               ? valueText (key->trim(), line.substr (equals + 1))
+                                               : std::nullopt;
 
-                                             if (const auto equals = line.indexOfChar ('='); equals > 0)
-                                                 holdsSettings |=
-                                                     readLine (values, line.substring (0, equals).trim(),
-                                                               unquote (line.substring (equals + 1).trim()));
-                                         });
-    holdsText |= leftOut > 0;
+                        // A line that holds what no text can is text all the same, but no setting.
+                        holdsText |= ! key || key->trim().isNotEmpty() || equals != line.npos;
+
+                        if (key && value && equals > 0)
+                            holdsSettings |= readLine (values, key->trim(), unquote (value->trim()));
+                    });
 
     return holdsSettings || ! holdsText ? std::optional (values) : std::nullopt;
 }

@@ -13,10 +13,11 @@ namespace quarvel
 struct ConfigValues
 {
     static constexpr int defaultWindowScale = 10000;
+    static constexpr int defaultConvertDelay = 5;
 
     /** The typed reader of config.ini. It leaves `cacheFolder` empty unless the text names an absolute path. A line
-        that cannot be read costs only itself; nothing for a file that holds text but not one setting, such as one
-        in an encoding of its own or no text at all. */
+        that cannot be read costs only itself, and so does a media folder; nothing for a file that holds text but not
+        one setting, such as one in an encoding of its own or no text at all. */
     static std::optional<ConfigValues> parse (std::string_view bytes);
     juce::String toText() const;
 
@@ -26,9 +27,12 @@ struct ConfigValues
     juce::String lastSampleFolder;
     int windowScale = defaultWindowScale; ///< in ten-thousandths
     bool autoConvertTempo = true;
-    int autoConvertDelay = 5; ///< in seconds
+    int autoConvertDelay = defaultConvertDelay; ///< in seconds
 
-    /** Joined with ";". Nothing until the list has been set, which is how the explorer knows to offer its defaults. */
+    static constexpr auto folderSeparator = ";";
+
+    /** Joined with `folderSeparator`. Nothing until the list has been set, which is how the explorer knows to offer
+        its defaults. */
     std::optional<juce::String> mediaExplorerFolders;
 };
 

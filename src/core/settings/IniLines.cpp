@@ -56,10 +56,9 @@ std::string fromUtf16 (std::string_view bytes, bool isLittleEndian)
 }
 } // namespace
 
-int forEachIniLine (std::string_view bytes, const std::function<void (const juce::String&)>& read)
+void forEachIniLine (std::string_view bytes, const std::function<void (std::string_view)>& read)
 {
     std::string decoded;
-    int leftOut = 0;
 
     if (bytes.starts_with (utf16LittleEndianMark) || bytes.starts_with (utf16BigEndianMark))
     {
@@ -76,16 +75,22 @@ int forEachIniLine (std::string_view bytes, const std::function<void (const juce
         const auto line = bytes.substr (0, bytes.find_first_of ("\r\n"));
         bytes.remove_prefix (line.size());
         bytes.remove_prefix (bytes.starts_with ("\r\n") ? 2 : std::min<size_t> (bytes.size(), 1));
-
-        // Copied byte for byte, as JUCE holds the names that a folder lists, for the stand-ins to take the stray ones.
-        if (line.find ('\0') != line.npos)
-            ++leftOut;
-        else
-            read (withStandInsForStrayBytes (
-                { juce::CharPointer_UTF8 (line.data()), juce::CharPointer_UTF8 (line.data() + line.size()) }));
+        read (line);
     }
+}
 
-    return leftOut;
+std::optional<juce::String> iniText (std::string_view bytes)
+{
+    if (bytes.find ('\0') != bytes.npos)
+        return {};
+
+    // JUCE reads the first character of a range before it looks at its end, which may lie past the file's bytes.
+    if (bytes.empty())
+        return juce::String();
+
+    // Copied byte for byte, as JUCE holds the names that a folder lists, for the stand-ins to take the stray ones.
+    return withStandInsForStrayBytes (
+        { juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()) });
 }
 
 } // namespace quarvel

@@ -24,12 +24,13 @@ std::optional<juce::var> SettingInfo::admit (const juce::var& value) const
     if (! isNumeric())
         return value.clone();
 
-    if (isNan (value))
-        return fallback;
-
+    // What is no number, NaN included, is the default, as it is in a box.
     const auto number = readNumber (value);
 
-    if (! number || (rules.positive && *number <= 0.0))
+    if (! number)
+        return fallback;
+
+    if (rules.positive && *number <= 0.0)
         return {};
 
     const auto limited = std::clamp (*number, rules.min, rules.max);

@@ -1,6 +1,6 @@
 #include "dialogs/beats/SaveBeatModal.h"
 
-#include "assets/JuceCompat.h"
+#include "core/Values.h"
 #include "core/beat/BeatKeys.h"
 #include "plugin/OrvAudioProcessor.h"
 

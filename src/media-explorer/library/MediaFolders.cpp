@@ -7,7 +7,7 @@ namespace quarvel
 {
 namespace
 {
-constexpr auto folderSeparator = ";";
+constexpr auto folderSeparator = ConfigValues::folderSeparator;
 
 FileList defaultFolders()
 {

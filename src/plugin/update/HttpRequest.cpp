@@ -1,6 +1,5 @@
 #include "plugin/update/HttpRequest.h"
 
-#include "assets/JuceCompat.h"
 #include "core/Values.h"
 
 namespace quarvel

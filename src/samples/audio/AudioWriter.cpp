@@ -83,13 +83,16 @@ juce::Result encode (lame_t lame, const juce::AudioBuffer<float>& audio, juce::O
 } // namespace
 
 juce::Result writeAudioFile (const juce::File& file, juce::AudioFormat& format, const juce::AudioBuffer<float>& audio,
-                             double sampleRate, int bitsPerSample, const StopCheck& shouldStop)
+                             double sampleRate, int bitsPerSample, const StopCheck& shouldStop, AtALink atALink)
 {
     if (audio.getNumSamples() == 0)
         return juce::Result::fail (emptyBuffer);
 
-    return writeFile (file, [&] (juce::OutputStream& stream)
-                      { return encode (format, audio, sampleRate, bitsPerSample, shouldStop, stream); });
+    return writeFile (
+        file,
+        [&] (juce::OutputStream& stream)
+        { return encode (format, audio, sampleRate, bitsPerSample, shouldStop, stream); },
+        atALink);
 }
 
 juce::Result writeMp3File (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate,

@@ -70,7 +70,8 @@ juce::Array<juce::File> ConvertedFileCache::findOldEntries (const SampleSource& 
 std::optional<AudioClip> ConvertedFileCache::read (const juce::File& convertedFile,
                                                    const juce::AudioFormatReader& source, const StopCheck& shouldStop)
 {
-    const auto reader = openAudioFile (convertedFile, shouldStop);
+    // A link at an entry's name is none of ours: the load converts again, and the new entry takes the link's place.
+    const auto reader = convertedFile.isSymbolicLink() ? nullptr : openAudioFile (convertedFile, shouldStop);
 
     if (reader == nullptr || ! isInCacheFormat (*reader, source) || isCutShort (convertedFile))
         return std::nullopt;
@@ -88,7 +89,9 @@ bool ConvertedFileCache::writeWavFile (const juce::File& convertedFile, const Au
 {
     juce::WavAudioFormat wav;
     return convertedFile != juce::File() && createFolder (convertedFile.getParentDirectory()).wasOk()
-           && writeAudioFile (convertedFile, wav, clip.buffer, clip.sampleRate, bitsPerSample, shouldStop).wasOk();
+           && writeAudioFile (convertedFile, wav, clip.buffer, clip.sampleRate, bitsPerSample, shouldStop,
+                              AtALink::replace)
+                  .wasOk();
 }
 
 void ConvertedFileCache::clear (const StopCheck& shouldStop) const

@@ -21,12 +21,13 @@ public:
     juce::Array<juce::File> findOldEntries (const SampleSource&) const;
 
     /** The audio of a converted file, at the rate of the source that it was made from, exactly as it was written;
-        nothing when it is missing, unreadable, cut short or not in the format and shape that writeWavFile gives it.
-    */
+        nothing when it is missing, a link, unreadable, cut short or not in the format and shape that writeWavFile
+        gives it. */
     static std::optional<AudioClip> read (const juce::File& convertedFile, const juce::AudioFormatReader& source,
                                           const StopCheck&);
 
-    /** Stores the audio as a WAV file of 32-bit floating-point numbers, whole or not at all. */
+    /** Stores the audio as a WAV file of 32-bit floating-point numbers, whole or not at all. A link at its name is
+        replaced, and what it leads to is left alone. */
     static bool writeWavFile (const juce::File& convertedFile, const AudioClip&, const StopCheck& = neverStop);
 
     /** Deletes the converted files. The user chooses the folder, so whatever else lies in it is spared. */

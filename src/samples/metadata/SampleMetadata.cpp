@@ -1,8 +1,8 @@
 #include "samples/metadata/SampleMetadata.h"
 
 #include "assets/IconCatalogue.h"
-#include "assets/JuceCompat.h"
 #include "core/Palette.h"
+#include "core/Values.h"
 #include "core/model/Box.h"
 #include "music-tools/Tools.h"
 

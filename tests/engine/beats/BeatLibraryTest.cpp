@@ -149,6 +149,19 @@ TEST_F (StoredBeats, WhatCannotBeReadIsSkippedAndNamed)
     EXPECT_EQ (file.loadFileAsString(), "{\"beats\": [");
     EXPECT_EQ (variantsOf (library, "Mine").joinIntoString ("|"), "A") << "the beat stays for this instance";
 }
+TEST_F (StoredBeats, AFileThatBeginsWithAByteOrderMarkIsRead)
+{
+    const std::string text = "\xef\xbb\xbf{\"beats\": [{\"y\": \"Mine\", \"b\": \"A\", \"g\": [\"2411111111\"]}]}";
+    ASSERT_TRUE (file.replaceWithData (text.data(), text.size()));
+
+    BeatLibrary library { settings, file };
+    EXPECT_EQ (library.takeSkipped().joinIntoString ("\n"), "");
+    EXPECT_EQ (variantsOf (library, "Mine").joinIntoString ("|"), "A");
+
+    ASSERT_TRUE (library.savePreset (beat ("Mine", "B")).wasOk());
+    EXPECT_EQ (variantsOf (BeatLibrary { settings, file }, "Mine").joinIntoString ("|"), "A|B");
+}
+
 TEST_F (StoredBeats, BeatsOfOneNameCollectionAndVariantAreOne)
 {
     const auto taken = "Collection 2: no id, or one that is taken";
