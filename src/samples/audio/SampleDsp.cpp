@@ -4,6 +4,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <array>
+
 namespace quarvel
 {
 namespace
@@ -23,7 +25,14 @@ bool interpolate (double speedRatio, const float* input, int inputLength, float*
                   const StopCheck& shouldStop)
 {
     juce::LagrangeInterpolator interpolator;
-    int used = 0;
+
+    // The interpolator's output lags its input by its latency, in input samples. It is shown that many samples ahead
+    // of the first output, so that output sample n is the input's own at n × speedRatio: a hit on the file's first
+    // sample stays on the first sample, at any rate.
+    constexpr auto latency = (int) juce::LagrangeInterpolator::getBaseLatency();
+    static_assert (latency == juce::LagrangeInterpolator::getBaseLatency());
+    std::array<float, latency> ahead {};
+    int used = interpolator.process (1.0, input, ahead.data(), latency, inputLength, 0);
 
     return forEachBlock (outputLength, blockLength, shouldStop,
                          [&] (int start, int count)
