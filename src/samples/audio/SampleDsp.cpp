@@ -20,7 +20,7 @@ constexpr double minSpeed = 1.0 / Box::maxSpeed;
 /** Samples of one channel between two looks at the stop check: about a millisecond of work. */
 constexpr int blockLength = 1 << 16;
 
-/** One channel, read at speedRatio input samples per output sample; false when stopped. */
+/** One channel that is not empty, read at speedRatio input samples per output sample; false when stopped. */
 bool interpolate (double speedRatio, const float* input, int inputLength, float* output, int outputLength,
                   const StopCheck& shouldStop)
 {
@@ -32,6 +32,7 @@ bool interpolate (double speedRatio, const float* input, int inputLength, float*
     constexpr auto latency = (int) juce::LagrangeInterpolator::getBaseLatency();
     static_assert (latency == juce::LagrangeInterpolator::getBaseLatency());
     std::array<float, latency> ahead {};
+    jassert (inputLength > 0);
     int used = interpolator.process (1.0, input, ahead.data(), latency, inputLength, 0);
 
     return forEachBlock (outputLength, blockLength, shouldStop,
