@@ -270,18 +270,64 @@ TEST (SampleDsp, NoStepMakesOrPassesOnNumbersTooSmallToBeNormal)
     }
 }
 
-TEST (SampleDsp, ResamplingInBlocksGivesWhatOnePassGives)
+/** The curve through the five input samples around `position`, in double precision, with silence around the input. */
+double lagrangeAt (const float* input, int length, double position)
 {
-    for (const auto targetRate : { 44100.0, 96000.0 })
+    const auto centre = (int) std::floor (position);
+    double value = 0.0;
+
+    for (int node = centre - 2; node <= centre + 2; ++node)
+    {
+        if (node < 0 || node >= length)
+            continue;
+
+        double weight = 1.0;
+
+        for (int other = centre - 2; other <= centre + 2; ++other)
+            if (other != node)
+                weight *= (position - other) / (node - other);
+
+        value += weight * input[node];
+    }
+
+    return value;
+}
+
+TEST (SampleDsp, ResamplingAndSpeedReadTheInputAtEachOutputSamplesOwnTime)
+{
+    struct Case
+    {
+        const char* name;
+        Step step;
+        double ratio; // input samples for each output sample
+    };
+
+    // Output sample n is the input at n × ratio, with no delay, block after block; a tone shows any offset, a click on
+    // the first sample shows the onset, and three seconds take several blocks.
+    const Case cases[] {
+        { "to 44.1 kHz", [] (auto& clip, auto&) { return resampleBuffer (44100.0, clip); }, 48000.0 / 44100.0 },
+        { "to 96 kHz", [] (auto& clip, auto&) { return resampleBuffer (96000.0, clip); }, 0.5 },
+        { "to 22.05 kHz", [] (auto& clip, auto&) { return resampleBuffer (22050.0, clip); }, 48000.0 / 22050.0 },
+        { "speed 0.7", [] (auto& clip, auto&) { return changeSpeed (0.7, clip); }, 0.7 },
+    };
+
+    for (const auto& [name, step, ratio] : cases)
     {
         auto clip = tone (440.0, 3.0);
+        clip.buffer.setSample (1, 0, 0.9f);
         const auto input = clip.buffer;
-        ASSERT_TRUE (resampleBuffer (targetRate, clip));
+        ASSERT_TRUE (step (clip, neverStop)) << name;
 
-        std::vector<float> onePass (static_cast<size_t> (clip.length()));
-        juce::LagrangeInterpolator().process (rate / targetRate, input.getReadPointer (1), onePass.data(),
-                                              clip.length(), input.getNumSamples(), 0);
-        EXPECT_TRUE (std::equal (onePass.begin(), onePass.end(), clip.buffer.getReadPointer (1))) << targetRate;
+        EXPECT_FLOAT_EQ (clip.buffer.getSample (1, 0), 0.9f) << name;
+        int misplaced = 0;
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < clip.length(); ++i)
+                misplaced += std::abs (clip.buffer.getSample (channel, i)
+                                       - lagrangeAt (input.getReadPointer (channel), input.getNumSamples(), i * ratio))
+                             > 1.0e-5;
+
+        EXPECT_EQ (misplaced, 0) << name;
     }
 }
 } // namespace

@@ -143,7 +143,7 @@ private:
     bool isAnswering = false; // Obeying an event, which everybody else has heard as well.
     bool jumped = false;
     bool rejoinsAtOnce = false;    // The loops just released are heard from the next block that follows the host.
-    bool startedOnPreRoll = false; // The host's first block, which ends on a bar line.
+    bool startedOnPreRoll = false; // A block of pre-roll that ends on a bar line, which the next block places.
     int startBar = 0;
     int renderEndBar = 0;
     int preparedBlockSize = 64;

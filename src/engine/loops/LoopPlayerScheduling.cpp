@@ -90,6 +90,11 @@ void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host, int numS
             clock.align (beat);
         else
             clock.follow (beat);
+
+        // Pre-roll can come in more than one block, each at a rounded beat before the start; the last ends on the
+        // first bar line, whatever the clock made of the rounding of the first.
+        if (beat < 0.0)
+            startedOnPreRoll = endsOnBarLine (numSamples);
     }
     else if (timelineActive)
     {

@@ -4,6 +4,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <array>
+
 namespace quarvel
 {
 namespace
@@ -18,12 +20,20 @@ constexpr double minSpeed = 1.0 / Box::maxSpeed;
 /** Samples of one channel between two looks at the stop check: about a millisecond of work. */
 constexpr int blockLength = 1 << 16;
 
-/** One channel, read at speedRatio input samples per output sample; false when stopped. */
+/** One channel that is not empty, read at speedRatio input samples per output sample; false when stopped. */
 bool interpolate (double speedRatio, const float* input, int inputLength, float* output, int outputLength,
                   const StopCheck& shouldStop)
 {
     juce::LagrangeInterpolator interpolator;
-    int used = 0;
+
+    // The interpolator's output lags its input by its latency, in input samples. It is shown that many samples ahead
+    // of the first output, so that output sample n is the input's own at n × speedRatio: a hit on the file's first
+    // sample stays on the first sample, at any rate.
+    constexpr auto latency = (int) juce::LagrangeInterpolator::getBaseLatency();
+    static_assert (latency == juce::LagrangeInterpolator::getBaseLatency());
+    std::array<float, latency> ahead {};
+    jassert (inputLength > 0);
+    int used = interpolator.process (1.0, input, ahead.data(), latency, inputLength, 0);
 
     return forEachBlock (outputLength, blockLength, shouldStop,
                          [&] (int start, int count)
