@@ -37,6 +37,10 @@ struct Playback
         nothing of the next pass sounds before its line. The next pass cuts it off there. 0 for any other playback. */
     int mirroredEnd = 0;
 
+    /** A fade whose ramp reaches silence only after its pass's audio has ended: it goes on from there over the same
+        last samples backwards, as a carry-over does, until it is silent. False for any other playback. */
+    bool fadesPastEnd = false;
+
     bool isCarryOver() const noexcept { return mirroredEnd > 0; }
 };
 

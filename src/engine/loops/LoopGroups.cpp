@@ -261,8 +261,11 @@ void LoopGroups::setNext (LoopGroup& group, const LoopGroupState& next)
 
 void LoopGroups::end (LoopGroup& group)
 {
+    // On its bar line a pass that has reached its join ends there, as the next pass would end it; anywhere short of the
+    // line it fades, however near its end.
     if (group.current.isActive() && ! group.current.muted)
-        samplePlayer.stop (group.current.loop.voiceId);
+        clock.isOnBarLine() ? samplePlayer.endPass (group.current.loop.voiceId)
+                            : samplePlayer.stop (group.current.loop.voiceId);
 
     group = {};
 }
