@@ -189,6 +189,11 @@ void LoopGroups::followJump (LoopGroup& group, bool rejoinsMuted)
     const auto startBeat = current.startBeat + passesSkipped * length;
     startPass (group, current.loop, startBeat, now() - startBeat);
 
+    // A loop that comes back from its conversion between lines meets what it played before in another shape: the
+    // two cross-fade.
+    if (rejoinsMuted && ! clock.isOnBarLine() && group.current.isActive() && ! group.current.muted)
+        samplePlayer.riseIn (current.loop.voiceId);
+
     if (changesNext)
         setNext (group, next);
 }

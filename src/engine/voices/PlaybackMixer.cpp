@@ -8,7 +8,11 @@ constexpr float rampStep = 1.0f / fadeLength;
 
 float rampGainAt (const Playback& playback, int position) noexcept
 {
-    return juce::jlimit (0.0f, 1.0f, 1.0f - static_cast<float> (position - playback.rampStart) * rampStep);
+    const auto falling =
+        juce::jlimit (0.0f, 1.0f, 1.0f - static_cast<float> (position - playback.rampStart) * rampStep);
+    return playback.riseEnd > position
+               ? falling * juce::jlimit (0.0f, 1.0f, 1.0f - static_cast<float> (playback.riseEnd - position) * rampStep)
+               : falling;
 }
 
 // The slot may have been replaced by a shorter one since the playback began.
@@ -24,10 +28,15 @@ int samplesLeft (const Playback& playback, const SampleSlot& slot) noexcept
 void mixChannel (const Playback& playback, const float* source, float* output, float sideGain, int count) noexcept
 {
     const auto gain = sideGain * playback.gain;
-    const auto numPlain = juce::jlimit (0, count, playback.rampStart - playback.position);
-    juce::FloatVectorOperations::addWithMultiply (output, source, gain, numPlain);
+    const auto numRising = juce::jlimit (0, count, playback.riseEnd - playback.position);
+    const auto plainEnd = juce::jlimit (numRising, count, playback.rampStart - playback.position);
 
-    for (int i = numPlain; i < count; ++i)
+    for (int i = 0; i < numRising; ++i)
+        output[i] += source[i] * gain * rampGainAt (playback, playback.position + i);
+
+    juce::FloatVectorOperations::addWithMultiply (output + numRising, source + numRising, gain, plainEnd - numRising);
+
+    for (int i = plainEnd; i < count; ++i)
         output[i] += source[i] * gain * rampGainAt (playback, playback.position + i);
 }
 } // namespace

@@ -15,6 +15,8 @@ void fadeOut (BoxVoice& voice, bool atJoin) noexcept
     if (! std::exchange (voice.playing, false) || (atJoin && isAtPassJoin (voice.playback)))
         return;
 
+    voice.fadesOldAudio = voice.fadeOwed = false;
+
     voice.fade = makeFadeOut (voice.playback);
     voice.fading = true;
 }
@@ -34,15 +36,20 @@ void mixVoice (BoxVoice& voice, const MixTarget& target, int startSample, int nu
 
     if (voice.fading)
     {
-        auto done = mixPlayback (voice.fade, slot, target, startSample, numSamples);
+        const auto& fadeSlot = voice.fadesOldAudio && voice.fadeSlot != nullptr ? *voice.fadeSlot : slot;
 
-        if (voice.fade.fadesPastEnd && hasEnded (voice.fade, slot))
+        if (std::exchange (voice.fadeOwed, false))
+            voice.fade = makeFadeOut (voice.fade);
+
+        auto done = mixPlayback (voice.fade, fadeSlot, target, startSample, numSamples);
+
+        if (voice.fade.fadesPastEnd && hasEnded (voice.fade, fadeSlot))
         {
-            voice.fade = makeFadeTail (voice.fade, slot);
-            done += mixPlayback (voice.fade, slot, target, startSample + done, numSamples - done);
+            voice.fade = makeFadeTail (voice.fade, fadeSlot);
+            done += mixPlayback (voice.fade, fadeSlot, target, startSample + done, numSamples - done);
         }
 
-        voice.fading = ! hasEnded (voice.fade, slot);
+        voice.fading = ! hasEnded (voice.fade, fadeSlot);
     }
 
     for (int done = 0; voice.playing && done < numSamples;)
@@ -112,6 +119,14 @@ void SamplePlayerProcessor::stop (int voiceId)
 
     if (auto* voice = bank.findBoxVoice (voiceId))
         fadeOut (*voice, false);
+}
+
+void SamplePlayerProcessor::riseIn (int voiceId)
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+
+    if (auto* voice = bank.findBoxVoice (voiceId); voice != nullptr && voice->playing)
+        voice->playback.riseEnd = voice->playback.position + fadeLength;
 }
 
 void SamplePlayerProcessor::endPass (int voiceId)

@@ -48,6 +48,10 @@ public:
         False as for play(). */
     bool playPass (int voiceId, int startPosition, int endPosition, int carryOn);
 
+    /** Lets a voice that has just begun in the middle of its audio rise from silence over a fade, rather than begin
+        at its full gain where nothing leads up to it. */
+    void riseIn (int voiceId);
+
     /** Fades a voice out, wherever it is in its audio. */
     void stop (int voiceId);
 
