@@ -203,7 +203,9 @@ void keepAttacks (const AudioClip& original, double tempoRatio, juce::AudioBuffe
             || start - fade + attack - due - lag < 0 || end + fade + attack - due + lag > original.length())
             continue;
 
-        const auto offset = bestOffset (stretched, original, attack - due, lag, start, end, fade);
+        // A pass's downbeat stays on its first sample, where its line is.
+        const auto isDownbeat = std::ranges::find (downbeats, attack) != downbeats.end();
+        const auto offset = bestOffset (stretched, original, attack - due, isDownbeat ? 0 : lag, start, end, fade);
 
         for (int sample = start - fade; sample < end + fade; ++sample)
         {
