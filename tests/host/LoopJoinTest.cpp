@@ -4,6 +4,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -37,8 +38,8 @@ juce::File writeLoop (const juce::String& name, double bpm, double rate)
     const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("loops/" + name);
     file.getParentDirectory().createDirectory();
     juce::WavAudioFormat wav;
-    const std::unique_ptr<juce::AudioFormatWriter> writer (test::found (
-        wav.createWriterFor (new juce::FileOutputStream (file), rate, 2, 32, {}, 0), "no WAV writer"));
+    const std::unique_ptr<juce::AudioFormatWriter> writer (
+        test::found (wav.createWriterFor (new juce::FileOutputStream (file), rate, 2, 32, {}, 0), "no WAV writer"));
     writer->writeFromAudioSampleBuffer (audio, 0, length);
     return file;
 }
@@ -247,10 +248,17 @@ protected:
         }
         else
         {
+            // At most a few times as fast as a live host plays, so that the conversion comes within the bars played.
+            constexpr double fasterThanLive = 8.0;
+            const auto started = std::chrono::steady_clock::now();
             EXPECT_TRUE (test::waitUntil (
                 [&]
                 {
-                    playBlock();
+                    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+
+                    if ((double) heard.samples.size() / rate < fasterThanLive * elapsed.count())
+                        playBlock();
+
                     return isDone();
                 }));
         }

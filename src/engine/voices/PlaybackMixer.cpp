@@ -54,7 +54,7 @@ bool isPass (const Playback& playback) noexcept
 
 Playback makeFadeOut (const Playback& playback) noexcept
 {
-    // A pass's ramp, or one that already runs past its end, reaches silence at its start plus a fade.
+    // A ramp that already runs, within the playback or beyond its end, is kept where it reaches silence sooner.
     const auto ownSilence = playback.isCarryOver() || playback.rampStart < playback.endPosition || playback.fadesPastEnd
                                 ? playback.rampStart + fadeLength
                                 : std::numeric_limits<int>::max();
