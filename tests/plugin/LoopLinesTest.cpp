@@ -32,6 +32,22 @@ juce::AudioBuffer<float> burstAndTone (int numSamples)
     return audio;
 }
 
+/** A hit of 100 samples over a loud tone, in whole cycles: a downbeat that rises far less over what ends before it
+    than a drum over silence. */
+juce::AudioBuffer<float> hitOverTone (int numSamples)
+{
+    juce::AudioBuffer<float> audio (2, numSamples);
+
+    for (int i = 0; i < numSamples; ++i)
+        for (int channel = 0; channel < 2; ++channel)
+            audio.setSample (
+                channel, i,
+                static_cast<float> (0.25 * std::sin (juce::MathConstants<double>::twoPi * 750.0 * i / numSamples)
+                                    + (i < 100 ? 0.9 : 0.0)));
+
+    return audio;
+}
+
 /** How a loop is made: as it is, or converted from another tempo or pitch. */
 struct Conversion
 {
@@ -47,7 +63,8 @@ struct LoopRig : ProjectRig
     LoopRig() { blockSizes = { 512, 1023, 64 }; }
 
     /** A loop box in group 1, from a file of `barsOfAudio` bars after conversion. */
-    void addLoop (int id, const Conversion& conversion, double barsOfAudio = 1.0, int lengthBars = 1, int bpm = 120)
+    void addLoop (int id, const Conversion& conversion, double barsOfAudio = 1.0, int lengthBars = 1, int bpm = 120,
+                  const std::function<juce::AudioBuffer<float> (int)>& makeAudio = burstAndTone)
     {
         const auto barSamples = 4 * 60 * defaultRate / bpm;
         const auto fileSamples = juce::roundToInt (barsOfAudio * barSamples / conversion.tempoRatio);
@@ -55,7 +72,7 @@ struct LoopRig : ProjectRig
         // Each file new, so that no conversion of another comes back from the cache.
         static int filesWritten = 0;
         const auto file =
-            writeAudio (inHome ("loops/" + juce::String (++filesWritten) + ".wav"), burstAndTone (fileSamples));
+            writeAudio (inHome ("loops/" + juce::String (++filesWritten) + ".wav"), makeAudio (fileSamples));
         juce::String keys =
             R"("type": 6, "group": 1, "bpm": )" + juce::String (bpm) + R"(, "length": )" + juce::String (lengthBars);
 
@@ -451,6 +468,50 @@ TEST (LoopLines, ALoopAFewSamplesOffItsBarsStaysOnItsLines)
         startHost (rig);
         rig.playUntil (lines.back() + juce::roundToInt (barSamples / 2), midi ({ press (0, 20'000) }));
         check ({ "repeated at 133 BPM", {}, lines, { lines.begin() + 1, lines.end() } }, conversion, rig);
+    }
+}
+TEST (LoopLines, AStretchedHitOverAToneBeginsEveryPassOnItsLine)
+{
+    // The stretch smears the hit ahead of itself, which in a loop is into the end of the pass before: the hit would be
+    // heard there, a little before its line, in every pass but the first.
+    struct Case
+    {
+        Conversion conversion;
+        int bars;
+    };
+
+    for (const auto& [conversion, bars] : { Case { converted, 1 }, Case { { "at a tempo ratio of 0.9", 0.9 }, 1 },
+                                            Case { converted, 2 }, Case { { "up three semitones", 1.0, 3 }, 1 } })
+    {
+        SCOPED_TRACE (std::string (conversion.name) + ", " + std::to_string (bars) + " bars");
+        const auto toneStep = static_cast<float> (0.25 * juce::MathConstants<double>::twoPi * 375.0
+                                                  * std::exp2 (conversion.transpose / 12.0) / defaultRate);
+        LoopRig rig;
+        rig.addLoop (1, conversion, bars, bars, 120, hitOverTone);
+        startHost (rig);
+        rig.playUntil (8 * bar + bar / 2, midi ({ press (0, 20'000) }));
+
+        for (auto line = bar; line < 8 * bar; line += bars * bar)
+        {
+            auto onset = line - 2000;
+
+            while (std::abs (rig.heard[(size_t) onset]) < 0.6f && onset < line + 2000)
+                ++onset;
+
+            EXPECT_NEAR (onset, line, 1) << "the pass of " << line;
+
+            // A stretch's smear is replaced by the hit as it was, without a step that the tone does not take. (A
+            // transposition's is only turned down to the tone's level, which keeps it from sounding as the hit.)
+            if (conversion.transpose != 0)
+                continue;
+
+            auto largestStep = 0.0f;
+
+            for (auto i = line - 2000; i + 1 < line; ++i)
+                largestStep = std::max (largestStep, std::abs (rig.heard[(size_t) i + 1] - rig.heard[(size_t) i]));
+
+            EXPECT_LT (largestStep, 2.0f * toneStep) << "ahead of the pass of " << line;
+        }
     }
 }
 } // namespace

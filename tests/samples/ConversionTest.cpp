@@ -23,7 +23,7 @@ TEST_F (Conversion, NamesFollowTheFileItsTimeAndTheSettings)
 
     const auto stretch = file.getFullPathName() + "M1700000000000P-2T0.833333R";
     EXPECT_EQ (slot (1)->convertedFile,
-               cacheFolder().getChildFile (sha256Hex (stretch + "V3") + ".wav").getFullPathName());
+               cacheFolder().getChildFile (sha256Hex (stretch + "V4") + ".wav").getFullPathName());
     EXPECT_EQ (slot (1)->slotKey, sha256Hex (stretch + "S1L800H200"));
     EXPECT_EQ (sha256Hex ("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }

@@ -37,6 +37,14 @@ struct Playback
         nothing of the next pass sounds before its line. The next pass cuts it off there. 0 for any other playback. */
     int mirroredEnd = 0;
 
+    /** A fade whose ramp reaches silence only after its pass's audio has ended: it goes on from there over the same
+        last samples backwards, as a carry-over does, until it is silent. False for any other playback. */
+    bool fadesPastEnd = false;
+
+    /** A playback that begins in the middle of its audio, where no line is, rises from silence up to here over a fade's
+        length. 0 for one that begins at its full gain. */
+    int riseEnd = 0;
+
     bool isCarryOver() const noexcept { return mirroredEnd > 0; }
 };
 
@@ -49,12 +57,18 @@ struct BoxVoice
 
     bool playing = false;
     bool fading = false; ///< An earlier playback is dying away, perhaps under a new one.
+
+    /** The voice's audio was replaced while it sounded: the fade plays on over the audio it began on, fadeSlot, and
+        `fadeOwed` says that it is still the playback as it was, which the mixer turns into a fade-out. */
+    bool fadesOldAudio = false;
+    bool fadeOwed = false;
+    SampleSlotPtr fadeSlot; ///< Kept until the voice is replaced again, so that no audio is freed while it plays.
     bool loops = false;
     Playback playback;
     Playback fade;
 
     bool isSounding() const noexcept { return playing || fading; }
-    void silence() noexcept { playing = fading = false; }
+    void silence() noexcept { playing = fading = fadeOwed = false; }
     int sampleLength() const noexcept { return slot != nullptr ? slot->playableLength() : 0; }
 };
 } // namespace quarvel

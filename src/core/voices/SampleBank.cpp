@@ -100,6 +100,18 @@ void SampleBank::setBoxVoice (int voiceId, SampleSlotPtr slot, VoiceMix mix)
     voice.playback.endPosition = voice.sampleLength();
 
     const juce::ScopedLock lock (sampleLock);
+
+    // What sounds dies away over the audio that it began on, rather than stopping dead: a loop converted to a new tempo
+    // while it plays.
+    if (const auto& old = record (voiceId); old.isSounding() && old.slot != nullptr && voice.slot != nullptr)
+    {
+        const auto fadesOld = ! old.playing && old.fadesOldAudio;
+        voice.fadeSlot = fadesOld ? old.fadeSlot : old.slot;
+        voice.fade = old.playing ? old.playback : old.fade;
+        voice.fadeOwed = old.playing || old.fadeOwed;
+        voice.fadesOldAudio = voice.fading = true;
+    }
+
     std::swap (record (voiceId), voice);
     ++voiceChanges;
 }

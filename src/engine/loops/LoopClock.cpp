@@ -58,20 +58,43 @@ void LoopClock::setHostBpm (double newBpm) noexcept
 
 void LoopClock::locate (double beat) noexcept
 {
-    align (beat);
-    averageOffset = 0.0;
+    meet (beat);
     nextBar = static_cast<int> (std::ceil ((beat - getBeatsPerSample() / 2.0) / beatsPerBar));
 }
 
-void LoopClock::follow (double beat) noexcept
+void LoopClock::meet (double beat) noexcept
 {
-    constexpr double smoothing = 1.0 / 32.0, mostSamplesOff = 2.0;
-    averageOffset += ((beat - getPosition()) / getBeatsPerSample() - averageOffset) * smoothing;
+    align (beat);
+    isFollowing = false;
+}
 
-    if (std::abs (averageOffset) > mostSamplesOff)
+void LoopClock::follow (double beat, double roundingBeats) noexcept
+{
+    // Less than this is left as it is, so that the bar lines do not move for nothing.
+    constexpr double leastCorrection = 0.5;
+
+    const auto offset = (beat - getPosition()) / getBeatsPerSample();
+    const auto spread = 2.0 * roundingBeats / getBeatsPerSample();
+
+    if (isFollowing)
     {
-        align (getPosition() + averageOffset * getBeatsPerSample());
-        averageOffset = 0.0;
+        leastOffset = std::min (leastOffset, offset);
+        greatestOffset = std::max (greatestOffset, offset);
+    }
+
+    if (! isFollowing || greatestOffset - leastOffset > spread)
+    {
+        meet (beat);
+        leastOffset = greatestOffset = 0.0;
+        isFollowing = true;
+        return;
+    }
+
+    if (const auto middle = (leastOffset + greatestOffset) / 2.0; std::abs (middle) >= leastCorrection)
+    {
+        align (getPosition() + middle * getBeatsPerSample());
+        leastOffset -= middle;
+        greatestOffset -= middle;
     }
 }
 

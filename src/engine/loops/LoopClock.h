@@ -30,10 +30,16 @@ public:
     /** Corrects the position by a little. A bar line that this steps over is passed late, rather than never. */
     void align (double beat) noexcept;
 
-    /** Moves the position towards a host's that lies near it but rounded, as to ticks: by how far the two differ on
-        average, once that is more than a couple of samples. Each bar line then lies where the host's are, neither
-        wavering with the rounding of each block nor staying off. */
-    void follow (double beat) noexcept;
+    /** Moves the position to a host's, and forgets what follow() has learnt of its rounding. */
+    void meet (double beat) noexcept;
+
+    /** Moves the position towards a host's that lies near it but rounded, as to ticks of `roundingBeats` either side:
+        to the middle of the least and the greatest difference between the two since they last parted. A host's
+        rounding to the tick puts its beats on both sides of the true position, so that the middle closes in on it
+        within a few blocks, and each bar line lies where the host's are without wavering with the rounding. Once the
+        differences spread further than rounding explains, as after a change of tempo in the middle of a block, the
+        position meets the host's at once and starts learning again. */
+    void follow (double beat, double roundingBeats) noexcept;
 
     void advance (int numSamples) noexcept { samplesSinceAnchor += numSamples; }
 
@@ -69,6 +75,8 @@ private:
     double anchorBeat = 0.0;
     long long samplesSinceAnchor = 0;
     int nextBar = 0;
-    double averageOffset = 0.0; // of the host's position from ours, in samples
+    // The least and the greatest difference of the host's position from ours, in samples, since they last parted.
+    double leastOffset = 0.0, greatestOffset = 0.0;
+    bool isFollowing = false;
 };
 } // namespace quarvel

@@ -189,6 +189,11 @@ void LoopGroups::followJump (LoopGroup& group, bool rejoinsMuted)
     const auto startBeat = current.startBeat + passesSkipped * length;
     startPass (group, current.loop, startBeat, now() - startBeat);
 
+    // A loop that comes back from its conversion between lines meets what it played before in another shape: the
+    // two cross-fade.
+    if (rejoinsMuted && ! clock.isOnBarLine() && group.current.isActive() && ! group.current.muted)
+        samplePlayer.riseIn (current.loop.voiceId);
+
     if (changesNext)
         setNext (group, next);
 }
@@ -261,8 +266,11 @@ void LoopGroups::setNext (LoopGroup& group, const LoopGroupState& next)
 
 void LoopGroups::end (LoopGroup& group)
 {
+    // On its bar line a pass that has reached its join ends there, as the next pass would end it; anywhere short of the
+    // line it fades, however near its end.
     if (group.current.isActive() && ! group.current.muted)
-        samplePlayer.stop (group.current.loop.voiceId);
+        clock.isOnBarLine() ? samplePlayer.endPass (group.current.loop.voiceId)
+                            : samplePlayer.stop (group.current.loop.voiceId);
 
     group = {};
 }

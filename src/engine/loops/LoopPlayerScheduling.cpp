@@ -10,8 +10,8 @@ namespace quarvel
 namespace
 {
 // Some hosts round their position to ticks. However small their blocks, that is no jump; and within a tick or two the
-// clock follows it on average (Ardour 7 puts its beats up to half a tick of 1920 to the beat either side of its
-// samples), where following each block would move a bar line by as much.
+// clock follows the middle of the rounding (Ardour 7 puts its beats up to half a tick of 1920 to the beat either side
+// of its samples), where following each block would move a bar line by as much.
 constexpr double smallestJumpSeconds = 0.01;
 constexpr double roundingSeconds = 0.002;
 
@@ -87,9 +87,9 @@ void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host, int numS
     else if (samplesOff <= tolerance)
     {
         if (followsPreRoll || samplesOff > roundingSeconds * clock.getSampleRate())
-            clock.align (beat);
+            clock.meet (beat);
         else
-            clock.follow (beat);
+            clock.follow (beat, roundingBeats);
 
         // Pre-roll can come in more than one block, each at a rounded beat before the start; the last ends on the
         // first bar line, whatever the clock made of the rounding of the first.

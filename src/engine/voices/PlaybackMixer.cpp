@@ -8,7 +8,11 @@ constexpr float rampStep = 1.0f / fadeLength;
 
 float rampGainAt (const Playback& playback, int position) noexcept
 {
-    return juce::jlimit (0.0f, 1.0f, 1.0f - static_cast<float> (position - playback.rampStart) * rampStep);
+    const auto falling =
+        juce::jlimit (0.0f, 1.0f, 1.0f - static_cast<float> (position - playback.rampStart) * rampStep);
+    return playback.riseEnd > position
+               ? falling * juce::jlimit (0.0f, 1.0f, 1.0f - static_cast<float> (playback.riseEnd - position) * rampStep)
+               : falling;
 }
 
 // The slot may have been replaced by a shorter one since the playback began.
@@ -24,10 +28,15 @@ int samplesLeft (const Playback& playback, const SampleSlot& slot) noexcept
 void mixChannel (const Playback& playback, const float* source, float* output, float sideGain, int count) noexcept
 {
     const auto gain = sideGain * playback.gain;
-    const auto numPlain = juce::jlimit (0, count, playback.rampStart - playback.position);
-    juce::FloatVectorOperations::addWithMultiply (output, source, gain, numPlain);
+    const auto numRising = juce::jlimit (0, count, playback.riseEnd - playback.position);
+    const auto plainEnd = juce::jlimit (numRising, count, playback.rampStart - playback.position);
 
-    for (int i = numPlain; i < count; ++i)
+    for (int i = 0; i < numRising; ++i)
+        output[i] += source[i] * gain * rampGainAt (playback, playback.position + i);
+
+    juce::FloatVectorOperations::addWithMultiply (output + numRising, source + numRising, gain, plainEnd - numRising);
+
+    for (int i = plainEnd; i < count; ++i)
         output[i] += source[i] * gain * rampGainAt (playback, playback.position + i);
 }
 } // namespace
@@ -38,10 +47,20 @@ Playback makePlayback (int start, int end, float gain, PlaybackEnd ending) noexc
     return { .position = start, .endPosition = end, .rampStart = rampStart, .gain = gain };
 }
 
+bool isPass (const Playback& playback) noexcept
+{
+    return playback.isCarryOver() || playback.fadesPastEnd || playback.rampStart >= playback.endPosition;
+}
+
 Playback makeFadeOut (const Playback& playback) noexcept
 {
-    return makePlayback (playback.position, playback.position + fadeLength,
-                         playback.gain * rampGainAt (playback, playback.position));
+    // A ramp that already runs, within the playback or beyond its end, is kept where it reaches silence sooner.
+    const auto ownSilence = playback.isCarryOver() || playback.rampStart < playback.endPosition || playback.fadesPastEnd
+                                ? playback.rampStart + fadeLength
+                                : std::numeric_limits<int>::max();
+    const auto end = isPass (playback) ? std::min (playback.position + fadeLength, ownSilence)
+                                       : std::min (playback.position + fadeLength, playback.endPosition);
+    return makeFadeTo (playback, end);
 }
 
 Playback makeFadeTo (const Playback& playback, int end) noexcept
@@ -49,14 +68,38 @@ Playback makeFadeTo (const Playback& playback, int end) noexcept
     const auto loudness = playback.gain * rampGainAt (playback, playback.position);
     const auto length = end - playback.position;
 
-    if (length >= fadeLength || length <= 0)
-        return makePlayback (playback.position, end, loudness);
+    // The ramp of a whole fade, begun before the present position where it is shorter, and the gain raised to keep the
+    // present loudness.
+    auto fade = length >= fadeLength || length <= 0
+                    ? makePlayback (playback.position, end, loudness)
+                    : Playback { .position = playback.position,
+                                 .endPosition = end,
+                                 .rampStart = end - fadeLength,
+                                 .gain = loudness * static_cast<float> (fadeLength) / static_cast<float> (length) };
 
-    // The ramp of a whole fade, begun before the present position, and the gain raised to keep the present loudness.
-    return { .position = playback.position,
-             .endPosition = end,
-             .rampStart = end - fadeLength,
-             .gain = loudness * static_cast<float> (fadeLength) / static_cast<float> (length) };
+    if (playback.isCarryOver())
+    {
+        fade.mirroredEnd = playback.mirroredEnd;
+        fade.endPosition = std::min (end, playback.mirroredEnd);
+    }
+    else if (isPass (playback) && end > playback.endPosition)
+    {
+        fade.endPosition = playback.endPosition;
+        fade.fadesPastEnd = true;
+    }
+
+    return fade;
+}
+
+Playback makeFadeTail (const Playback& fade, const SampleSlot& slot) noexcept
+{
+    const auto reached = std::min (fade.endPosition, slot.playableLength());
+    const auto length = std::clamp (fade.rampStart + fadeLength - reached, 0, reached);
+    return { .position = 0,
+             .endPosition = length,
+             .rampStart = fade.rampStart - reached,
+             .gain = fade.gain,
+             .mirroredEnd = reached };
 }
 
 Playback makeCarryOver (const Playback& pass) noexcept
@@ -69,7 +112,8 @@ Playback makeCarryOver (const Playback& pass) noexcept
 
 bool isAtPassJoin (const Playback& playback) noexcept
 {
-    return playback.isCarryOver()
+    // The tail of a fade reads as a carry-over does, but falls silent of its own accord.
+    return (playback.isCarryOver() && playback.rampStart >= playback.endPosition)
            || (playback.carryOn > 0 && playback.endPosition - playback.position <= playback.carryOn);
 }
 
@@ -85,15 +129,17 @@ int mixPlayback (Playback& playback, const SampleSlot& slot, const MixTarget& ta
 
     if (playback.isCarryOver())
     {
-        // At full gain, backwards: the carry-over meets the end of its pass without a step.
+        // Backwards, at full gain unless it fades: the carry-over meets the end of its pass without a step.
         for (int side = 0; side < 2; ++side)
         {
             const auto* source = slot.buffer.getReadPointer (channelOf (side));
             auto* output = (side == 0 ? target.left : target.right) + offset;
             const auto gain = (side == 0 ? target.leftGain : target.rightGain) * playback.gain;
 
+            // A carry-over's ramp lies beyond its end; a fade's falls within it.
             for (int i = 0; i < count; ++i)
-                output[i] += source[playback.mirroredEnd - 1 - (playback.position + i)] * gain;
+                output[i] += source[playback.mirroredEnd - 1 - (playback.position + i)] * gain
+                             * rampGainAt (playback, playback.position + i);
         }
     }
     else

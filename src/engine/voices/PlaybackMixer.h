@@ -29,12 +29,23 @@ enum class PlaybackEnd
 /** A playback from start to end. One shorter than the fade still begins at its full gain, and keeps its attack. */
 Playback makePlayback (int start, int end, float gain, PlaybackEnd = PlaybackEnd::fades) noexcept;
 
-/** The fade-out that takes over from a playback at its present position and loudness. */
+/** A fade shorter than this would step; one that has to end sooner runs past its bar line instead. */
+inline constexpr int shortestFade = fadeLength / 4;
+
+/** The fade-out that takes over from a playback at its present position and loudness: over the next fade's length, or
+    by its end where its own ramp reaches silence sooner. */
 Playback makeFadeOut (const Playback& playback) noexcept;
 
 /** The playback from its present position and loudness, falling silent by `end`: over the last fade before it, or
-    from now on where that is nearer. */
+    from now on where that is nearer. A loop's pass, whose audio may end before `end`, goes on there over its last
+    samples backwards. */
 Playback makeFadeTo (const Playback& playback, int end) noexcept;
+
+/** What a fade that its pass's audio has cut short plays until it is silent: see Playback::fadesPastEnd. */
+Playback makeFadeTail (const Playback& fade, const SampleSlot& slot) noexcept;
+
+/** Whether a playback runs at full gain to its end, as a loop's pass does, or carries such a pass on. */
+bool isPass (const Playback& playback) noexcept;
 
 /** What a loop's pass that has reached its end plays until its bar line, as carryOn allows: see Playback. */
 Playback makeCarryOver (const Playback& pass) noexcept;

@@ -8,10 +8,14 @@ namespace quarvel
 {
 namespace
 {
-void fadeOut (BoxVoice& voice) noexcept
+/** With `atJoin`, where the next pass takes over on its bar line: a pass that stands at its join is cut there, as that
+    pass would cut it. Anywhere else a pass fades, however near its end. */
+void fadeOut (BoxVoice& voice, bool atJoin) noexcept
 {
-    if (! std::exchange (voice.playing, false) || isAtPassJoin (voice.playback))
+    if (! std::exchange (voice.playing, false) || (atJoin && isAtPassJoin (voice.playback)))
         return;
+
+    voice.fadesOldAudio = voice.fadeOwed = false;
 
     voice.fade = makeFadeOut (voice.playback);
     voice.fading = true;
@@ -32,8 +36,20 @@ void mixVoice (BoxVoice& voice, const MixTarget& target, int startSample, int nu
 
     if (voice.fading)
     {
-        mixPlayback (voice.fade, slot, target, startSample, numSamples);
-        voice.fading = ! hasEnded (voice.fade, slot);
+        const auto& fadeSlot = voice.fadesOldAudio && voice.fadeSlot != nullptr ? *voice.fadeSlot : slot;
+
+        if (std::exchange (voice.fadeOwed, false))
+            voice.fade = makeFadeOut (voice.fade);
+
+        auto done = mixPlayback (voice.fade, fadeSlot, target, startSample, numSamples);
+
+        if (voice.fade.fadesPastEnd && hasEnded (voice.fade, fadeSlot))
+        {
+            voice.fade = makeFadeTail (voice.fade, fadeSlot);
+            done += mixPlayback (voice.fade, fadeSlot, target, startSample + done, numSamples - done);
+        }
+
+        voice.fading = ! hasEnded (voice.fade, fadeSlot);
     }
 
     for (int done = 0; voice.playing && done < numSamples;)
@@ -44,6 +60,8 @@ void mixVoice (BoxVoice& voice, const MixTarget& target, int startSample, int nu
             voice.playback = makePlayback (0, voice.playback.endPosition, 1.0f);
         else if (voice.playback.carryOn > 0 && hasEnded (voice.playback, slot))
             voice.playback = makeCarryOver (voice.playback);
+        else if (voice.playback.fadesPastEnd && hasEnded (voice.playback, slot))
+            voice.playback = makeFadeTail (voice.playback, slot);
 
         voice.playing = ! hasEnded (voice.playback, slot);
     }
@@ -81,7 +99,7 @@ bool SamplePlayerProcessor::start (int voiceId, int velocity, int startPosition,
     const auto end = endPosition > 0 ? std::min (endPosition, voice->sampleLength()) : voice->sampleLength();
     const auto gain = static_cast<float> (juce::jlimit (0, maxVelocity, velocity)) / maxVelocity;
 
-    fadeOut (*voice);
+    fadeOut (*voice, true);
     voice->playback = makePlayback (juce::jlimit (0, end, startPosition), end, gain, ending);
     voice->playback.carryOn = carryOn;
     voice->loops = loops;
@@ -100,7 +118,23 @@ void SamplePlayerProcessor::stop (int voiceId)
     const juce::ScopedLock lock (bank.sampleLock);
 
     if (auto* voice = bank.findBoxVoice (voiceId))
-        fadeOut (*voice);
+        fadeOut (*voice, false);
+}
+
+void SamplePlayerProcessor::riseIn (int voiceId)
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+
+    if (auto* voice = bank.findBoxVoice (voiceId); voice != nullptr && voice->playing)
+        voice->playback.riseEnd = voice->playback.position + fadeLength;
+}
+
+void SamplePlayerProcessor::endPass (int voiceId)
+{
+    const juce::ScopedLock lock (bank.sampleLock);
+
+    if (auto* voice = bank.findBoxVoice (voiceId))
+        fadeOut (*voice, true);
 }
 
 void SamplePlayerProcessor::stopAllBoxes()
@@ -111,7 +145,7 @@ void SamplePlayerProcessor::stopAllBoxes()
         [] (BoxVoice& voice)
         {
             if (voice.voiceId != previewVoiceId)
-                fadeOut (voice);
+                fadeOut (voice, false);
         });
 }
 
@@ -131,18 +165,20 @@ void SamplePlayerProcessor::endIn (int voiceId, int numSamples)
     if (voice == nullptr)
         return;
 
-    // Nothing follows: a pass neither carries on into its start nor ends at full gain.
+    // Nothing follows: a pass neither carries on into its start nor ends at full gain. A pass's fade that would be too
+    // short to keep from stepping runs on past the bar line, over its own last samples.
     auto& playback = voice->playback;
     voice->loops = false;
     playback.carryOn = 0;
 
-    if (playback.isCarryOver())
-        return voice->silence();
+    if (numSamples <= 0)
+        return;
 
-    const auto end = std::min (playback.position + std::max (numSamples, 0), playback.endPosition);
-    const auto fadesThere = end == playback.endPosition && playback.rampStart < playback.endPosition;
+    const auto wanted = playback.position + std::max (numSamples, shortestFade);
+    const auto end = isPass (playback) ? wanted : std::min (wanted, playback.endPosition);
+    const auto fadesThere = ! isPass (playback) && end == playback.endPosition && playback.rampStart < end;
 
-    if (numSamples > 0 && ! fadesThere)
+    if (! fadesThere)
         playback = makeFadeTo (playback, end);
 }
 

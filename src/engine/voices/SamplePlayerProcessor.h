@@ -48,8 +48,16 @@ public:
         False as for play(). */
     bool playPass (int voiceId, int startPosition, int endPosition, int carryOn);
 
-    /** Fades a voice out. */
+    /** Lets a voice that has just begun in the middle of its audio rise from silence over a fade, rather than begin
+        at its full gain where nothing leads up to it. */
+    void riseIn (int voiceId);
+
+    /** Fades a voice out, wherever it is in its audio. */
     void stop (int voiceId);
+
+    /** Ends a loop's pass on its bar line: cut where it stands at its join, which is the end of its audio there, and
+        faded otherwise. */
+    void endPass (int voiceId);
 
     /** Fades out everything but the preview. */
     void stopAllBoxes();
@@ -58,7 +66,8 @@ public:
     void stopBox (int voiceId);
 
     /** Lets a voice reach silence after so many samples, or at its end if that comes first, and nothing follows it:
-        a loop's pass no longer carries on. Fewer samples than a fade take a shorter one. */
+        a loop's pass no longer carries on. Fewer samples than a fade take a shorter one, but never one shorter than
+        shortestFade: a pass goes on past its end over its own last samples, backwards, until it is silent. */
     void endIn (int voiceId, int numSamples);
 
     /** See SampleBank::countVoiceChanges(). The caller holds the sample lock. */

@@ -26,6 +26,9 @@ constexpr double maxLagSeconds = 0.00025;
 // without chopping a tone's cycles.
 constexpr double quietenedPeakSeconds = 0.0005;
 
+// A downbeat this much louder than what ends before it has something for a stretch to smear back over that end.
+constexpr float louderDownbeat = 1.5f;
+
 float loudest (const AudioClip& clip, int start, int count)
 {
     float level = 0.0f;
@@ -121,6 +124,29 @@ float keptWeight (int sample, int start, int end, int fade)
 
     return 1.0f;
 }
+/** The attacks that `find` gives, and the downbeats that are louder than what comes just before them, in order. */
+template <typename Find>
+std::vector<int> withDownbeats (const AudioClip& clip, const std::vector<int>& downbeats, Find&& find)
+{
+    auto attacks = find();
+    const auto near = juce::roundToInt (minGapSeconds * clip.sampleRate);
+    const auto span = juce::roundToInt (quietBeforeSeconds * clip.sampleRate);
+
+    for (const auto downbeat : downbeats)
+    {
+        if (downbeat < span || downbeat + span > clip.length())
+            continue;
+
+        const auto isFound =
+            std::ranges::any_of (attacks, [&] (int attack) { return std::abs (attack - downbeat) < near; });
+
+        if (! isFound && loudest (clip, downbeat, span) > louderDownbeat * loudest (clip, downbeat - span, span))
+            attacks.push_back (downbeat);
+    }
+
+    std::ranges::sort (attacks);
+    return attacks;
+}
 } // namespace
 
 std::vector<int> findAttacks (const AudioClip& clip)
@@ -155,7 +181,8 @@ std::vector<int> findAttacks (const AudioClip& clip, float rising)
     return attacks;
 }
 
-void keepAttacks (const AudioClip& original, double tempoRatio, juce::AudioBuffer<float>& stretched)
+void keepAttacks (const AudioClip& original, double tempoRatio, juce::AudioBuffer<float>& stretched,
+                  const std::vector<int>& downbeats)
 {
     const auto rate = original.sampleRate;
     const auto kept =
@@ -166,7 +193,7 @@ void keepAttacks (const AudioClip& original, double tempoRatio, juce::AudioBuffe
     const auto channels = std::min (original.numChannels(), stretched.getNumChannels());
     auto lastTouched = std::numeric_limits<int>::min() / 2;
 
-    for (const auto attack : findAttacks (original))
+    for (const auto attack : withDownbeats (original, downbeats, [&] { return findAttacks (original); }))
     {
         // In the stretch, the clip as it was runs over [start, end), moved by `offset`.
         const auto due = juce::roundToInt (attack * tempoRatio);
@@ -176,7 +203,9 @@ void keepAttacks (const AudioClip& original, double tempoRatio, juce::AudioBuffe
             || start - fade + attack - due - lag < 0 || end + fade + attack - due + lag > original.length())
             continue;
 
-        const auto offset = bestOffset (stretched, original, attack - due, lag, start, end, fade);
+        // A pass's downbeat stays on its first sample, where its line is.
+        const auto isDownbeat = std::ranges::find (downbeats, attack) != downbeats.end();
+        const auto offset = bestOffset (stretched, original, attack - due, isDownbeat ? 0 : lag, start, end, fade);
 
         for (int sample = start - fade; sample < end + fade; ++sample)
         {
@@ -194,7 +223,7 @@ void keepAttacks (const AudioClip& original, double tempoRatio, juce::AudioBuffe
 }
 
 void quietenAheadOfAttacks (const AudioClip& original, double tempoRatio, float semitones,
-                            juce::AudioBuffer<float>& stretched)
+                            juce::AudioBuffer<float>& stretched, const std::vector<int>& downbeats)
 {
     const auto rate = original.sampleRate;
     const auto stretch = std::abs (tempoRatio * std::exp2 (semitones / 12.0) - 1.0);
@@ -203,7 +232,8 @@ void quietenAheadOfAttacks (const AudioClip& original, double tempoRatio, float 
     const auto reach = std::max (1, juce::roundToInt (quietenedPeakSeconds * rate));
     std::vector<float> gains;
 
-    for (const auto found : findAttacks (original, minQuietenedRise))
+    for (const auto found :
+         withDownbeats (original, downbeats, [&] { return findAttacks (original, minQuietenedRise); }))
     {
         // Over a tone, the attack as found can begin a little ahead of the hit; it is where it rises above that.
         const auto quiet = juce::roundToInt (quietBeforeSeconds * rate);

@@ -76,7 +76,7 @@ bool inBlocks (AudioClip& clip, const StopCheck& shouldStop, Give&& give)
 
 /** False when stopped. */
 bool runStretcher (double tempoRatio, float semitones, AudioClip& clip, juce::AudioBuffer<float>& output,
-                   const StopCheck& shouldStop, StretchWindow window)
+                   const StopCheck& shouldStop, StretchWindow window, const std::vector<int>& downbeats = {})
 {
     Stretcher stretcher ((size_t) clip.sampleRate, (size_t) clip.numChannels(), optionsFor (window), tempoRatio,
                          std::exp2 (semitones / 12.0));
@@ -104,9 +104,9 @@ bool runStretcher (double tempoRatio, float semitones, AudioClip& clip, juce::Au
     output.clear (filled, output.getNumSamples() - filled);
 
     if (semitones == 0.0f)
-        keepAttacks (clip, tempoRatio, output);
+        keepAttacks (clip, tempoRatio, output, downbeats);
     else
-        quietenAheadOfAttacks (clip, tempoRatio, semitones, output);
+        quietenAheadOfAttacks (clip, tempoRatio, semitones, output, downbeats);
 
     return true;
 }
@@ -144,7 +144,9 @@ bool stretchInto (double tempoRatio, float semitones, int outputLength, AudioCli
         const auto start = juce::roundToInt (context * tempoRatio);
         juce::AudioBuffer<float> stretched (clip.numChannels(),
                                             start + outputLength + juce::roundToInt (context * tempoRatio));
-        if (! runStretcher (tempoRatio, semitones, padded, stretched, shouldStop, window))
+        // The pass's own downbeat, and the next one's, which the stretch would smear into the pass's end.
+        if (! runStretcher (tempoRatio, semitones, padded, stretched, shouldStop, window,
+                            { context, context + clip.length() }))
             return false;
 
         for (int channel = 0; channel < clip.numChannels(); ++channel)

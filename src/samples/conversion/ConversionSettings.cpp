@@ -40,8 +40,9 @@ juce::int64 modificationMillis (const juce::File& file)
 
 // Counts up whenever the stretch of the same audio with the same settings comes out otherwise, so that no file cached
 // by an earlier version is taken for what this one makes: 2 keeps the attacks as they were, 3 turns down what a
-// transposition smears ahead of them.
-constexpr int stretchRevision = 3;
+// transposition smears ahead of them, 4 keeps a repeating loop's downbeat over a sustained sound, which the stretch
+// smeared into the end of each pass.
+constexpr int stretchRevision = 4;
 
 juce::String describeStretch (const juce::String& path, const SampleSource& source)
 {
