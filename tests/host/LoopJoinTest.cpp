@@ -350,7 +350,18 @@ void checkJoins (const Heard& heard, double rate)
     }
 }
 
-TEST_F (LoopJoin, EveryPassJoinsOnItsLineThroughTempoChangesAndStops)
+/** One rate, live or offline: the tempo table is long, and each of its four parts runs as a test of its own. */
+struct JoinPlay
+{
+    double rate;
+    bool offline;
+};
+
+class LoopJoinThroughTempo : public LoopJoin, public ::testing::WithParamInterface<JoinPlay>
+{
+};
+
+TEST_P (LoopJoinThroughTempo, EveryPassJoinsOnItsLineThroughTempoChangesAndStops)
 {
     const TestRun tempoRuns[] {
         { "a step from 120 to 90 BPM at bar 4", { .toBpm = 90.0, .changeBeat = 16.0 } },
@@ -360,17 +371,24 @@ TEST_F (LoopJoin, EveryPassJoinsOnItsLineThroughTempoChangesAndStops)
         { "a ramp from 120 to 90 BPM from bar 2", { .toBpm = 90.0, .changeBeat = 8.0, .ramps = true } },
         { "a ramp from 120 to 140 BPM from bar 2", { .toBpm = 140.0, .changeBeat = 8.0, .ramps = true } },
     };
+    const auto [rate, offline] = GetParam();
 
-    for (const auto rate : { 44100.0, 48000.0 })
-        for (const auto& recording : { asRecorded, stretched })
-            for (const auto offline : { true, false })
-                for (const auto& run : tempoRuns)
-                {
-                    SCOPED_TRACE (juce::String (run.name) + ", " + recording.name + (offline ? ", offline" : ", live")
-                                  + " at " + juce::String (rate));
-                    checkJoins (play (rate, recording, run, offline, 9), rate);
-                }
+    for (const auto& recording : { asRecorded, stretched })
+        for (const auto& run : tempoRuns)
+        {
+            SCOPED_TRACE (juce::String (run.name) + ", " + recording.name);
+            checkJoins (play (rate, recording, run, offline, 9), rate);
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P (RatesLiveAndOffline, LoopJoinThroughTempo,
+                          ::testing::Values (JoinPlay { 44100.0, true }, JoinPlay { 44100.0, false },
+                                             JoinPlay { 48000.0, true }, JoinPlay { 48000.0, false }),
+                          [] (const auto& info)
+                          {
+                              return std::string (info.param.offline ? "Offline" : "Live") + "At"
+                                     + std::to_string (juce::roundToInt (info.param.rate));
+                          });
 
 TEST_F (LoopJoin, ALoopFadesOutWhereverItsStopFallsFromALine)
 {
