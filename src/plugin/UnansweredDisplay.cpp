@@ -230,6 +230,11 @@ struct UnansweredDisplayWatch::Looks
 
         for (std::unique_lock lock (mutex); ! woken.wait_for (lock, interval, [this] { return ending; });)
         {
+            // From then on the message thread may be one that has ended, and JUCE's message manager one that JUCE is
+            // deleting: neither is looked at again.
+            if (juce::XWindowSystem::getInstanceWithoutCreating() != nullptr)
+                return;
+
             auto found = displayWaitOfMessageThread();
 
             // The same call of the same thread, at the same place on its stack, as a second ago: unanswered since.

@@ -25,8 +25,10 @@ bool hangUpUnansweredDisplay();
     the wrapper then stops that thread as the host makes an instance, before it makes the plug-in's processor: it waits
     for the thread to end without bound, and the thread ends only once the display has answered. This looks at the
     message thread once a second, on a thread of its own, and hangs up a connection that the thread was found waiting
-    on at two looks in a row; it does nothing while JUCE's window system is there. Made when the plug-in is loaded,
-    and destroyed, with its thread ended, when it is unloaded.
+    on at two looks in a row. Its looks end once JUCE's window system is there, with a display or without one: a
+    window system that JUCE sets up anew, after every instance and factory has gone, is not watched over, and only
+    the plug-in's own pauses hang up its display (see `MessageLoopPause`). Made when the plug-in is loaded, and
+    destroyed, with its thread ended, when it is unloaded.
 */
 class UnansweredDisplayWatch
 {
