@@ -62,7 +62,8 @@ endforeach()
 
 # Every thread that the plug-in's JUCE starts keeps SIGPIPE off, which only the plug-in's own link can arrange.
 set(QUARVEL_PLUGIN_THREADS "${PROJECT_SOURCE_DIR}/src/plugin/PluginThreads.cpp")
-target_sources(QUARVEL_VST3 PRIVATE "${QUARVEL_PLUGIN_THREADS}")
+set(QUARVEL_MODULE_WATCHES "${PROJECT_SOURCE_DIR}/src/plugin/ModuleWatches.cpp")
+target_sources(QUARVEL_VST3 PRIVATE "${QUARVEL_PLUGIN_THREADS}" "${QUARVEL_MODULE_WATCHES}")
 target_link_options(QUARVEL_VST3 PRIVATE LINKER:--wrap=pthread_create)
 
 # A sanitizer's runtime comes with the host, so the plug-in cannot be linked against it.

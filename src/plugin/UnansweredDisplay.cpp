@@ -6,11 +6,14 @@
 #include "plugin/UnansweredDisplay.h"
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
@@ -19,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quarvel
@@ -170,27 +174,92 @@ bool isConnectionToServer (int descriptor)
 
     return peer.ss_family == AF_INET || peer.ss_family == AF_INET6;
 }
-} // namespace
 
-bool hangUpUnansweredDisplay()
+/** A wait of the message thread on a connection to a server, as the thread waits while it opens an X display. */
+struct DisplayWait
+{
+    ThreadWait waiting;
+    int descriptor = -1;
+};
+
+/** The message thread's wait on a display, while JUCE's window system is not there yet. Any thread but that one. */
+std::optional<DisplayWait> displayWaitOfMessageThread()
 {
     const auto* messages = juce::MessageManager::getInstanceWithoutCreating();
 
     // Once the window system is there, the loop waits on its display's connection as it should.
     if (messages == nullptr || messages->isThisTheMessageThread()
         || juce::XWindowSystem::getInstanceWithoutCreating() != nullptr)
-        return false;
+        return std::nullopt;
 
     const auto waiting = waitOfThread (messages->getCurrentMessageThread());
     const auto descriptor = waiting.has_value() ? descriptorWaitedOn (*waiting) : std::nullopt;
 
     if (! descriptor.has_value() || ! isConnectionToServer (*descriptor))
-        return false;
+        return std::nullopt;
 
-    // The thread has waited there all along, and is found waiting there still: the descriptor is the same one.
-    if (readWait (waiting->task) != waiting->wait)
-        return false;
+    return DisplayWait { *waiting, *descriptor };
+}
 
-    return shutdown (*descriptor, SHUT_RDWR) == 0;
+/** Hangs up the connection, if the thread is found waiting there still, and so waits on the same descriptor. */
+bool hangUp (const DisplayWait& found)
+{
+    return readWait (found.waiting.task) == found.waiting.wait && shutdown (found.descriptor, SHUT_RDWR) == 0;
+}
+} // namespace
+
+bool hangUpUnansweredDisplay()
+{
+    // The thread has waited there all along, as its caller has seen.
+    const auto found = displayWaitOfMessageThread();
+    return found.has_value() && hangUp (*found);
+}
+
+struct UnansweredDisplayWatch::Looks
+{
+    static constexpr std::chrono::seconds interval { 1 };
+
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool ending = false;
+    std::thread thread { [this] { look(); } };
+
+    void look()
+    {
+        std::optional<DisplayWait> last;
+
+        for (std::unique_lock lock (mutex); ! woken.wait_for (lock, interval, [this] { return ending; });)
+        {
+            // From then on the message thread may be one that has ended, and JUCE's message manager one that JUCE is
+            // deleting: neither is looked at again.
+            if (juce::XWindowSystem::getInstanceWithoutCreating() != nullptr)
+                return;
+
+            auto found = displayWaitOfMessageThread();
+
+            // The same call of the same thread, at the same place on its stack, as a second ago: unanswered since.
+            if (found.has_value() && last.has_value() && found->waiting.task == last->waiting.task
+                && found->waiting.wait == last->waiting.wait && found->descriptor == last->descriptor)
+            {
+                hangUp (*found);
+                found.reset();
+            }
+
+            last = std::move (found);
+        }
+    }
+};
+
+UnansweredDisplayWatch::UnansweredDisplayWatch() : looks (std::make_unique<Looks>()) {}
+
+UnansweredDisplayWatch::~UnansweredDisplayWatch()
+{
+    {
+        const std::scoped_lock lock (looks->mutex);
+        looks->ending = true;
+    }
+
+    looks->woken.notify_one();
+    looks->thread.join();
 }
 } // namespace quarvel
