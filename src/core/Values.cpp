@@ -554,12 +554,15 @@ std::string withStandardEscapes (std::string_view json)
     std::string mended;
     mended.reserve (json.size() + 16);
 
+    // Read by position in the one text, not by cutting it shorter, which GCC 14 takes for a read past its end.
+    std::size_t done = 0;
+
     for (auto backslash = json.find ('\\'); backslash != json.npos && backslash + 1 < json.size();
-         backslash = json.find ('\\'))
+         backslash = json.find ('\\', done))
     {
-        mended.append (json.substr (0, backslash));
+        mended.append (json.substr (done, backslash - done));
         const auto escaped = json[backslash + 1];
-        json.remove_prefix (backslash + 2);
+        done = backslash + 2;
 
         const auto* shortEscape = std::ranges::find (shortEscapes, escaped, &std::pair<char, char>::first);
 
@@ -575,7 +578,7 @@ std::string withStandardEscapes (std::string_view json)
         }
     }
 
-    mended.append (json);
+    mended.append (json.substr (done));
     return mended;
 }
 
