@@ -3,6 +3,8 @@
 
 #include "editor/DropRecovery.h"
 
+#include <utility>
+
 namespace quarvel
 {
 
@@ -18,8 +20,16 @@ DropRecovery::~DropRecovery()
 
 void DropRecovery::mouseEnter (const juce::MouseEvent&)
 {
-    if (! juce::ComponentPeer::getCurrentModifiersRealtime().isAnyMouseButtonDown())
+    if (std::exchange (isPointerOutside, false)
+        && ! juce::ComponentPeer::getCurrentModifiersRealtime().isAnyMouseButtonDown())
         endStaleDrop();
+}
+
+void DropRecovery::mouseExit (const juce::MouseEvent& event)
+{
+    // Moving from one component to another leaves the one for the other within the window.
+    if (! window.getLocalBounds().contains (event.getEventRelativeTo (&window).getPosition()))
+        isPointerOutside = true;
 }
 
 void DropRecovery::endStaleDrop()

@@ -14,10 +14,11 @@ namespace quarvel
     that drops all the same leaves JUCE waiting again, and so it can go on from drag to drag.
 
     No drag from another program can be under way while this window has the pointer with no button held, since the
-    drag's source holds the pointer until the drag ends. So whenever the pointer comes into the window that way, or
-    presses in it, JUCE is told that the last drag has left, which ends its wait; a drag that was not stuck has nothing
-    to end. JUCE also sends an enter of its own when a component appears under a pointer that rests, and a drag may
-    then be passing: the button that the drag holds tells the two apart.
+    drag's source holds the pointer until the drag ends. So whenever the pointer comes back into the window that way
+    from outside it, or presses in it, JUCE is told that the last drag has left, which ends its wait; a drag that was
+    not stuck has nothing to end. Only a return from outside counts: JUCE also sends enters of its own while the pointer
+    rests inside, when a component appears under it or a drag has passed, and another program's next drag may by then
+    have come in, which a leave would end.
 */
 class DropRecovery final : private juce::MouseListener
 {
@@ -27,11 +28,13 @@ public:
 
 private:
     void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override { endStaleDrop(); }
 
     void endStaleDrop();
 
     juce::Component& window;
+    bool isPointerOutside = true;
 };
 
 } // namespace quarvel

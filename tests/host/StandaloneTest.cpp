@@ -182,7 +182,8 @@ TEST_F (Standalone, TakesTheFilesOfADragAfterADropWhoseFilesNeverCame)
     ASSERT_NE (window, 0u);
 
     constexpr auto secondPad = frameOffset + firstPadCentre + juce::Point (63, 0);
-    constexpr juce::Point<int> wordmark { 302, 692 }, elsewhere { 300, 300 };
+    // The virtual screen is far larger than the window, which opens at its top left.
+    constexpr juce::Point<int> wordmark { 302, 692 }, elsewhere { 300, 300 }, outside { 1900, 1180 };
     const juce::File snare (QUARVEL_SNARE);
 
     {
@@ -192,11 +193,12 @@ TEST_F (Standalone, TakesTheFilesOfADragAfterADropWhoseFilesNeverCame)
         EXPECT_FALSE (hung.dropHere());
     }
 
-    // The pointer comes back into the window. Once a drag that passes over the window has been answered, the window
-    // has taken in what came before.
+    // The pointer comes back into the window from outside it, as from the program that hung. Once a drag that
+    // passes over the window has been answered, the window has taken in what came before.
     const auto id = juce::String (static_cast<juce::int64> (window));
-    runXdotool ({ "mousemove", "--window", id, juce::String (elsewhere.x), juce::String (elsewhere.y), "mousemove",
-                  "--window", id, juce::String (wordmark.x), juce::String (wordmark.y) });
+    runXdotool ({ "mousemove", juce::String (outside.x), juce::String (outside.y), "mousemove", "--window", id,
+                  juce::String (elsewhere.x), juce::String (elsewhere.y), "mousemove", "--window", id,
+                  juce::String (wordmark.x), juce::String (wordmark.y) });
     ASSERT_TRUE (DesktopDrag (window, snare, false).moveTo (secondPad));
 
     // A file that another program drags in over the wordmark lands on the second pad.
