@@ -554,16 +554,16 @@ std::string withStandardEscapes (std::string_view json)
     std::string mended;
     mended.reserve (json.size() + 16);
 
-    // Read by position in the one text, not by cutting it shorter, which GCC 14 takes for a read past its end.
-    std::size_t done = 0;
-
-    for (auto backslash = json.find ('\\'); backslash != json.npos && backslash + 1 < json.size();
-         backslash = json.find ('\\', done))
+    // One character at a time: GCC 14 takes a search of the view for a read past its end.
+    for (std::size_t i = 0; i < json.size(); ++i)
     {
-        mended.append (json.substr (done, backslash - done));
-        const auto escaped = json[backslash + 1];
-        done = backslash + 2;
+        if (json[i] != '\\' || i + 1 == json.size())
+        {
+            mended.push_back (json[i]);
+            continue;
+        }
 
+        const auto escaped = json[++i];
         const auto* shortEscape = std::ranges::find (shortEscapes, escaped, &std::pair<char, char>::first);
 
         if (shortEscape == std::end (shortEscapes))
@@ -578,7 +578,6 @@ std::string withStandardEscapes (std::string_view json)
         }
     }
 
-    mended.append (json.substr (done));
     return mended;
 }
 
