@@ -4,6 +4,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -291,7 +292,7 @@ void checkJoins (const Heard& heard, double rate)
     {
         if (line + 2000 >= size)
         {
-            checkedEnd = line - 1;
+            checkedEnd = std::clamp (line - 1, 0, size);
             break;
         }
 
