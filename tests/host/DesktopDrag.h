@@ -38,8 +38,12 @@ public:
         XSync (display, 0);
     }
 
+    /** A drag that neither dropped nor hung leaves, as a source does when its drag moves off or is given up. */
     ~DesktopDrag()
     {
+        if (entered && ! dropped)
+            send (leave, { 0, 0, 0, 0, 0 });
+
         XDestroyWindow (display, source);
         XCloseDisplay (display);
     }
@@ -65,6 +69,7 @@ public:
     bool dropHere()
     {
         send (drop, { 0, 0, CurrentTime, 0, 0 });
+        dropped = true;
         return answers && waitUntil ([this] { return serve(), isFinished; });
     }
 
@@ -134,9 +139,9 @@ private:
     Atom atom (const char* name) const { return XInternAtom (display, name, 0); }
 
     const Atom enter = atom ("XdndEnter"), position = atom ("XdndPosition"), status = atom ("XdndStatus"),
-               drop = atom ("XdndDrop"), finished = atom ("XdndFinished"), selection = atom ("XdndSelection"),
-               uriList = atom ("text/uri-list"), copy = atom ("XdndActionCopy");
-    bool entered = false, isFinished = false;
+               drop = atom ("XdndDrop"), leave = atom ("XdndLeave"), finished = atom ("XdndFinished"),
+               selection = atom ("XdndSelection"), uriList = atom ("text/uri-list"), copy = atom ("XdndActionCopy");
+    bool entered = false, dropped = false, isFinished = false;
     std::optional<bool> accepted;
 };
 
