@@ -17,7 +17,7 @@ namespace
 {
 constexpr int loopChannel = 0;
 constexpr float toneLevel = 0.25f, clickLevel = 0.9f, onsetLevel = 0.6f;
-constexpr int clickLength = 100, period = 1024;
+constexpr int clickLength = 100, period = 1024, preRoll = 768;
 constexpr double cyclesPerBar = 750.0; // 375 Hz at 120 BPM
 
 /** One bar of a loop recorded at `bpm`: a tone in whole cycles, so that its end meets its start, with a click on its
@@ -162,8 +162,9 @@ protected:
 
     /** Plays the loop from the first bar line for `bars` bars of the host's, in blocks of `period` after a first one
         of 256, as Ardour's exports begin, and a block boundary where a host stop falls. Offline on a thread of the
-        host's, as a DAW exports, or live on this one, where the conversion to a new tempo takes as long as it takes:
-        then the run goes on until the loop has come back and played `bars` more. */
+        host's, as a DAW exports, after Ardour's 768 samples of pre-roll, or live on this one, where the conversion to
+        a new tempo takes as long as it takes: then the run goes on until the loop has come back and played `bars`
+        more. */
     Heard play (double rate, const Recording& recording, const TestRun& run, bool offline, int bars)
     {
         const auto file = writeLoop (juce::String (++filesWritten) + ".wav", 120.0 * recording.tempoRatio, rate);
@@ -239,6 +240,13 @@ protected:
             std::thread renderer (
                 [&]
                 {
+                    // Reported at time 0, as JUCE makes a time before the start, and at a beat rounded to ticks.
+                    head.beat = std::round (run.tempo.beatAt (-preRoll / rate) * 1920.0) / 1920.0;
+                    head.bpm = run.tempo.reportedBpm (0.0);
+                    juce::AudioBuffer<float> audio (plugin->getTotalNumOutputChannels(), preRoll);
+                    juce::MidiBuffer midi;
+                    plugin->processBlock (audio, midi);
+
                     while (! isDone())
                         playBlock();
 

@@ -53,6 +53,12 @@ void LoopClock::requestBpm (int newBpm) noexcept
 void LoopClock::setHostBpm (double newBpm) noexcept
 {
     align (getPosition());
+
+    // What follow() has learnt of the rounding was learnt at the old tempo, at which the host's beats may have drifted
+    // from ours as a ramp's do. Kept, its extremes would hold the middle, and every bar line, up to half a tick off.
+    if (newBpm != hostBpm)
+        isFollowing = false;
+
     hostBpm = newBpm;
 }
 

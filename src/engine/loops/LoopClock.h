@@ -21,7 +21,8 @@ public:
     void requestBpm (int newBpm) noexcept;
     void applyPendingBpm() noexcept { setBpm (pendingBpm); }
 
-    /** While the host plays, the position moves at its tempo, whatever the project's. 0 gives the clock back. */
+    /** While the host plays, the position moves at its tempo, whatever the project's. 0 gives the clock back. A new
+        tempo makes follow() meet the host again and learn its rounding afresh. */
     void setHostBpm (double newBpm) noexcept;
 
     /** Jumps. Bar lines that are skipped do not count; one that lies exactly here is still to be passed. */
