@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 // Last, for Xlib's macros.
-#include "DesktopDrag.h"
+#include "support/DesktopDrag.h"
 
 namespace quarvel::test
 {

@@ -5,6 +5,7 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <X11/Xatom.h>
@@ -48,8 +49,9 @@ public:
         XCloseDisplay (display);
     }
 
-    /** Moves to a point of the window, entering it first; true once the window has answered that it would take it. */
-    bool moveTo (juce::Point<int> inWindow)
+    /** Moves to a point of the window, entering it first; true once the window has answered that it would take it.
+        What happens meanwhile runs once the X server has handed the window the move, before its answer is awaited. */
+    bool moveTo (juce::Point<int> inWindow, const std::function<void()>& meanwhile = {})
     {
         int x = 0, y = 0;
         ::Window child {};
@@ -61,6 +63,10 @@ public:
         entered = true;
         accepted.reset();
         send (position, { 0, 0, (static_cast<long> (x) << 16) | y, CurrentTime, static_cast<long> (copy) });
+
+        if (meanwhile)
+            meanwhile();
+
         return waitUntil ([this] { return serve(), accepted.has_value(); }) && *accepted;
     }
 
@@ -85,7 +91,7 @@ private:
         data[0] = static_cast<long> (source);
         std::copy (data.begin(), data.end(), event.xclient.data.l);
         XSendEvent (display, target, 0, NoEventMask, &event);
-        XFlush (display);
+        XSync (display, 0);
     }
 
     /** Takes what the window has sent, and answers its requests for the files. */
