@@ -194,7 +194,8 @@ TEST_F (Standalone, TakesTheFilesOfADragAfterADropWhoseFilesNeverCame)
     }
 
     // The pointer comes back into the window from outside it, as from the program that hung. Once a drag that
-    // passes over the window has been answered, the window has taken in what came before.
+    // comes in has been answered, the window has taken in what came before. Its program quits there: a drag that
+    // left the window would end the wait for the files by itself, whatever the window did.
     const auto id = juce::String (static_cast<juce::int64> (window));
     runXdotool ({ "mousemove", juce::String (outside.x), juce::String (outside.y), "mousemove", "--window", id,
                   juce::String (elsewhere.x), juce::String (elsewhere.y), "mousemove", "--window", id,

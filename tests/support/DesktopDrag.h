@@ -39,18 +39,16 @@ public:
         XSync (display, 0);
     }
 
-    /** A drag that neither dropped nor hung leaves, as a source does when its drag moves off or is given up. */
+    /** The drag's program quits where the drag is, and says nothing more. */
     ~DesktopDrag()
     {
-        if (entered && ! dropped)
-            send (leave, { 0, 0, 0, 0, 0 });
-
         XDestroyWindow (display, source);
         XCloseDisplay (display);
     }
 
     /** Moves to a point of the window, entering it first; true once the window has answered that it would take it.
-        What happens meanwhile runs once the X server has handed the window the move, before its answer is awaited. */
+        What happens meanwhile runs once the X server has handed the window the move, before its answer is awaited.
+        False too when the window says that it is done with the files before they were dropped. */
     bool moveTo (juce::Point<int> inWindow, const std::function<void()>& meanwhile = {})
     {
         int x = 0, y = 0;
@@ -67,16 +65,18 @@ public:
         if (meanwhile)
             meanwhile();
 
-        return waitUntil ([this] { return serve(), accepted.has_value(); }) && *accepted;
+        return waitUntil ([this] { return serve(), accepted.has_value() || isFinished; }) && accepted.value_or (false)
+               && ! isFinished;
     }
 
     /** Drops where the drag is. A source that hands over its files is told when the window is done with them, and
-        says whether it was; one that has hung is done at once. */
+        says whether it was, and not before; one that has hung is done at once. */
     bool dropHere()
     {
+        serve();
+        const auto finishedEarly = isFinished;
         send (drop, { 0, 0, CurrentTime, 0, 0 });
-        dropped = true;
-        return answers && waitUntil ([this] { return serve(), isFinished; });
+        return answers && ! finishedEarly && waitUntil ([this] { return serve(), isFinished; });
     }
 
 private:
@@ -145,9 +145,9 @@ private:
     Atom atom (const char* name) const { return XInternAtom (display, name, 0); }
 
     const Atom enter = atom ("XdndEnter"), position = atom ("XdndPosition"), status = atom ("XdndStatus"),
-               drop = atom ("XdndDrop"), leave = atom ("XdndLeave"), finished = atom ("XdndFinished"),
-               selection = atom ("XdndSelection"), uriList = atom ("text/uri-list"), copy = atom ("XdndActionCopy");
-    bool entered = false, dropped = false, isFinished = false;
+               drop = atom ("XdndDrop"), finished = atom ("XdndFinished"), selection = atom ("XdndSelection"),
+               uriList = atom ("text/uri-list"), copy = atom ("XdndActionCopy");
+    bool entered = false, isFinished = false;
     std::optional<bool> accepted;
 };
 
