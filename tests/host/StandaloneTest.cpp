@@ -176,6 +176,7 @@ TEST_F (Standalone, ComesBackWithItsLastProjectPlaysAClickedPadAndKeepsTheProjec
 }
 TEST_F (Standalone, TakesTheFilesOfADragAfterADropWhoseFilesNeverCame)
 {
+    const PipedSoundCard soundCard;
     Application application;
     unsigned long window = 0;
     ASSERT_TRUE (waitUntil ([&] { return (window = findWindow (title)) != 0 || application.getStatus(); }));
@@ -207,6 +208,15 @@ TEST_F (Standalone, TakesTheFilesOfADragAfterADropWhoseFilesNeverCame)
     ASSERT_TRUE (drag.moveTo (wordmark));
     ASSERT_TRUE (drag.moveTo (secondPad));
     EXPECT_TRUE (drag.dropHere());
+
+    // The window loads the file after the drop: once the pad plays it, the project holds it.
+    ASSERT_TRUE (waitUntil (
+        [&]
+        {
+            clickInWindow (title, secondPad);
+            return soundCard.hasSounded() || application.getStatus().has_value();
+        }));
+    ASSERT_EQ (application.getStatus(), std::nullopt);
 
     settingsFile.deleteFile();
     closeAndExpectCleanExit (application);
