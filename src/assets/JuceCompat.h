@@ -107,4 +107,11 @@ using JucePluginMessageThread = juce::detail::MessageThread;
 using JucePluginMessageThread = juce::MessageThread;
 #endif
 
+/** JUCE's call into its own loop for a file descriptor, as a plug-in host makes it. JUCE 8 renamed its header. */
+#if JUCE_MAJOR_VERSION >= 8
+#define QUARVEL_JUCE_EVENT_LOOP_HEADER <juce_events/native/juce_EventLoopInternal_linux.h>
+#else
+#define QUARVEL_JUCE_EVENT_LOOP_HEADER <juce_events/native/juce_linux_EventLoopInternal.h>
+#endif
+
 } // namespace quarvel

@@ -6,6 +6,7 @@
 #include "editor/InstrumentPanelEditor.h"
 #include "editor/Tooltips.h"
 #include "editor/WindowStartup.h"
+#include "editor/XEventPump.h"
 #include "widgets/kx/KXLookAndFeel.h"
 #include "widgets/kx/layers/Alert.h"
 #include "widgets/kx/layers/Dialog.h"
@@ -60,6 +61,7 @@ private:
     Tooltips tooltips { *this };
     ClickFocus clickFocus { *this };
     DropRecovery dropRecovery { *this };
+    XEventPump eventPump;
 
     ControllerPanelEditor controllerPanel { owner };
     InstrumentPanelEditor instrumentPanel { owner };

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 // Last, for Xlib's macros.
-#include "DesktopDrag.h"
+#include "support/DesktopDrag.h"
 
 namespace quarvel::test
 {
@@ -176,6 +176,7 @@ TEST_F (Standalone, ComesBackWithItsLastProjectPlaysAClickedPadAndKeepsTheProjec
 }
 TEST_F (Standalone, TakesTheFilesOfADragAfterADropWhoseFilesNeverCame)
 {
+    const PipedSoundCard soundCard;
     Application application;
     unsigned long window = 0;
     ASSERT_TRUE (waitUntil ([&] { return (window = findWindow (title)) != 0 || application.getStatus(); }));
@@ -194,7 +195,8 @@ TEST_F (Standalone, TakesTheFilesOfADragAfterADropWhoseFilesNeverCame)
     }
 
     // The pointer comes back into the window from outside it, as from the program that hung. Once a drag that
-    // passes over the window has been answered, the window has taken in what came before.
+    // comes in has been answered, the window has taken in what came before. Its program quits there: a drag that
+    // left the window would end the wait for the files by itself, whatever the window did.
     const auto id = juce::String (static_cast<juce::int64> (window));
     runXdotool ({ "mousemove", juce::String (outside.x), juce::String (outside.y), "mousemove", "--window", id,
                   juce::String (elsewhere.x), juce::String (elsewhere.y), "mousemove", "--window", id,
@@ -206,6 +208,15 @@ TEST_F (Standalone, TakesTheFilesOfADragAfterADropWhoseFilesNeverCame)
     ASSERT_TRUE (drag.moveTo (wordmark));
     ASSERT_TRUE (drag.moveTo (secondPad));
     EXPECT_TRUE (drag.dropHere());
+
+    // The window loads the file after the drop: once the pad plays it, the project holds it.
+    ASSERT_TRUE (waitUntil (
+        [&]
+        {
+            clickInWindow (title, secondPad);
+            return soundCard.hasSounded() || application.getStatus().has_value();
+        }));
+    ASSERT_EQ (application.getStatus(), std::nullopt);
 
     settingsFile.deleteFile();
     closeAndExpectCleanExit (application);

@@ -5,6 +5,7 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <X11/Xatom.h>
@@ -38,18 +39,17 @@ public:
         XSync (display, 0);
     }
 
-    /** A drag that neither dropped nor hung leaves, as a source does when its drag moves off or is given up. */
+    /** The drag's program quits where the drag is, and says nothing more. */
     ~DesktopDrag()
     {
-        if (entered && ! dropped)
-            send (leave, { 0, 0, 0, 0, 0 });
-
         XDestroyWindow (display, source);
         XCloseDisplay (display);
     }
 
-    /** Moves to a point of the window, entering it first; true once the window has answered that it would take it. */
-    bool moveTo (juce::Point<int> inWindow)
+    /** Moves to a point of the window, entering it first; true once the window has answered that it would take it.
+        What happens meanwhile runs once the X server has handed the window the move, before its answer is awaited.
+        False too when the window says that it is done with the files before they were dropped. */
+    bool moveTo (juce::Point<int> inWindow, const std::function<void()>& meanwhile = {})
     {
         int x = 0, y = 0;
         ::Window child {};
@@ -61,16 +61,22 @@ public:
         entered = true;
         accepted.reset();
         send (position, { 0, 0, (static_cast<long> (x) << 16) | y, CurrentTime, static_cast<long> (copy) });
-        return waitUntil ([this] { return serve(), accepted.has_value(); }) && *accepted;
+
+        if (meanwhile)
+            meanwhile();
+
+        return waitUntil ([this] { return serve(), accepted.has_value() || isFinished; }) && accepted.value_or (false)
+               && ! isFinished;
     }
 
     /** Drops where the drag is. A source that hands over its files is told when the window is done with them, and
-        says whether it was; one that has hung is done at once. */
+        says whether it was, and not before; one that has hung is done at once. */
     bool dropHere()
     {
+        serve();
+        const auto finishedEarly = isFinished;
         send (drop, { 0, 0, CurrentTime, 0, 0 });
-        dropped = true;
-        return answers && waitUntil ([this] { return serve(), isFinished; });
+        return answers && ! finishedEarly && waitUntil ([this] { return serve(), isFinished; });
     }
 
 private:
@@ -85,7 +91,7 @@ private:
         data[0] = static_cast<long> (source);
         std::copy (data.begin(), data.end(), event.xclient.data.l);
         XSendEvent (display, target, 0, NoEventMask, &event);
-        XFlush (display);
+        XSync (display, 0);
     }
 
     /** Takes what the window has sent, and answers its requests for the files. */
@@ -139,9 +145,9 @@ private:
     Atom atom (const char* name) const { return XInternAtom (display, name, 0); }
 
     const Atom enter = atom ("XdndEnter"), position = atom ("XdndPosition"), status = atom ("XdndStatus"),
-               drop = atom ("XdndDrop"), leave = atom ("XdndLeave"), finished = atom ("XdndFinished"),
-               selection = atom ("XdndSelection"), uriList = atom ("text/uri-list"), copy = atom ("XdndActionCopy");
-    bool entered = false, dropped = false, isFinished = false;
+               drop = atom ("XdndDrop"), finished = atom ("XdndFinished"), selection = atom ("XdndSelection"),
+               uriList = atom ("text/uri-list"), copy = atom ("XdndActionCopy");
+    bool entered = false, isFinished = false;
     std::optional<bool> accepted;
 };
 
