@@ -295,6 +295,7 @@ void checkJoins (const Heard& heard, double rate)
     const auto maxStep = 2.0f * toneStep (rate);
     std::vector<bool> isPassStart ((size_t) size, false);
     auto checkedEnd = size;
+    auto passBefore = false;
 
     for (const auto line : heard.lines)
     {
@@ -311,6 +312,8 @@ void checkJoins (const Heard& heard, double rate)
             if (level (i) > onsetLevel)
                 onset = i;
 
+        const auto passBegan = std::exchange (passBefore, onset >= 0);
+
         if (onset < 0)
             continue;
 
@@ -320,8 +323,8 @@ void checkJoins (const Heard& heard, double rate)
         for (int i = onset; i < std::min (size, line + 2000); ++i)
             isPassStart[(size_t) i] = true;
 
-        // Where a pass ran up to the line, the join has no hole.
-        if (line > 0 && level (line - 600) > 0.0f && (heard.stoppedAt < 0 || line < heard.stoppedAt))
+        // Where one pass follows another, the join has no hole, however early the first one ended.
+        if (passBegan && (heard.stoppedAt < 0 || line < heard.stoppedAt))
         {
             int hole = 0, longest = 0;
 

@@ -37,6 +37,11 @@ void writeOutcome (juce::DynamicObject& record, const BoxLoader::Load& load, boo
         const auto& ratio = load.wanted.settings.tempoRatio;
         setOrRemove (record, boxKey::tempoRatio, ratio ? juce::var (*ratio) : juce::var());
         record.setProperty (boxKey::bpm, *load.newBpm);
+
+        // The tempo it was taken to be recorded at is kept, or its next conversion would stretch the file from the
+        // tempo that this one made.
+        if (load.assumedObpm && ! record.hasProperty (boxKey::obpm))
+            record.setProperty (boxKey::obpm, *load.assumedObpm);
     }
 }
 } // namespace
@@ -95,7 +100,12 @@ std::vector<BoxLoader::Load> BoxLoader::plan (const std::vector<int>& boxIds, st
             auto& load = loads.emplace_back (Load { id, source, source, newBpm });
 
             if (newBpm)
+            {
                 load.wanted.settings.tempoRatio = ratioForTempo (box, *newBpm);
+
+                if (box.kind() == BoxKind::loop && ! box.has (boxKey::obpm))
+                    load.assumedObpm = box.bpm (Tools::defaultBpm);
+            }
         }
     }
 

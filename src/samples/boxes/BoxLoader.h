@@ -29,6 +29,7 @@ public:
         SampleSource original; ///< what the box asked for when the load was planned
         SampleSource wanted;   ///< the same, or with the ratio for newBpm
         std::optional<int> newBpm;
+        std::optional<int> assumedObpm; ///< for a loop without a recorded tempo: the one that newBpm's ratio took
     };
 
     explicit BoxLoader (Context& sharedContext) : context (sharedContext) {}
