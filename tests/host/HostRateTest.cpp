@@ -135,7 +135,8 @@ struct HostRate : PluginHost
 
     /** Renders `bars` bars on a thread of its own, as a DAW exports. A block of pre-roll is reported at time 0, as
         JUCE makes a time before the start, and at its beat rounded to ticks of 1920, as Ardour's are; what follows
-        it fills the period. The MIDI for a block that starts at a sample comes from `midiAt`. */
+        it fills the period. After pre-roll every beat is rounded so, as in Ardour's exports. The MIDI for a block
+        that starts at a sample comes from `midiAt`. */
     Rendered render (juce::AudioProcessor& plugin, const Export& how,
                      const std::function<juce::MidiBuffer (int start, int length)>& midiAt = {})
     {
@@ -156,8 +157,9 @@ struct HostRate : PluginHost
                                         : start == 0 && preRoll % how.period != 0 ? how.period - preRoll % how.period
                                                                                   : how.period;
                     head.samples = std::max (0, start);
-                    head.beat = start < 0 ? std::round (start * head.bpm / 60.0 / how.rate * 1920.0) / 1920.0
-                                          : start * head.bpm / 60.0 / how.rate;
+                    head.beat = start < 0 || ! how.preRoll.empty()
+                                    ? std::round (start * head.bpm / 60.0 / how.rate * 1920.0) / 1920.0
+                                    : start * head.bpm / 60.0 / how.rate;
 
                     juce::AudioBuffer<float> audio (plugin.getTotalNumOutputChannels(), length);
                     auto midi = midiAt ? midiAt (start, length) : juce::MidiBuffer();
@@ -246,12 +248,13 @@ TEST_F (HostRate, AnExportWhosePreRollComesInRoundedBlocksPlaysEveryHitOnItsLine
 {
     // Ardour 7.3's exports take 768 samples of pre-roll, or 1008, and now and then 1,776 in two blocks, the first a
     // whole period: a beat rounded twice, which leaves the first bar line a few samples off the end of the second.
+    // Once in a while the pre-roll is one whole period, and the first block begins on the first bar line.
     const auto project =
         projectOf (writeHit ("loops/hit.wav", barSeconds, 48000.0), writeHit ("hits/hit.wav", 0.1, 48000.0));
 
     for (const auto rate : { 44100.0, 48000.0 })
         for (const auto& preRoll :
-             std::vector<std::vector<int>> { {}, { 768 }, { 1008 }, { 1024, 752 }, { 1024, 1008 } })
+             std::vector<std::vector<int>> { {}, { 768 }, { 1008 }, { 1024 }, { 1024, 752 }, { 1024, 1008 } })
         {
             SCOPED_TRACE (testing::Message() << rate << " Hz, pre-roll " << testing::PrintToString (preRoll));
             const Export how { .rate = rate, .period = 1024, .preRoll = preRoll };

@@ -71,7 +71,14 @@ void LoopClock::locate (double beat) noexcept
 void LoopClock::meet (double beat) noexcept
 {
     align (beat);
-    isFollowing = false;
+    isFollowing = isExact = false;
+}
+
+void LoopClock::settle (double beat) noexcept
+{
+    align (beat);
+    leastOffset = greatestOffset = 0.0;
+    isFollowing = isExact = true;
 }
 
 void LoopClock::follow (double beat, double roundingBeats) noexcept
@@ -88,13 +95,19 @@ void LoopClock::follow (double beat, double roundingBeats) noexcept
         greatestOffset = std::max (greatestOffset, offset);
     }
 
-    if (! isFollowing || greatestOffset - leastOffset > spread)
+    // An exact position holds while every beat of the host's lies within a rounding of it.
+    const auto leavesExact = isExact && std::max (greatestOffset, -leastOffset) > spread / 2.0;
+
+    if (! isFollowing || greatestOffset - leastOffset > spread || leavesExact)
     {
         meet (beat);
         leastOffset = greatestOffset = 0.0;
         isFollowing = true;
         return;
     }
+
+    if (isExact)
+        return;
 
     if (const auto middle = (leastOffset + greatestOffset) / 2.0; std::abs (middle) >= leastCorrection)
     {

@@ -34,6 +34,10 @@ public:
     /** Moves the position to a host's, and forgets what follow() has learnt of its rounding. */
     void meet (double beat) noexcept;
 
+    /** Moves the position to a host's beat that no rounding has moved, as the bar line that ends a pre-roll. follow()
+        keeps it there while the host's beats stay within their rounding of it. */
+    void settle (double beat) noexcept;
+
     /** Moves the position towards a host's that lies near it but rounded, as to ticks of `roundingBeats` either side:
         to the middle of the least and the greatest difference between the two since they last parted. A host's
         rounding to the tick puts its beats on both sides of the true position, so that the middle closes in on it
@@ -79,5 +83,6 @@ private:
     // The least and the greatest difference of the host's position from ours, in samples, since they last parted.
     double leastOffset = 0.0, greatestOffset = 0.0;
     bool isFollowing = false;
+    bool isExact = false; // settled on an exact beat, which the host's rounded ones cannot improve on
 };
 } // namespace quarvel

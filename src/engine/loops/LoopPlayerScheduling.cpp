@@ -86,7 +86,9 @@ void LoopPlayerProcessor::followPlayingHost (const HostPlayState& host, int numS
     }
     else if (samplesOff <= tolerance)
     {
-        if (followsPreRoll || samplesOff > roundingSeconds * clock.getSampleRate())
+        if (followsPreRoll)
+            clock.settle (beat);
+        else if (samplesOff > roundingSeconds * clock.getSampleRate())
             clock.meet (beat);
         else
             clock.follow (beat, roundingBeats);
